@@ -1,0 +1,17 @@
+#pragma once
+#include <array>
+
+enum class BoosterType { Jetpack = 0, ScoreMultiplayer = 1, Toilet = 2, Blaster = 3 };
+enum class BossType { Shooter = 0, Spawner = 1, Laser = 2 };
+enum class ItemRarity { Common = 0, Rare = 1, Epic = 2, Legendary = 3, Special = 4 };
+enum class CaseRarity { Alliance = 0, Engineer = 1, Mystical = 2, Titan = 3 };
+enum class Languages { English = 0, Russian = 1 };
+
+// Pickups number boosters 0 toilet ride, 1 blaster, 2 jetpack, 3 double coins; quests count them
+// by BoosterType.
+inline constexpr std::array<BoosterType, 4> PICKUP_TO_BOOSTER_TYPE{BoosterType::Toilet, BoosterType::Blaster,
+                                                                   BoosterType::Jetpack, BoosterType::ScoreMultiplayer};
+
+inline BoosterType BoosterTypeOfPickup(int pickupIndex) {
+    return PICKUP_TO_BOOSTER_TYPE[static_cast<std::size_t>(pickupIndex) % PICKUP_TO_BOOSTER_TYPE.size()];
+}

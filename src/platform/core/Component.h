@@ -1,0 +1,84 @@
+#pragma once
+#include <cstring>
+#include <string_view>
+
+#include "platform/core/Function.h"
+#include "platform/core/Registry.h"
+#include "platform/routines/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider;
+class World;
+
+// Base of every behaviour and engine component. The lifecycle calls arrive in the order of
+// docs/architecture.md: Awake, OnEnable, Start before the first Update, OnDisable, OnDestroy.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    // An animation event fired by the animator on this object.
+    virtual void OnAnimationEvent(std::string_view name) {}
+
+    // Routines live until they finish, are stopped, or the object is deactivated or destroyed;
+    // disabling the component alone does not stop them.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Timed call of a method in game time; dies with the component.
+    template <class T> void Invoke(void (T::*method)(), float delay) {
+        T* self = static_cast<T*>(this);
+        InvokeKeyed(Key(method), [self, method] { (self->*method)(); }, delay);
+    }
+    template <class T> void CancelInvoke(void (T::*method)()) { CancelInvokeKeyed(Key(method)); }
+    void CancelInvoke();
+    template <class T> bool IsInvoking(void (T::*method)()) const { return IsInvokingKeyed(Key(method)); }
+
+    struct InvokeKey {
+        unsigned char bytes[16] = {};
+        bool operator==(const InvokeKey& o) const { return std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0; }
+    };
+
+private:
+    friend class GameObject;
+    friend class World;
+    template <class M> static InvokeKey Key(M method) {
+        InvokeKey k;
+        std::memcpy(k.bytes, &method, sizeof(M) <= sizeof(k.bytes) ? sizeof(M) : sizeof(k.bytes));
+        return k;
+    }
+    void RegisterSelf();
+    void InvokeKeyed(InvokeKey key, Action call, float delay);
+    void CancelInvokeKeyed(InvokeKey key);
+    bool IsInvokingKeyed(InvokeKey key) const;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableCalled = false;
+    bool _destroyPending = false;
+};
+
+} // namespace eng

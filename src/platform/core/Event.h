@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/core/Function.h"
+
+namespace eng {
+
+// A plain multicast event. Handlers are keyed by (object, member function) so that a subscriber
+// unsubscribes with the same pair it subscribed with; handlers added or removed while the event
+// is raised take effect from the next raise.
+template <class... Args> class Event {
+public:
+    template <class T> void Add(T* target, void (T::*method)(Args...)) {
+        Entry e;
+        e.target = target;
+        std::memcpy(e.key, &method, sizeof(method) <= sizeof(e.key) ? sizeof(method) : sizeof(e.key));
+        e.call = [target, method](Args... a) { (target->*method)(a...); };
+        _entries.push_back(std::move(e));
+    }
+    template <class T> void Remove(T* target, void (T::*method)(Args...)) {
+        unsigned char key[16] = {};
+        std::memcpy(key, &method, sizeof(method) <= sizeof(key) ? sizeof(method) : sizeof(key));
+        for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
+            if (it->target == target && std::memcmp(it->key, key, sizeof(key)) == 0 && it->call) {
+                it->call = nullptr;
+                _dirty = true;
+                break;
+            }
+        }
+        Compact();
+    }
+    // Anonymous handler; returns an id for RemoveId.
+    std::uint32_t Add(Function<void(Args...)> fn) {
+        Entry e;
+        e.id = ++_nextId;
+        e.call = std::move(fn);
+        _entries.push_back(std::move(e));
+        return e.id;
+    }
+    void RemoveId(std::uint32_t id) {
+        for (auto& e : _entries)
+            if (e.id == id && e.call) {
+                e.call = nullptr;
+                _dirty = true;
+            }
+        Compact();
+    }
+    void Clear() {
+        for (auto& e : _entries) e.call = nullptr;
+        _dirty = true;
+        Compact();
+    }
+    bool HasHandlers() const {
+        for (auto& e : _entries)
+            if (e.call) return true;
+        return false;
+    }
+    int Count() const {
+        int n = 0;
+        for (auto& e : _entries) n += e.call ? 1 : 0;
+        return n;
+    }
+    void Invoke(Args... args) {
+        ++_raising;
+        const std::size_t n = _entries.size();
+        for (std::size_t i = 0; i < n && i < _entries.size(); ++i) {
+            if (_entries[i].call) {
+                auto call = _entries[i].call; // the handler may unsubscribe itself
+                call(args...);
+            }
+        }
+        --_raising;
+        Compact();
+    }
+
+private:
+    struct Entry {
+        const void* target = nullptr;
+        unsigned char key[16] = {};
+        std::uint32_t id = 0;
+        Function<void(Args...), 40> call;
+    };
+    void Compact() {
+        if (_raising || !_dirty) return;
+        std::erase_if(_entries, [](const Entry& e) { return !e.call; });
+        _dirty = false;
+    }
+    std::vector<Entry> _entries;
+    std::uint32_t _nextId = 0;
+    int _raising = 0;
+    bool _dirty = false;
+};
+
+} // namespace eng

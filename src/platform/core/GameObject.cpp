@@ -1,0 +1,68 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/World.h"
+
+namespace eng {
+
+GameObject::GameObject(World& world, Scene& scene, std::string name)
+    : _world(&world), _scene(&scene), _name(std::move(name)), _transform(*this) {
+    RegisterObject();
+}
+
+GameObject::~GameObject() {
+    // Components go first: their destructors may still read the object.
+    while (!_components.empty()) _components.pop_back();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> owned) {
+    Component& c = *owned;
+    c._gameObject = this;
+    c.RegisterSelf();
+    _components.push_back(std::move(owned));
+    _world->Register(c);
+    if (_world->IsBuilding()) {
+        _world->QueueActivation(*this);
+        return;
+    }
+    if (!_activeInHierarchy) return;
+    c._awoken = true;
+    c.Awake();
+    if (c._enabled && _activeInHierarchy && !c._destroyPending && !c._enableCalled) {
+        c._enableCalled = true;
+        c.OnEnable();
+    }
+}
+
+void GameObject::CollectHierarchyChanges(bool parentActive, std::vector<GameObject*>& changed) {
+    const bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    changed.push_back(this);
+    for (Transform* child : _transform.Children()) child->GetGameObject().CollectHierarchyChanges(now, changed);
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    OnParentChanged();
+}
+
+void GameObject::OnParentChanged() {
+    const Transform* parent = _transform.Parent();
+    const bool parentActive = !parent || parent->GetGameObject()._activeInHierarchy;
+    std::vector<GameObject*>& scratch = _world->ActivationScratch();
+    const std::size_t begin = scratch.size();
+    CollectHierarchyChanges(parentActive, scratch);
+    const std::size_t end = scratch.size();
+    if (!_world->IsBuilding()) {
+        for (std::size_t i = begin; i < end; ++i) {
+            GameObject* o = scratch[i];
+            _world->DeliverActivation(*o, o->_activeInHierarchy);
+        }
+    } else {
+        for (std::size_t i = begin; i < end; ++i) _world->QueueActivation(*scratch[i]);
+    }
+    scratch.resize(begin);
+}
+
+} // namespace eng

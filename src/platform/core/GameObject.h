@@ -1,0 +1,98 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Transform.h"
+
+namespace eng {
+
+class Scene;
+class World;
+
+// A scene object: name, tag, layer, active flag, a transform and the components it owns.
+class GameObject final : public Object {
+public:
+    GameObject(World& world, Scene& scene, std::string name);
+    ~GameObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    Scene& GetScene() const { return *_scene; }
+    World& GetWorld() const { return *_world; }
+    bool IsDestroyPending() const { return _destroyPending; }
+
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+
+    template <class T> T* GetComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) return t;
+        return nullptr;
+    }
+    template <class T> void GetComponents(std::vector<T*>& out) const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) out.push_back(t);
+    }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : _transform.Children())
+            if (T* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        GetComponents<T>(out);
+        for (Transform* child : _transform.Children())
+            child->GetGameObject().GetComponentsInChildren<T>(out, includeInactive);
+    }
+    template <class T> T* GetComponentInParent() const {
+        for (const Transform* t = &_transform; t; t = t->Parent())
+            if (T* c = t->GetGameObject().GetComponent<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+private:
+    friend class Transform;
+    friend class World;
+    friend class Scene;
+    void Attach(std::unique_ptr<Component> component);
+    void OnParentChanged();
+    void CollectHierarchyChanges(bool parentActive, std::vector<GameObject*>& changed);
+
+    World* _world;
+    Scene* _scene;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyPending = false;
+    bool _queuedForActivation = false;
+    bool _dead = false;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+} // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace eng {
+
+class GameObject;
+
+// Position, rotation and scale of a game object relative to its parent. World values are derived
+// on demand. Axes follow the game's convention: y up, z forward, x right; Euler angles are in
+// degrees and compose as yaw (y) * pitch (x) * roll (z).
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& GetGameObject() const { return *_gameObject; }
+
+    glm::vec3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+    glm::quat LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
+    glm::vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(glm::vec3 s) { _localScale = s; }
+    glm::vec3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(glm::vec3 degrees);
+
+    glm::vec3 Position() const;
+    void SetPosition(glm::vec3 world);
+    glm::quat Rotation() const;
+    void SetRotation(glm::quat world);
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(glm::vec3 degrees);
+    glm::vec3 LossyScale() const;
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorld() const;
+    glm::vec3 TransformPoint(glm::vec3 local) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+
+    void Translate(glm::vec3 worldDelta) { SetPosition(Position() + worldDelta); }
+    // Turns the forward axis towards a world point.
+    void LookAt(glm::vec3 worldTarget, glm::vec3 up = {0, 1, 0});
+
+    Transform* Parent() const { return _parent; }
+    // Keeps the world position, rotation and scale unless worldPositionStays is false.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int i) const { return _children[static_cast<std::size_t>(i)]; }
+    const std::vector<Transform*>& Children() const { return _children; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    // Direct child by name, or a path "a/b".
+    Transform* Find(std::string_view name) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    Transform& Root();
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachFromParent();
+
+    GameObject* _gameObject;
+    glm::vec3 _localPosition{0};
+    glm::quat _localRotation{1, 0, 0, 0};
+    glm::vec3 _localScale{1};
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+// Euler helpers in the game's convention (degrees).
+glm::quat QuatFromEuler(glm::vec3 degrees);
+glm::vec3 EulerFromQuat(glm::quat q);
+
+} // namespace eng

@@ -1,0 +1,442 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/animation/AnimatorSystem.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
+#include "platform/tweens/TweenEngine.h"
+#include "platform/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+constexpr int MAX_FIXED_STEPS_PER_FRAME = 16;
+constexpr double FIXED_EPSILON = 1e-9;
+} // namespace
+
+World::World(std::unique_ptr<Services> services) : _services(std::move(services)) {
+    _current = this;
+    Registry::SetCurrent(&_registry);
+    if (_services) _services->MakeCurrent();
+    _routines = std::make_unique<RoutineScheduler>();
+    _tweens = std::make_unique<TweenEngine>();
+    _physics = std::make_unique<PhysicsWorld>();
+    _input = std::make_unique<eng::Input>();
+    _ui = std::make_unique<UiSystem>();
+    _animators = std::make_unique<AnimatorSystem>();
+    _render = std::make_unique<RenderSettings>();
+    _persistentScene = std::make_unique<Scene>("DontDestroyOnLoad", true);
+    _activeScene = std::make_unique<Scene>("Untitled", false);
+}
+
+World::~World() {
+    // Tear-down delivers the same calls as destruction, all disables before all destroys, so
+    // handlers that unsubscribe from other objects still find them alive.
+    for (Scene* s : {_activeScene.get(), _persistentScene.get()})
+        for (auto& o : s->_objects)
+            for (auto& c : o->_components)
+                if (c->_enableCalled) {
+                    c->_enableCalled = false;
+                    c->OnDisable();
+                }
+    for (Scene* s : {_activeScene.get(), _persistentScene.get()})
+        for (auto& o : s->_objects)
+            for (auto& c : o->_components)
+                if (c->_awoken) {
+                    c->_awoken = false;
+                    c->OnDestroy();
+                }
+    _routines->Clear();
+    _invokes.clear();
+    _components.clear();
+    for (Scene* s : {_activeScene.get(), _persistentScene.get()})
+        for (auto& o : s->_objects) o->_transform._children.clear();
+    _activeScene.reset();
+    _persistentScene.reset();
+    _animators.reset();
+    _ui.reset();
+    _physics.reset();
+    _tweens.reset();
+    _routines.reset();
+    if (_services) {
+        if (_services->store) _services->store->Close();
+        _services->ClearCurrent();
+    }
+    _services.reset();
+    Registry::SetCurrent(nullptr);
+    if (_current == this) _current = nullptr;
+}
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    Scene& scene = parent ? parent->GetGameObject().GetScene() : *_activeScene;
+    scene._objects.push_back(std::make_unique<GameObject>(*this, scene, std::move(name)));
+    GameObject& o = *scene._objects.back();
+    if (parent) {
+        o._transform._parent = parent;
+        parent->_children.push_back(&o._transform);
+        o._activeInHierarchy = parent->GetGameObject().ActiveInHierarchy();
+    }
+    if (IsBuilding()) QueueActivation(o);
+    return o;
+}
+
+void World::QueueActivation(GameObject& o) {
+    if (o._queuedForActivation) return;
+    o._queuedForActivation = true;
+    _awaitingActivation.push_back(&o);
+}
+
+void World::Register(Component& c) { _components.push_back(&c); }
+
+void World::EndBuild() {
+    if (--_buildDepth > 0) return;
+    // Objects added while activating (Awake spawning more) join the same pass.
+    for (std::size_t i = 0; i < _awaitingActivation.size(); ++i) {
+        GameObject* o = _awaitingActivation[i];
+        o->_queuedForActivation = false;
+        if (!o->_dead && !o->_destroyPending && o->ActiveInHierarchy()) DeliverActivation(*o, true);
+    }
+    _awaitingActivation.clear();
+}
+
+void World::DeliverActivation(GameObject& o, bool nowActive) {
+    auto& comps = o._components;
+    if (nowActive) {
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            if (!o.ActiveInHierarchy() || o._dead) return;
+            Component* c = comps[i].get();
+            if (c->_destroyPending) continue;
+            if (!c->_awoken) {
+                c->_awoken = true;
+                c->Awake();
+            }
+            if (c->_enabled && !c->_enableCalled && o.ActiveInHierarchy() && !c->_destroyPending) {
+                c->_enableCalled = true;
+                c->OnEnable();
+            }
+        }
+    } else {
+        for (std::size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (c->_enableCalled) {
+                c->_enableCalled = false;
+                c->OnDisable();
+            }
+            _routines->StopAllOf(c);
+        }
+    }
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
+    BeginBuild();
+    GameObject& root = CreateObject(prefab.name + "(Clone)", parent);
+    if (prefab.build) prefab.build(root);
+    EndBuild();
+    return root;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent) {
+    BeginBuild();
+    GameObject& root = CreateObject(prefab.name + "(Clone)", parent);
+    if (prefab.build) prefab.build(root);
+    root._transform.SetPosition(position);
+    root._transform.SetRotation(rotation);
+    EndBuild();
+    return root;
+}
+
+void World::Destroy(GameObject& o, float delay) {
+    if (o._dead || o._destroyPending) return;
+    if (delay > 0) {
+        _delayedDestroys.push_back({Ref<GameObject>(&o), _gameTime + delay});
+        return;
+    }
+    o._destroyPending = true;
+    _pendingDestroy.push_back(&o);
+}
+
+void World::Destroy(Component& c) {
+    if (c._destroyPending) return;
+    c._destroyPending = true;
+    _pendingComponentDestroy.push_back(&c);
+}
+
+void World::DontDestroyOnLoad(GameObject& o) {
+    Transform& rootT = o._transform.Root();
+    GameObject& root = rootT.GetGameObject();
+    if (root._scene == _persistentScene.get()) return;
+    Scene& from = *root._scene;
+    std::vector<GameObject*> subtree;
+    auto collect = [&](auto&& self, GameObject& g) -> void {
+        subtree.push_back(&g);
+        for (Transform* c : g._transform.Children()) self(self, c->GetGameObject());
+    };
+    collect(collect, root);
+    for (GameObject* g : subtree) {
+        auto it = std::find_if(from._objects.begin(), from._objects.end(), [&](auto& p) { return p.get() == g; });
+        if (it == from._objects.end()) continue;
+        _persistentScene->_objects.push_back(std::move(*it));
+        from._objects.erase(it);
+        g->_scene = _persistentScene.get();
+    }
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) { _sceneBuilders[std::move(name)] = std::move(builder); }
+
+void World::LoadScene(std::string_view name) {
+    _pendingScene = std::string(name);
+    _hasPendingScene = true;
+}
+
+void World::UnloadActiveScene() {
+    for (auto& o : _activeScene->_objects)
+        if (!o->_dead && !o->_transform.Parent()) {
+            o->_destroyPending = true;
+            _pendingDestroy.push_back(o.get());
+        }
+    ProcessDestroys();
+}
+
+void World::LoadSceneNow(std::string_view name) {
+    auto it = _sceneBuilders.find(name);
+    if (it == _sceneBuilders.end()) {
+        Debug::LogError("Scene '" + std::string(name) + "' is not registered");
+        return;
+    }
+    UnloadActiveScene();
+    _activeScene = std::make_unique<Scene>(std::string(name), false);
+    BeginBuild();
+    it->second(*this);
+    EndBuild();
+}
+
+GameObject* World::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && o.ActiveInHierarchy() && o.Name() == name) found = &o;
+    });
+    return found;
+}
+
+void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    ForEachObject([&](GameObject& o) {
+        if (o.ActiveInHierarchy() && o.CompareTag(tag)) out.push_back(&o);
+    });
+}
+
+std::size_t World::ObjectCount() const { return _persistentScene->_objects.size() + _activeScene->_objects.size(); }
+
+void World::AddInvoke(Component& owner, Component::InvokeKey key, Action call, float delay) {
+    _invokes.push_back({&owner, Ref<Component>(&owner), key, std::move(call), _gameTime + std::max(0.0f, delay), _frameCount});
+}
+
+void World::CancelInvokes(const Component& owner, const Component::InvokeKey* key) {
+    for (auto& e : _invokes)
+        if (e.owner == &owner && (!key || e.key == *key)) e.call = nullptr;
+}
+
+bool World::IsInvoking(const Component& owner, const Component::InvokeKey& key) const {
+    for (auto& e : _invokes)
+        if (e.owner == &owner && e.key == key && e.call) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    const std::size_t n = _invokes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        InvokeEntry& e = _invokes[i];
+        if (!e.call || e.frame >= _frameCount || e.due > _gameTime) continue;
+        Action call = std::move(e.call);
+        _invokes[i].call = nullptr;
+        if (_invokes[i].ownerRef.Get()) call();
+    }
+    std::erase_if(_invokes, [](const InvokeEntry& e) { return !e.call; });
+}
+
+void World::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    auto collect = [&](auto&& self, GameObject& g) -> void {
+        if (g._dead) return;
+        subtree.push_back(&g);
+        for (Transform* c : g._transform.Children()) self(self, c->GetGameObject());
+    };
+    collect(collect, root);
+    for (GameObject* g : subtree) {
+        g->_destroyPending = true;
+        for (std::size_t i = 0; i < g->_components.size(); ++i) {
+            Component* c = g->_components[i].get();
+            if (c->_enableCalled) {
+                c->_enableCalled = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* g : subtree)
+        for (std::size_t i = 0; i < g->_components.size(); ++i) {
+            Component* c = g->_components[i].get();
+            if (c->_awoken) {
+                c->_awoken = false;
+                c->OnDestroy();
+            }
+        }
+    for (GameObject* g : subtree) {
+        for (auto& c : g->_components) {
+            _routines->StopAllOf(c.get());
+            CancelInvokes(*c, nullptr);
+            c->_destroyPending = true;
+            c->UnregisterObject();
+        }
+        g->_dead = true;
+        g->UnregisterObject();
+    }
+    root._transform.DetachFromParent();
+    _componentsDirty = true;
+}
+
+void World::ProcessDestroys() {
+    for (auto& d : _delayedDestroys)
+        if (d.due <= _gameTime) {
+            if (GameObject* o = d.object.Get()) Destroy(*o);
+            d.object.Reset();
+        }
+    std::erase_if(_delayedDestroys, [](const DelayedDestroy& d) { return !d.object.Get(); });
+
+    bool any = false;
+    while (!_pendingDestroy.empty() || !_pendingComponentDestroy.empty()) {
+        any = true;
+        std::vector<Component*> comps;
+        comps.swap(_pendingComponentDestroy);
+        for (Component* c : comps) {
+            GameObject& g = *c->_gameObject;
+            if (g._dead) continue;
+            if (c->_enableCalled) {
+                c->_enableCalled = false;
+                c->OnDisable();
+            }
+            if (c->_awoken) {
+                c->_awoken = false;
+                c->OnDestroy();
+            }
+            _routines->StopAllOf(c);
+            CancelInvokes(*c, nullptr);
+            std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+            auto it = std::find_if(g._components.begin(), g._components.end(), [&](auto& p) { return p.get() == c; });
+            if (it != g._components.end()) g._components.erase(it);
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(_pendingDestroy);
+        for (GameObject* o : objects)
+            if (!o->_dead) DestroyNow(*o);
+    }
+    if (!any) return;
+    // Free the dead: null their components in the update list, then release the memory.
+    for (Component*& c : _components)
+        if (c && c->_gameObject->_dead) c = nullptr;
+    std::erase(_components, nullptr);
+    for (Scene* s : {_persistentScene.get(), _activeScene.get()}) {
+        for (auto& o : s->_objects)
+            if (o->_dead) o->_transform._children.clear();
+        std::erase_if(s->_objects, [](auto& o) { return o->_dead; });
+    }
+}
+
+void World::FixedStep() {
+    _inFixed = true;
+    const std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_enabled && !c->_destroyPending && c->_gameObject->ActiveInHierarchy())
+            c->FixedUpdate();
+    }
+    _tweens->Update(TweenUpdate::Fixed, _fixedDelta);
+    _physics->Step(_fixedDelta);
+    _routines->ResumeFixed();
+    _fixedTime += _fixedDelta;
+    ++_fixedStepCount;
+    _inFixed = false;
+}
+
+void World::Step(double realDelta) {
+    ++_frameCount;
+    _unscaledDelta = static_cast<float>(realDelta);
+    _realTime += realDelta;
+    _deltaTime = std::min(static_cast<float>(realDelta), Time::MAX_DELTA) * _timeScale;
+    _gameTime += _deltaTime;
+
+    // 2. Physics steps driven by scaled time.
+    _fixedAccumulator += _deltaTime;
+    _fixedStepsLastFrame = 0;
+    while (_fixedAccumulator + FIXED_EPSILON >= _fixedDelta && _fixedStepsLastFrame < MAX_FIXED_STEPS_PER_FRAME) {
+        FixedStep();
+        _fixedAccumulator -= _fixedDelta;
+        ++_fixedStepsLastFrame;
+    }
+    if (_fixedStepsLastFrame == MAX_FIXED_STEPS_PER_FRAME) _fixedAccumulator = 0;
+    _fixedTime = _gameTime - _fixedAccumulator;
+
+    // 3. Input.
+    _input->BeginFrame(*_ui);
+
+    // 4. Update, then timed calls and routines, then frame and real-time tweens.
+    const std::size_t n = _components.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _components[i];
+        if (!c || !c->_enabled || c->_destroyPending || !c->_awoken || !c->_gameObject->ActiveInHierarchy()) continue;
+        if (!c->_started) {
+            c->_started = true;
+            c->Start();
+            if (!c->_enabled || c->_destroyPending || !c->_gameObject->ActiveInHierarchy()) continue;
+        }
+        c->Update();
+    }
+    RunInvokes();
+    _routines->ResumeFrame(_gameTime, _realTime, _frameCount);
+    _tweens->Update(TweenUpdate::Normal, _deltaTime);
+    _tweens->Update(TweenUpdate::Unscaled, _unscaledDelta);
+
+    // 5. LateUpdate, animators.
+    const std::size_t m = _components.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        Component* c = _components[i];
+        if (c && c->_started && c->_enabled && !c->_destroyPending && c->_gameObject->ActiveInHierarchy())
+            c->LateUpdate();
+    }
+    _animators->Evaluate(_deltaTime, _unscaledDelta);
+
+    // 6. End of frame.
+    ProcessDestroys();
+    if (_hasPendingScene) {
+        _hasPendingScene = false;
+        LoadSceneNow(_pendingScene);
+    }
+    if (_services) {
+        if (_services->localization) _services->localization->Poll();
+        if (_services->store) _services->store->EndFrame();
+    }
+}
+
+void World::Quit() {
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (Component* c = _components[i]; c && c->_awoken) c->OnApplicationQuit();
+    if (_services && _services->store) _services->store->Flush();
+}
+
+float Time::DeltaTime() { return World::Current().DeltaTime(); }
+float Time::UnscaledDeltaTime() { return World::Current().UnscaledDeltaTime(); }
+double Time::GameTime() { return World::Current().GameTime(); }
+double Time::RealTime() { return World::Current().RealTime(); }
+float Time::TimeScale() { return World::Current().TimeScale(); }
+void Time::SetTimeScale(float s) { World::Current().SetTimeScale(s); }
+std::uint64_t Time::FrameCount() { return World::Current().FrameCount(); }
+int Time::TargetFrameRate() { return World::Current().TargetFrameRate(); }
+void Time::SetTargetFrameRate(int fps) { World::Current().SetTargetFrameRate(fps); }
+
+} // namespace eng

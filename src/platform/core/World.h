@@ -1,0 +1,195 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+
+namespace eng {
+
+class PhysicsWorld;
+class TweenEngine;
+class RoutineScheduler;
+class Input;
+class UiSystem;
+class AnimatorSystem;
+class RenderSettings;
+struct Services;
+
+// The running engine: scenes, objects, the frame loop and the subsystems. One world runs at a
+// time; the static façades (Time, Input, Physics, ...) read the current one.
+class World {
+public:
+    explicit World(std::unique_ptr<Services> services);
+    ~World();
+    World(const World&) = delete;
+
+    static World& Current() { return *_current; }
+    static World* CurrentOrNull() { return _current; }
+
+    // Objects
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
+    void Destroy(GameObject& object, float delay = 0);
+    void Destroy(Component& component);
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Scenes
+    void RegisterScene(std::string name, SceneBuilder builder);
+    void LoadScene(std::string_view name); // replaces the current scene at the end of this frame
+    void LoadSceneNow(std::string_view name);
+    Scene& ActiveScene() { return *_activeScene; }
+    Scene& PersistentScene() { return *_persistentScene; }
+    bool HasScene(std::string_view name) const { return _sceneBuilders.count(std::string(name)) != 0; }
+
+    // Look-ups over active objects of the loaded scenes.
+    GameObject* Find(std::string_view name) const;
+    void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachObject([&](GameObject& o) {
+            if (found || (!includeInactive && !o.ActiveInHierarchy())) return;
+            found = o.GetComponent<T>();
+        });
+        return found;
+    }
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        ForEachObject([&](GameObject& o) {
+            if (includeInactive || o.ActiveInHierarchy()) o.GetComponents<T>(out);
+        });
+    }
+    template <class F> void ForEachObject(F&& f) const {
+        for (Scene* s : {_persistentScene.get(), _activeScene.get()})
+            for (std::size_t i = 0; i < s->_objects.size(); ++i)
+                if (!s->_objects[i]->IsDestroyPending()) f(*s->_objects[i]);
+    }
+
+    // The frame, in the order of docs/architecture.md. Headless callers pass 1/60.
+    void Step(double realDelta);
+    // OnApplicationQuit on every component, then the store commits everything.
+    void Quit();
+
+    // Clocks (Time reads these)
+    float DeltaTime() const { return _inFixed ? _fixedDelta : _deltaTime; }
+    float UnscaledDeltaTime() const { return _unscaledDelta; }
+    double GameTime() const { return _inFixed ? _fixedTime : _gameTime; }
+    double RealTime() const { return _realTime; }
+    float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float s) { _timeScale = s < 0 ? 0 : s; }
+    std::uint64_t FrameCount() const { return _frameCount; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    int FixedStepsLastFrame() const { return _fixedStepsLastFrame; }
+    std::uint64_t FixedStepCount() const { return _fixedStepCount; }
+
+    PhysicsWorld& Physics() { return *_physics; }
+    TweenEngine& Tweens() { return *_tweens; }
+    RoutineScheduler& Routines() { return *_routines; }
+    eng::Input& GetInput() { return *_input; }
+    UiSystem& Ui() { return *_ui; }
+    AnimatorSystem& Animators() { return *_animators; }
+    RenderSettings& Render() { return *_render; }
+    Services& GetServices() { return *_services; }
+    Registry& GetRegistry() { return _registry; }
+
+    // Timed calls by name (Component::Invoke).
+    void AddInvoke(Component& owner, Component::InvokeKey key, Action call, float delay);
+    void CancelInvokes(const Component& owner, const Component::InvokeKey* key);
+    bool IsInvoking(const Component& owner, const Component::InvokeKey& key) const;
+
+    bool IsBuilding() const { return _buildDepth > 0; }
+    std::size_t ObjectCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void BeginBuild() { ++_buildDepth; }
+    void EndBuild();
+    void Register(GameObject& object);
+    void Register(Component& component);
+    void QueueActivation(GameObject& object);
+    std::vector<GameObject*>& ActivationScratch() { return _activationScratch; }
+    void DeliverActivation(GameObject& object, bool nowActive);
+    void ProcessDestroys();
+    void DestroyNow(GameObject& object);
+    void RunInvokes();
+    void FixedStep();
+    void UnloadActiveScene();
+    void CompactComponents();
+
+    static inline World* _current = nullptr;
+    Registry _registry;
+    std::unique_ptr<Services> _services;
+    std::unique_ptr<Scene> _persistentScene;
+    std::unique_ptr<Scene> _activeScene;
+    std::map<std::string, SceneBuilder, std::less<>> _sceneBuilders;
+    std::string _pendingScene;
+    bool _hasPendingScene = false;
+
+    std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<TweenEngine> _tweens;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<eng::Input> _input;
+    std::unique_ptr<UiSystem> _ui;
+    std::unique_ptr<AnimatorSystem> _animators;
+    std::unique_ptr<RenderSettings> _render;
+
+    std::vector<Component*> _components; // creation order, for the update phases
+    bool _componentsDirty = false;
+    std::vector<GameObject*> _pendingDestroy;
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> _delayedDestroys;
+    struct InvokeEntry {
+        const Component* owner;
+        Ref<Component> ownerRef;
+        Component::InvokeKey key;
+        Action call;
+        double due;
+        std::uint64_t frame;
+    };
+    std::vector<InvokeEntry> _invokes;
+    std::vector<GameObject*> _awaitingActivation;
+    std::vector<GameObject*> _activationScratch;
+    std::vector<Component*> _pendingComponentDestroy;
+    int _buildDepth = 0;
+
+    float _timeScale = 1;
+    float _deltaTime = 0;
+    float _unscaledDelta = 0;
+    float _fixedDelta = 0.02f;
+    double _gameTime = 0;
+    double _fixedTime = 0;
+    double _realTime = 0;
+    double _fixedAccumulator = 0;
+    bool _inFixed = false;
+    std::uint64_t _frameCount = 0;
+    std::uint64_t _fixedStepCount = 0;
+    int _fixedStepsLastFrame = 0;
+    int _targetFrameRate = -1;
+};
+
+// Short forms for game code, as the engine's own static calls read.
+inline GameObject* Find(std::string_view name) { return World::Current().Find(name); }
+inline GameObject& Instantiate(const Prefab& p, Transform* parent = nullptr) { return World::Current().Instantiate(p, parent); }
+inline GameObject& Instantiate(const Prefab& p, glm::vec3 pos, glm::quat rot, Transform* parent = nullptr) {
+    return World::Current().Instantiate(p, pos, rot, parent);
+}
+inline void Destroy(GameObject& o, float delay = 0) { World::Current().Destroy(o, delay); }
+inline void Destroy(Component& c) { World::Current().Destroy(c); }
+template <class T> T* FindObjectOfType() { return World::Current().FindObjectOfType<T>(); }
+
+} // namespace eng

@@ -1,0 +1,89 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+
+namespace eng {
+
+class Rigidbody;
+
+struct Aabb {
+    glm::vec3 min{0};
+    glm::vec3 max{0};
+    bool Overlaps(const Aabb& o) const {
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+               max.z >= o.min.z;
+    }
+};
+
+// A contact volume. Triggers report contacts; solid colliders also stop falling bodies.
+// A disabled collider (or one on an inactive object) takes part in nothing.
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+
+    bool IsTrigger() const { return _isTrigger; }
+    void SetTrigger(bool trigger) { _isTrigger = trigger; }
+    glm::vec3 Center() const { return _center; }
+    void SetCenter(glm::vec3 c) { _center = c; }
+    // World-space bounds of the volume this step.
+    virtual Aabb WorldBounds() const = 0;
+    // The body this collider belongs to: on its own object or the nearest parent's.
+    Rigidbody* AttachedRigidbody() const;
+
+private:
+    bool _isTrigger = false;
+    glm::vec3 _center{0};
+};
+
+class BoxCollider : public Collider {
+public:
+    BoxCollider() = default;
+    explicit BoxCollider(glm::vec3 size, glm::vec3 center = glm::vec3(0), bool trigger = false) : _size(size) {
+        SetCenter(center);
+        SetTrigger(trigger);
+    }
+    glm::vec3 Size() const { return _size; }
+    void SetSize(glm::vec3 s) { _size = s; }
+    Aabb WorldBounds() const override;
+
+private:
+    glm::vec3 _size{1};
+};
+
+class SphereCollider : public Collider {
+public:
+    SphereCollider() = default;
+    explicit SphereCollider(float radius, glm::vec3 center = glm::vec3(0), bool trigger = false) : _radius(radius) {
+        SetCenter(center);
+        SetTrigger(trigger);
+    }
+    float Radius() const { return _radius; }
+    void SetRadius(float r) { _radius = r; }
+    Aabb WorldBounds() const override;
+
+private:
+    float _radius = 0.5f;
+};
+
+// A physics body: kinematic bodies move only when code moves them; others fall under gravity
+// and rest on solid colliders.
+class Rigidbody : public Component {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+    bool IsKinematic() const { return _kinematic; }
+    void SetKinematic(bool k) { _kinematic = k; }
+    bool UseGravity() const { return _useGravity; }
+    void SetUseGravity(bool g) { _useGravity = g; }
+    glm::vec3 Velocity() const { return _velocity; }
+    void SetVelocity(glm::vec3 v) { _velocity = v; }
+
+private:
+    bool _kinematic = true;
+    bool _useGravity = true;
+    glm::vec3 _velocity{0};
+};
+
+} // namespace eng

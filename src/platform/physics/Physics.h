@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+
+class Collider;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    glm::vec3 point{0};
+    float distance = 0;
+};
+
+constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
+
+// Queries and settings of the current world's physics.
+namespace Physics {
+// First collider hit along the ray (triggers included), within maxDistance.
+bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance = 1e30f,
+             std::uint32_t layerMask = ALL_LAYERS);
+void SetLayerCollision(int layerA, int layerB, bool collide);
+bool GetLayerCollision(int layerA, int layerB);
+glm::vec3 Gravity();
+} // namespace Physics
+
+} // namespace eng

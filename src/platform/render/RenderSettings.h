@@ -1,0 +1,24 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace eng {
+
+// World-wide look the frontend reads each frame; the game writes it (road bend, sky, fog).
+class RenderSettings {
+public:
+    glm::vec3 skyColor{0.55f, 0.78f, 0.95f};
+    glm::vec3 fogColor{0.70f, 0.85f, 0.97f};
+    float fogStart = 40.0f;
+    float fogEnd = 160.0f;
+    glm::vec3 lightDirection{-0.4f, -1.0f, -0.3f};
+    glm::vec3 ambient{0.45f, 0.45f, 0.5f};
+    // Curved-world bend: the horizontal bend shifts far geometry sideways, the vertical one drops it.
+    float horizontalBendSize = 0.0f;
+    float verticalBendSize = 0.0f;
+    float bendPivotDistance = 10.0f;
+    // Screen glitches (0 = off).
+    float analogScanLineJitter = 0, analogVerticalJump = 0, analogHorizontalShake = 0, analogColorDrift = 0;
+    float digitalIntensity = 0;
+};
+
+} // namespace eng

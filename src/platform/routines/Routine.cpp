@@ -1,0 +1,143 @@
+#include "platform/routines/Routine.h"
+
+#include <array>
+#include <cstdlib>
+#include <new>
+
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/services/Log.h"
+
+namespace eng {
+
+namespace {
+
+// Size-class free lists for coroutine frames. Main thread only, like every routine.
+constexpr std::array<std::size_t, 6> BLOCK_SIZES{128, 256, 512, 1024, 2048, 4096};
+
+struct FramePool {
+    std::array<void*, BLOCK_SIZES.size()> freeLists{};
+    std::size_t inUse = 0;
+    std::size_t heapFallbacks = 0;
+    ~FramePool() {
+        for (void*& head : freeLists)
+            while (head) {
+                void* next = *static_cast<void**>(head);
+                ::operator delete(head);
+                head = next;
+            }
+    }
+};
+
+FramePool& Pool() {
+    static FramePool pool;
+    return pool;
+}
+
+int ClassOf(std::size_t size) {
+    for (std::size_t i = 0; i < BLOCK_SIZES.size(); ++i)
+        if (size <= BLOCK_SIZES[i]) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    FramePool& pool = Pool();
+    const int cls = ClassOf(size);
+    if (cls < 0) {
+        ++pool.heapFallbacks;
+        return ::operator new(size);
+    }
+    ++pool.inUse;
+    void*& head = pool.freeLists[static_cast<std::size_t>(cls)];
+    if (head) {
+        void* block = head;
+        head = *static_cast<void**>(block);
+        return block;
+    }
+    return ::operator new(BLOCK_SIZES[static_cast<std::size_t>(cls)]);
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    FramePool& pool = Pool();
+    const int cls = ClassOf(size);
+    if (cls < 0) {
+        ::operator delete(p);
+        return;
+    }
+    --pool.inUse;
+    void*& head = pool.freeLists[static_cast<std::size_t>(cls)];
+    *static_cast<void**>(p) = head;
+    head = p;
+}
+
+RoutinePoolStats GetRoutinePoolStats() { return {Pool().inUse, Pool().heapFallbacks}; }
+
+void Routine::promise_type::unhandled_exception() { Debug::LogError("A routine ended with an exception"); }
+
+std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
+    wait = WaitKind::GameTime;
+    until = RoutineScheduler::GameTimeNow() + static_cast<double>(w.seconds);
+    frame = RoutineScheduler::FrameNow();
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+    wait = WaitKind::RealTime;
+    until = RoutineScheduler::RealTimeNow() + static_cast<double>(w.seconds);
+    frame = RoutineScheduler::FrameNow();
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+    wait = WaitKind::Frame;
+    frame = RoutineScheduler::FrameNow();
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitForFixedUpdate) {
+    wait = WaitKind::Fixed;
+    frame = RoutineScheduler::FrameNow();
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+    wait = WaitKind::Until;
+    predicate = std::move(w.predicate);
+    frame = RoutineScheduler::FrameNow();
+    return {};
+}
+
+Routine::promise_type::MaybeSuspend Routine::promise_type::await_transform(Completion c) {
+    if (c.IsDone()) return {true};
+    wait = WaitKind::Completion;
+    completion = std::move(c);
+    frame = RoutineScheduler::FrameNow();
+    return {false};
+}
+
+Routine::promise_type::MaybeSuspend Routine::promise_type::await_transform(Routine&& child) {
+    RoutineScheduler* scheduler = RoutineScheduler::Running();
+    if (!scheduler) return {true};
+    const RoutineHandle h = scheduler->StartChild(std::move(child), *this);
+    if (!scheduler->IsRunning(h)) return {true};
+    wait = WaitKind::Child;
+    this->child = h;
+    frame = RoutineScheduler::FrameNow();
+    return {false};
+}
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (_handle) _handle.destroy();
+        _handle = o._handle;
+        o._handle = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_handle) _handle.destroy();
+}
+
+} // namespace eng

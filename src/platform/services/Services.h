@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+namespace eng {
+
+class KeyValueStore;
+class Clock;
+class Random;
+class AudioOutput;
+class Localization;
+class RewardedAdsSdk;
+class Device;
+class Log;
+
+// The platform services a world runs with. The game and the test world choose the back-ends.
+struct Services {
+    Services();
+    ~Services();
+    Services(Services&&) noexcept;
+    Services& operator=(Services&&) noexcept;
+
+    std::unique_ptr<Log> log;
+    std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<Localization> localization;
+    std::unique_ptr<RewardedAdsSdk> ads;
+    std::unique_ptr<Device> device;
+
+    // Points every service façade (Prefs, Debug, Clock::Current, ...) at these back-ends.
+    void MakeCurrent();
+    void ClearCurrent();
+
+    // Headless defaults: memory store, fixed clock, seeded random, recording audio, scripted ads.
+    static std::unique_ptr<Services> MakeHeadless(unsigned seed = 1);
+};
+
+} // namespace eng

@@ -1,0 +1,174 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Registry.h"
+
+namespace eng {
+
+struct Rect {
+    glm::vec2 min{0};
+    glm::vec2 max{0};
+    glm::vec2 Size() const { return max - min; }
+    glm::vec2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+// The canvas root: 1080 x 1920 reference units, portrait, y up, origin bottom-left, scaled to the
+// window. Higher sortOrder draws on top.
+class Canvas : public Component {
+public:
+    static constexpr float REFERENCE_WIDTH = 1080;
+    static constexpr float REFERENCE_HEIGHT = 1920;
+    int sortOrder = 0;
+    Canvas();
+    ~Canvas() override;
+};
+
+// Placement of a UI object inside its parent's rect, in reference units: anchors as fractions of
+// the parent rect, the pivot as a fraction of this rect, the position of the pivot relative to
+// the anchor, and the size (added to the anchor span when the anchors are apart).
+class UiRect : public Component {
+public:
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0};
+    glm::vec2 sizeDelta{100};
+    // Rect in canvas units, following the parents' rects (the canvas is its own full rect).
+    Rect CanvasRect() const;
+    // Sets the rect as centre + size with centred anchors, the common case of built panels.
+    void Place(glm::vec2 position, glm::vec2 size) {
+        anchorMin = anchorMax = pivot = glm::vec2(0.5f);
+        anchoredPosition = position;
+        sizeDelta = size;
+    }
+    void Stretch() {
+        anchorMin = glm::vec2(0);
+        anchorMax = glm::vec2(1);
+        sizeDelta = glm::vec2(0);
+        anchoredPosition = glm::vec2(0);
+    }
+};
+
+enum class TextAlign : unsigned char { Left, Center, Right };
+
+class Label : public Component {
+public:
+    std::string text;
+    float fontSize = 48;
+    glm::vec4 color{1};
+    TextAlign align = TextAlign::Center;
+    bool bold = true;
+    // When set, the text follows the selected language (the localization key).
+    std::string localizationKey;
+    void SetText(std::string t) { text = std::move(t); }
+    const std::string& Text() const { return text; }
+    void OnEnable() override;
+};
+
+enum class FillMethod : unsigned char { None, Horizontal, Vertical, Radial360 };
+enum class ImageShape : unsigned char { Rect, Rounded, Circle };
+
+class Image : public Component {
+public:
+    std::string sprite;
+    glm::vec4 color{1};
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::None;
+    ImageShape shape = ImageShape::Rounded;
+    bool raycastTarget = true;
+};
+
+// Clickable widget. Clicks arrive when a press that began on it ends on it, or by Click().
+class Button : public Component {
+public:
+    Button();
+    ~Button() override;
+    bool interactable = true;
+    Event<> onClick;
+    bool IsPressed() const { return _pressed; }
+    // Programmatic press; does nothing unless interactable and active.
+    bool Click();
+    void SetPressed(bool p) { _pressed = p; }
+
+private:
+    bool _pressed = false;
+};
+
+class Slider : public Component {
+public:
+    Slider();
+    ~Slider() override;
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    bool interactable = true;
+    Event<float> onValueChanged;
+    float Value() const { return _value; }
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v);
+    float NormalizedValue() const;
+
+private:
+    float _value = 0;
+};
+
+class Toggle : public Component {
+public:
+    Toggle();
+    ~Toggle() override;
+    bool interactable = true;
+    Event<bool> onValueChanged;
+    bool IsOn() const { return _isOn; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on) { _isOn = on; }
+
+private:
+    bool _isOn = false;
+};
+
+class InputField : public Component {
+public:
+    InputField();
+    ~InputField() override;
+    bool interactable = true;
+    int characterLimit = 0; // 0 = none
+    std::string placeholder;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+    const std::string& Text() const { return _text; }
+    void SetText(std::string t);
+    bool IsFocused() const { return _focused; }
+    void Focus();
+    // Typing and editing while focused; the frontend forwards the system's text input.
+    void AppendText(std::string_view utf8);
+    void Backspace();
+    void EndEdit();
+
+private:
+    std::string _text;
+    bool _focused = false;
+};
+
+enum class LayoutKind : unsigned char { Horizontal, Vertical, Grid };
+
+// Arranges the direct children's rects; with scrolling, content beyond the rect is reached by
+// dragging and clipped when drawn.
+class LayoutGroup : public Component {
+public:
+    LayoutKind kind = LayoutKind::Vertical;
+    float spacing = 16;
+    glm::vec4 padding{16}; // left, right, top, bottom
+    glm::vec2 cellSize{200};
+    int constraintCount = 3; // grid columns
+    bool scrollable = false;
+    float scrollOffset = 0; // reference units along the layout axis
+    void Arrange();
+    float ContentLength() const;
+};
+
+} // namespace eng
