@@ -1,0 +1,38 @@
+#pragma once
+#include <atomic>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Function.h"
+#include "platform/services/Ads.h"
+
+// The rewarded-video front: shows a video and runs the reward on the frame loop one frame after
+// the SDK reports it watched to the end. Kept for the whole application.
+class AdsHandler : public eng::Component, public eng::AdsListener {
+public:
+    static inline AdsHandler* Instance = nullptr;
+
+    bool _testMode = true;
+    std::string _adsAppKey;
+
+    void ShowRewardedAd(eng::Action action);
+    void ShowRewarded();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void OnAdLoaded() override;
+    void OnAdLoadFailed(std::string_view error) override;
+    void OnAdShowStarted() override;
+    void OnAdShowFailed(std::string_view error) override;
+    void OnAdRewarded() override;
+    void OnAdClosed() override;
+
+private:
+    eng::RewardedAdsSdk* Sdk() const;
+
+    std::atomic<bool> _finishedTrigger{false};
+    eng::Action _action;
+};

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+class CameraShake;
+namespace eng {
+class Animator;
+class GameObject;
+class Image;
+class Label;
+}
+
+// Base of every hero's ability: the ability buttons, the cooldowns with their displays and the
+// timed end of an ability. Each hero's subclass supplies what the ability does.
+class Ability : public eng::Component {
+public:
+    float cooldownInterval = 15;
+    float coldownSuperAbilityInterval = 10;
+    float executionTime = 7;
+    float executionSuperAbilityTime = 7;
+    eng::Ref<CameraShake> cameraShake;
+    eng::Ref<eng::Animator> animator;
+    bool isCooldown = false;
+    bool isCooldownSupedAbitlity = false;
+    eng::Ref<eng::GameObject> pinkEffect;
+    eng::Ref<eng::GameObject> abilityButton;
+    eng::Ref<eng::GameObject> superAbilityButton;
+    std::string nameAnimation;
+    float coldownTimer = 0;
+    float coldownSuperAbilityTimer = 0;
+    eng::Ref<eng::Image> coldownSlider;
+    eng::Ref<eng::Image> coldownSuperAbilitySlider;
+    eng::Ref<eng::Label> timerText;
+    eng::Ref<eng::Label> timerSuperAbilityText;
+    bool sliderActivate = false;
+    bool sliderSuperActivate = false;
+
+    void Update() override;
+    virtual void Initialize(eng::GameObject* _pinkEffect, eng::GameObject* _abilityButton,
+                            eng::GameObject* _superAbilityButton, eng::Label* abilityTimerText,
+                            eng::Label* superAbilityTimerText, eng::Image* abilitySlider,
+                            eng::Image* superAbilitySlider);
+    virtual void SetLayerWeight();
+    virtual void DeactvateAbilityButton();
+    virtual void StartAbilitySlider(bool isSuperAbility);
+    virtual void ActivateAbilityButton();
+    virtual void StopAbility() {}
+    virtual void StopSuperAbility() {}
+    virtual eng::Routine Activate();
+    virtual eng::Routine SuperActivate();
+    void StopAbilitySlider(bool isSuperAbility);
+    void ActivateAbility(bool isSuperAbility);
+
+protected:
+    Ability() = default;
+
+private:
+    void StepCooldown(float& timer, bool counting, float interval, eng::Label* text, eng::Image* fill,
+                      bool isSuperAbility);
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "heroes/Toilet.h"
+#include "platform/core/Component.h"
+
+// The toilet skin catalogue and the player's current choice, kept for the whole application.
+class ToiletSkins : public eng::Component {
+public:
+    static inline ToiletSkins* Instance = nullptr;
+
+    std::vector<Toilet> _toilets; // editor data, in index order
+    const std::string _currentToiletKey = "CurrentToilet";
+
+    const std::vector<Toilet>& Skins() const { return _toilets; }
+    const Toilet& CurrentToilet() const;
+    void SetCurrentToilet(const Toilet& toilet);
+
+    void Awake() override;
+    void OnDestroy() override;
+};

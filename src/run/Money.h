@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+// The player's wallet: coins and donate coins, saved on every change.
+class Money : public eng::Component {
+public:
+    static inline Money* Instance = nullptr;
+
+    int StartCoins = 0; // editor: the balance of a first start
+
+    eng::Event<> MoneyChanged;
+    eng::Event<> DonateMoneyChanged;
+
+    int Coins() const { return _coins; }
+    int DonateCoins() const { return _donateCoins; }
+
+    void AddMoney(int value);
+    void SpendMoney(int value);
+    bool CanSpendMoney(int value) const;
+    void AddDonateMoney(int value);
+    void SpendDonateMoney(int value);
+    bool CanSpendDonateMoney(int value) const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void EnsureLoaded();
+
+    int _coins = 0;
+    int _donateCoins = 0;
+    bool _loaded = false;
+};

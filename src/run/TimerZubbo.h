@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace eng {
+class Label;
+class Slider;
+}
+
+// Label of a countdown: shows the slider's whole seconds followed by "s".
+class TimerZubbo : public eng::Component {
+public:
+    int HP = 0;
+    eng::Ref<eng::Component> timer; // the countdown, stopped once HP runs out
+    eng::Ref<eng::Slider> slider;
+    eng::Ref<eng::Label> _text;
+
+    void Start() override;
+    void Update() override;
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include <string_view>
+
+#include "platform/core/Component.h"
+
+// The one way the game makes a sound: each operation plays or stops one named clip with its
+// fixed volume, pitch, mixer group and loop flag.
+class AudioController : public eng::Component {
+public:
+    static inline AudioController* Instance = nullptr;
+    static constexpr int EFFECTS_GROUP = 0;
+    static constexpr int MUSIC_GROUP = 1;
+    static constexpr int NO_GROUP = -1;
+
+    void PlayBackgroundMusicMenu();
+    void PlayBackgroundMusicPlay();
+    void BossTheme(int type);
+    void PlayPickupBooster();
+    void PlayPickupCoin();
+    void PlayPlayerDeath();
+    void PlayPlayerMove();
+    void PlayPressButton();
+    void PlayPlayerGun();
+    void PlayTransition();
+    void VantuzHit();
+    void CameraWomanAbility(bool activate);
+    void TvManAbility(bool activate);
+    void TvWomanAbility(bool activate);
+    void PlayCameraManTitanAbility();
+    void PlaySpeakermanTitanAbility();
+    void PlaySpeakermanTitanSuperAbility();
+    void PlayShootLaser();
+    void PlayShootSpawner();
+    void PlayShootContainer();
+    void PlaySpawnerGetHit();
+
+    // Mixer-group names of the audio back-end.
+    static std::string_view GroupName(int group);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Play(std::string_view clip, int group, float volume, float pitch, bool loop);
+    void PlayMusic(std::string_view clip);
+    void Stop(std::string_view clip);
+    void ApplyVolumeSwitches();
+    int _musicVoice = -1;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Registry.h"
+#include "platform/routines/Routine.h"
+
+namespace eng {
+class GameObject;
+}
+
+// Covers every scene change with a transition overlay; kept for the whole application.
+class TransitionHandler : public eng::Component {
+public:
+    static inline TransitionHandler* Instance = nullptr;
+
+    std::vector<const eng::Prefab*> _transitionPrefab; // overlay templates, one chosen at random
+    float _transitionDelay = 0.5f;
+
+    // Completes _transitionDelay seconds after the overlay covers the screen.
+    eng::Completion ShowTransition();
+    eng::GameObject* Overlay() const { return _overlay.Get(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine Cover(eng::Completion done, eng::Ref<eng::GameObject> overlay);
+    eng::GameObject& SpawnOverlay();
+
+    eng::Ref<eng::GameObject> _overlay;
+};
