@@ -12,6 +12,8 @@ namespace eng {
 // is raised take effect from the next raise.
 template <class... Args> class Event {
 public:
+    using Handler = Function<void(Args...), 40>;
+
     template <class T> void Add(T* target, void (T::*method)(Args...)) {
         Entry e;
         e.target = target;
@@ -32,7 +34,7 @@ public:
         Compact();
     }
     // Anonymous handler; returns an id for RemoveId.
-    std::uint32_t Add(Function<void(Args...)> fn) {
+    std::uint32_t Add(Handler fn) {
         Entry e;
         e.id = ++_nextId;
         e.call = std::move(fn);
@@ -80,7 +82,7 @@ private:
         const void* target = nullptr;
         unsigned char key[16] = {};
         std::uint32_t id = 0;
-        Function<void(Args...), 40> call;
+        Handler call;
     };
     void Compact() {
         if (_raising || !_dirty) return;

@@ -1,0 +1,22 @@
+#include "heroes/TvLazer.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace {
+float PingPong(float t, float length) {
+    if (length <= 0) return 0;
+    const float m = std::fmod(t, length * 2);
+    return length - std::abs(m - length);
+}
+} // namespace
+
+void TvLazer::Start() { _startTime = eng::Time::GameTime(); }
+
+void TvLazer::Update() {
+    const float t = static_cast<float>(eng::Time::GameTime() - _startTime) * speed;
+    const float yaw = minRotationY + PingPong(t, maxRotationY - minRotationY);
+    GetTransform().SetLocalEulerAngles({9, yaw, 0});
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/core/Component.h"
+
+// Sweeps a beam from side to side.
+class TvLazer : public eng::Component {
+public:
+    float speed = 1;
+    float minRotationY = 55;
+    float maxRotationY = 109;
+    void Start() override;
+    void Update() override;
+
+private:
+    double _startTime = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+class CarObstacle;
+
+// Lets editor-wired events hack a car by its trigger.
+class CarTrigger : public eng::Component {
+public:
+    eng::Ref<CarObstacle> carObstacle;
+    void CarHandleKnifeHit();
+};

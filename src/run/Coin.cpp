@@ -1,0 +1,63 @@
+#include "run/Coin.h"
+
+#include <glm/glm.hpp>
+
+#include "boosters/Boost.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/tweens/Tween.h"
+
+void Coin::Start() {
+    GetGameObject().SetActive(true);
+    const bool jetpackOn = Boost::Instance && Boost::Instance->jetpack;
+    if (IsJetpack != jetpackOn) GetGameObject().SetActive(false);
+    if (Boost::Instance && !_subscribed) {
+        Boost::Instance->JetpackActive.Add(this, &Coin::OnJetpack);
+        _subscribed = true;
+    }
+}
+
+void Coin::OnDestroy() {
+    if (_subscribed && Boost::Instance) Boost::Instance->JetpackActive.Remove(this, &Coin::OnJetpack);
+    _subscribed = false;
+}
+
+void Coin::OnJetpack(bool active) { GetGameObject().SetActive(!active || IsJetpack); }
+
+void Coin::OnEnable() { StartRoutine(Spin()); }
+
+eng::Routine Coin::Spin() {
+    co_await eng::WaitForSeconds{_timeDelayToSpin};
+    for (;;) {
+        eng::Tweens::LocalRotate(GetTransform(), {0, 180, 0}, 1, eng::RotateMode::FastBeyond360).SetEase(eng::Ease::Linear);
+        co_await eng::WaitForSeconds{1};
+        eng::Tweens::LocalRotate(GetTransform(), {0, 360, 0}, 1, eng::RotateMode::FastBeyond360).SetEase(eng::Ease::Linear);
+        co_await eng::WaitForSeconds{1};
+    }
+}
+
+void Coin::GoToPlayer(eng::GameObject* pullTarget) {
+    target = pullTarget;
+    if (!pullTarget) return;
+    isMoving = true;
+    StartRoutine(Flight());
+}
+
+eng::Routine Coin::Flight() {
+    while (isMoving) {
+        eng::GameObject* t = target.Get();
+        if (!t) break;
+        const glm::vec3 to = t->GetTransform().Position();
+        glm::vec3 pos = GetTransform().Position();
+        const glm::vec3 delta = to - pos;
+        const float distance = glm::length(delta);
+        if (distance > 0.00001f) pos += delta / distance * speed * eng::Time::DeltaTime();
+        GetTransform().SetPosition(pos);
+        if (glm::distance(pos, to) < 0.1f) {
+            GetTransform().SetPosition(to);
+            isMoving = false;
+            break;
+        }
+        co_await eng::NextFrame{};
+    }
+}

@@ -1,0 +1,49 @@
+#include "run/CoinsJetpackSpawner.h"
+
+#include "boosters/Boost.h"
+#include "platform/core/World.h"
+#include "platform/services/Random.h"
+#include "run/ChunkSpawner.h"
+#include "run/Coin.h"
+
+void CoinsJetpackSpawner::Awake() {
+    if (Instance && Instance != this) {
+        eng::Destroy(GetGameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void CoinsJetpackSpawner::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+int CoinsJetpackSpawner::SpawnCoins(float distance) {
+    if (possibleZValues.size() < 2 || !coinPrefab) return 0;
+    float z = possibleZValues[1];
+    ChunkSpawner* spawner = eng::World::Current().FindObjectOfType<ChunkSpawner>();
+    const float roadSpeed = spawner ? spawner->movingSpeed : 0.0f;
+    const float duration = Boost::Instance ? static_cast<float>(Boost::Instance->JetpackDuration()) : 0.0f;
+    distanceToSpawn = roadSpeed * duration * 0.85f * distance;
+    if (!(distanceToSpawn > 0)) return 0;
+
+    std::vector<eng::GameObject*> chunks;
+    eng::World::Current().FindGameObjectsWithTag("Chunk", chunks);
+    eng::Transform* chunk = chunks.empty() ? nullptr : &chunks.front()->GetTransform();
+    const float x = GetTransform().Position().x;
+    int counter = 0;
+    int laid = 0;
+    float offset = 0;
+    do {
+        if (counter == randomIntervalMin)
+            z = possibleZValues[static_cast<std::size_t>(
+                eng::Random::Current()->Range(0, static_cast<int>(possibleZValues.size())))];
+        eng::GameObject& coin = eng::World::Current().Instantiate(*coinPrefab, {x + offset, 3.655f, z}, glm::quat(1, 0, 0, 0));
+        if (Coin* c = coin.GetComponent<Coin>()) c->IsJetpack = true;
+        if (chunk) coin.GetTransform().SetParent(chunk);
+        ++laid;
+        offset += distanceBetweenCoins;
+        counter = counter >= randomIntervalMax ? 1 : counter + 1;
+    } while (offset < distanceToSpawn);
+    return laid;
+}

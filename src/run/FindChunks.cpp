@@ -1,0 +1,98 @@
+#include "run/FindChunks.h"
+
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/services/Log.h"
+
+void FindChunks::Start() {
+    // "When first active": the pivot is found by name, as the scene was wired.
+    if (eng::GameObject* pivot = eng::World::Current().Find("PlayerPivot")) Player = pivot;
+}
+
+glm::vec3 FindChunks::PlayerPosition() const {
+    const eng::GameObject* p = Player.Get();
+    return p ? p->GetTransform().Position() : glm::vec3(0);
+}
+
+template <class F> void FindChunks::ForEachItem(F&& f) {
+    std::vector<eng::GameObject*> chunks;
+    eng::World::Current().FindGameObjectsWithTag("Chunk", chunks);
+    const glm::vec3 player = PlayerPosition();
+    for (eng::GameObject* chunk : chunks) {
+        const auto& groups = chunk->GetTransform().Children();
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            if (g == 0) continue; // the road surface itself
+            eng::Transform* group = groups[g];
+            const auto& items = group->Children();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                eng::GameObject& item = items[i]->GetGameObject();
+                f(item, glm::distance(item.GetTransform().Position(), player));
+            }
+        }
+    }
+}
+
+void FindChunks::SpawnHideEffect(const eng::GameObject& item) {
+    if (_hideEffect)
+        eng::World::Current().Instantiate(*_hideEffect, item.GetTransform().Position(), glm::quat(1, 0, 0, 0));
+}
+
+static bool IsRoadItem(const eng::GameObject& o) {
+    return o.CompareTag("Ramp") || o.CompareTag("Obstacles") || o.CompareTag("Coin") || o.CompareTag("CarObstacle");
+}
+
+void FindChunks::HideChunk(eng::GameObject& item) {
+    if (!IsRoadItem(item)) return;
+    SpawnHideEffect(item);
+    item.SetActive(false);
+}
+
+void FindChunks::ShowChunk(eng::GameObject& item) {
+    if (!item.CompareTag("Ramp") && !item.CompareTag("Obstacles")) return;
+    SpawnHideEffect(item);
+    item.SetActive(true);
+}
+
+void FindChunks::RemoveChildObjectsExceptTownRoad1() {
+    if (lastPlayerPos.x - PlayerPosition().x > 20) return;
+    eng::Debug::Log("remove");
+    ForEachItem([this](eng::GameObject& item, float d) {
+        if (d > 10 && d < 150) HideChunk(item);
+    });
+    lastPlayerPos = PlayerPosition();
+}
+
+void FindChunks::RemoveChunkWithoutParticles() {
+    ForEachItem([](eng::GameObject& item, float d) {
+        if (!(d > 30 && d < 150)) return;
+        const eng::Transform* group = item.GetTransform().Parent();
+        const eng::GameObject* g = group ? &group->GetGameObject() : nullptr;
+        if (item.CompareTag("Ramp") || item.CompareTag("Obstacles") ||
+            (g && (g->CompareTag("Coin") || g->CompareTag("CarObstacle"))))
+            item.SetActive(false);
+    });
+    lastPlayerPos = PlayerPosition();
+}
+
+void FindChunks::RemoveAfterJetpack() {
+    ForEachItem([this](eng::GameObject& item, float) { HideChunk(item); });
+    lastPlayerPos = PlayerPosition();
+}
+
+void FindChunks::RespawnChunksRemove() {
+    eng::Debug::Log("remove");
+    ForEachItem([this](eng::GameObject& item, float d) {
+        if (d <= 10) HideChunk(item);
+    });
+    lastPlayerPos = PlayerPosition();
+}
+
+void FindChunks::ReturnChunks() {
+    std::vector<eng::GameObject*> any;
+    eng::World::Current().FindGameObjectsWithTag("Chunk", any);
+    if (any.empty()) return;
+    ForEachItem([this](eng::GameObject& item, float d) {
+        if (d > 30) ShowChunk(item);
+    });
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Registry.h"
+
+namespace eng {
+class GameObject;
+}
+
+// Road-clearing operations of the boss fight: hide or show the items of the chunks by their
+// distance to the player.
+class FindChunks : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> Player;
+    glm::vec3 lastPlayerPos{0};
+    const eng::Prefab* _hideEffect = nullptr;
+
+    void Start() override;
+
+    void RemoveChildObjectsExceptTownRoad1();
+    void RemoveChunkWithoutParticles();
+    void RemoveAfterJetpack();
+    void RespawnChunksRemove();
+    void ReturnChunks();
+
+    void HideChunk(eng::GameObject& item);
+    void ShowChunk(eng::GameObject& item);
+
+private:
+    template <class F> void ForEachItem(F&& f);
+    glm::vec3 PlayerPosition() const;
+    void SpawnHideEffect(const eng::GameObject& item);
+};
