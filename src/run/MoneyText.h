@@ -13,5 +13,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void UpdateText();
+
+private:
+    void Unsubscribe();
+    int _subscriptions = 0;
 };

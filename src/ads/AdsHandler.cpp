@@ -1,0 +1,69 @@
+#include "ads/AdsHandler.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/services/Log.h"
+
+void AdsHandler::Awake() {
+    if (Instance && Instance != this) {
+        eng::Destroy(GetGameObject());
+        return;
+    }
+    Instance = this;
+    eng::World::Current().DontDestroyOnLoad(GetGameObject());
+}
+
+void AdsHandler::Start() {
+    if (Instance != this) return;
+    if (eng::RewardedAdsSdk* sdk = Sdk()) {
+        sdk->Initialize(_adsAppKey, _testMode);
+        sdk->SetListener(this);
+    }
+}
+
+void AdsHandler::OnDestroy() {
+    if (Instance != this) return;
+    // Once the listener is replaced no report is still running into this object.
+    if (eng::RewardedAdsSdk* sdk = Sdk()) sdk->SetListener(nullptr);
+    Instance = nullptr;
+}
+
+eng::RewardedAdsSdk* AdsHandler::Sdk() const { return eng::RewardedAdsSdk::Current(); }
+
+void AdsHandler::ShowRewardedAd(eng::Action action) {
+    _action = std::move(action);
+    eng::Debug::Log("Try To Show REWARDED");
+    eng::RewardedAdsSdk* sdk = Sdk();
+    if (sdk && sdk->IsInitialized() && sdk->IsLoaded() && sdk->CanShow()) {
+        eng::Debug::Log("Show REWARDED");
+        sdk->Show();
+    }
+}
+
+void AdsHandler::ShowRewarded() {
+    eng::RewardedAdsSdk* sdk = Sdk();
+    if (sdk && sdk->IsInitialized() && sdk->IsLoaded() && sdk->CanShow()) sdk->Show();
+}
+
+// The reward is handed over from the SDK's thread through the flag and runs here, on the frame loop.
+void AdsHandler::Update() {
+    if (!_finishedTrigger.exchange(false, std::memory_order_acq_rel)) return;
+    // A copy, so an action that asks for another video cannot replace itself while running.
+    const eng::Action action = _action;
+    if (action) action();
+}
+
+void AdsHandler::OnAdLoaded() { eng::Debug::Log("RewardedVideo loaded"); }
+
+void AdsHandler::OnAdLoadFailed(std::string_view) { eng::Debug::Log("RewardedVideo failed to load"); }
+
+void AdsHandler::OnAdShowStarted() { eng::Debug::Log("RewardedVideo shown"); }
+
+void AdsHandler::OnAdShowFailed(std::string_view) { eng::Debug::Log("RewardedVideo show failed"); }
+
+void AdsHandler::OnAdRewarded() {
+    _finishedTrigger.store(true, std::memory_order_release);
+    eng::Debug::Log("RewardedVideo finished");
+}
+
+void AdsHandler::OnAdClosed() { eng::Debug::Log("RewardedVideo closed"); }

@@ -1,0 +1,92 @@
+#include "run/Money.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
+
+namespace {
+
+constexpr const char* COIN_KEY = "Coin";
+constexpr const char* DONATE_COIN_KEY = "DonateCoin";
+
+// Balances saturate instead of wrapping round to a negative number.
+int Saturate(std::int64_t value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+void Money::Awake() {
+    if (Instance && Instance != this) {
+        eng::Destroy(GetGameObject());
+        return;
+    }
+    Instance = this;
+    eng::World::Current().DontDestroyOnLoad(GetGameObject());
+}
+
+void Money::Start() {
+    if (Instance != this) return;
+    EnsureLoaded();
+    if (MoneyChanged.HasHandlers()) MoneyChanged.Invoke();
+    if (DonateMoneyChanged.HasHandlers()) DonateMoneyChanged.Invoke();
+}
+
+void Money::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+// A change made before the first activation must build on the saved balance, not overwrite it.
+void Money::EnsureLoaded() {
+    if (_loaded) return;
+    _loaded = true;
+    if (!eng::Prefs::HasKey(COIN_KEY)) eng::Prefs::SetInt(COIN_KEY, StartCoins);
+    _coins = eng::Prefs::GetInt(COIN_KEY);
+    _donateCoins = eng::Prefs::GetInt(DONATE_COIN_KEY, 0);
+}
+
+void Money::AddMoney(int value) {
+    EnsureLoaded();
+    _coins = Saturate(static_cast<std::int64_t>(_coins) + value);
+    if (MoneyChanged.HasHandlers()) MoneyChanged.Invoke();
+    eng::Prefs::SetInt(COIN_KEY, _coins);
+}
+
+void Money::SpendMoney(int value) {
+    EnsureLoaded();
+    if (!CanSpendMoney(value)) {
+        eng::Debug::Log("Value is bigger than current money");
+        return;
+    }
+    _coins = Saturate(static_cast<std::int64_t>(_coins) - value);
+    MoneyChanged.Invoke();
+    eng::Prefs::SetInt(COIN_KEY, _coins);
+}
+
+bool Money::CanSpendMoney(int value) const { return static_cast<std::int64_t>(_coins) - value >= 0; }
+
+void Money::AddDonateMoney(int value) {
+    EnsureLoaded();
+    _donateCoins = Saturate(static_cast<std::int64_t>(_donateCoins) + value);
+    if (DonateMoneyChanged.HasHandlers()) DonateMoneyChanged.Invoke();
+    eng::Prefs::SetInt(DONATE_COIN_KEY, _donateCoins);
+}
+
+void Money::SpendDonateMoney(int value) {
+    EnsureLoaded();
+    if (!CanSpendDonateMoney(value)) {
+        eng::Debug::Log("Not enough donate coins");
+        return;
+    }
+    _donateCoins = Saturate(static_cast<std::int64_t>(_donateCoins) - value);
+    DonateMoneyChanged.Invoke();
+    eng::Prefs::SetInt(DONATE_COIN_KEY, _donateCoins);
+}
+
+bool Money::CanSpendDonateMoney(int value) const { return static_cast<std::int64_t>(_donateCoins) - value >= 0; }

@@ -1,0 +1,38 @@
+#include "run/MoneyText.h"
+
+#include <string>
+
+#include "common/DelayTimer.h"
+#include "platform/ui/Widgets.h"
+#include "run/Money.h"
+
+// The wallet loads when first active; the short delay lets it do so before the first read.
+void MoneyText::OnEnable() {
+    DelayTimer::RunWithDelay(
+        [self = eng::Ref<MoneyText>(this)] {
+            MoneyText* text = self.Get();
+            if (!text || !Money::Instance) return;
+            Money::Instance->MoneyChanged.Add(text, &MoneyText::UpdateText);
+            ++text->_subscriptions;
+            text->UpdateText();
+        },
+        0.01f);
+}
+
+void MoneyText::OnDisable() { Unsubscribe(); }
+
+// A label hidden before its delayed subscription landed is still subscribed; it must not stay
+// behind in the wallet's event once it is gone.
+void MoneyText::OnDestroy() {
+    while (_subscriptions > 0) Unsubscribe();
+}
+
+void MoneyText::Unsubscribe() {
+    if (_subscriptions == 0) return;
+    --_subscriptions;
+    if (Money::Instance) Money::Instance->MoneyChanged.Remove(this, &MoneyText::UpdateText);
+}
+
+void MoneyText::UpdateText() {
+    if (eng::Label* label = _text.Get(); label && Money::Instance) label->text = std::to_string(Money::Instance->Coins());
+}

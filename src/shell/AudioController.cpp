@@ -1,0 +1,151 @@
+#include "shell/AudioController.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/services/Audio.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Random.h"
+
+namespace {
+
+constexpr float MUSIC_ON_DB = -12;
+constexpr float SOUND_ON_DB = 0;
+constexpr float SWITCHED_OFF_DB = -80;
+constexpr float THREE_PITCHES[] = {1.0f, 1.05f, 0.95f};
+
+int Pick(int count) {
+    eng::Random* random = eng::Random::Current();
+    return random ? random->Range(0, count) : 0;
+}
+
+} // namespace
+
+std::string_view AudioController::GroupName(int group) {
+    switch (group) {
+    case EFFECTS_GROUP: return "Effects";
+    case MUSIC_GROUP: return "Music";
+    default: return "";
+    }
+}
+
+void AudioController::Awake() {
+    if (Instance && Instance != this) {
+        eng::Destroy(GetGameObject());
+        return;
+    }
+    Instance = this;
+    eng::World::Current().DontDestroyOnLoad(GetGameObject());
+    ApplyVolumeSwitches();
+}
+
+void AudioController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+// The music and sound switches of the settings live in the store; absent means on.
+void AudioController::ApplyVolumeSwitches() {
+    eng::AudioOutput* output = eng::AudioOutput::Current();
+    if (!output) return;
+    output->SetGroupVolumeDb(GroupName(MUSIC_GROUP), eng::Prefs::GetInt("Music", 1) == 1 ? MUSIC_ON_DB : SWITCHED_OFF_DB);
+    output->SetGroupVolumeDb(GroupName(EFFECTS_GROUP), eng::Prefs::GetInt("Sound", 1) == 1 ? SOUND_ON_DB : SWITCHED_OFF_DB);
+}
+
+void AudioController::Play(std::string_view clip, int group, float volume, float pitch, bool loop) {
+    eng::AudioOutput* output = eng::AudioOutput::Current();
+    if (!output) return;
+    eng::AudioRequest request;
+    request.clip = clip;
+    request.group = GroupName(group);
+    request.volume = volume;
+    request.pitch = pitch;
+    request.loop = loop;
+    output->Play(request);
+}
+
+// Music has one channel: a new piece replaces the one playing.
+void AudioController::PlayMusic(std::string_view clip) {
+    eng::AudioOutput* output = eng::AudioOutput::Current();
+    if (!output) return;
+    if (_musicVoice > 0) output->Stop(_musicVoice);
+    eng::AudioRequest request;
+    request.clip = clip;
+    request.group = GroupName(MUSIC_GROUP);
+    request.loop = true;
+    _musicVoice = output->Play(request);
+}
+
+void AudioController::Stop(std::string_view clip) {
+    if (eng::AudioOutput* output = eng::AudioOutput::Current()) output->StopClip(clip);
+}
+
+void AudioController::PlayBackgroundMusicMenu() { PlayMusic("BackgroundMusic"); }
+
+void AudioController::PlayBackgroundMusicPlay() { PlayMusic("BackgroundMusic"); }
+
+void AudioController::BossTheme(int type) {
+    switch (type) {
+    case 0: PlayMusic("ShooterBoss"); break;
+    case 1: PlayMusic("SpawnerBoss"); break;
+    case 2: PlayMusic("LaserBoss"); break;
+    default: break;
+    }
+}
+
+void AudioController::PlayPickupBooster() { Play("PickupBooster", EFFECTS_GROUP, 1, 1, false); }
+
+void AudioController::PlayPickupCoin() { Play("PickupCoins", EFFECTS_GROUP, 1, 1, false); }
+
+void AudioController::PlayPlayerDeath() { Play("PlayerDeath", EFFECTS_GROUP, 0.5f, 1, false); }
+
+void AudioController::PlayPlayerMove() { Play("PlayerMove", EFFECTS_GROUP, 1, 1, false); }
+
+void AudioController::PlayPressButton() { Play("PressButton", EFFECTS_GROUP, 1, 1, false); }
+
+void AudioController::PlayPlayerGun() { Play("PlayerGun", EFFECTS_GROUP, 1, 1, false); }
+
+void AudioController::PlayTransition() { Play("transition", EFFECTS_GROUP, 1, 1, false); }
+
+void AudioController::VantuzHit() { Play("VantuzHit", EFFECTS_GROUP, 1, 1, false); }
+
+void AudioController::CameraWomanAbility(bool activate) {
+    if (activate)
+        Play("CameraWomanAbility", EFFECTS_GROUP, 1, 1, false);
+    else
+        Stop("CameraWomanAbility");
+}
+
+void AudioController::TvManAbility(bool activate) {
+    if (activate)
+        Play("TvManAbility", EFFECTS_GROUP, 1, 1, false);
+    else
+        Stop("TvManAbility");
+}
+
+void AudioController::TvWomanAbility(bool activate) {
+    if (activate)
+        Play("TvWomanAbility", EFFECTS_GROUP, 1, 1, false);
+    else
+        Stop("TvWomanAbility");
+}
+
+void AudioController::PlayCameraManTitanAbility() { Play("CameraManTitanAbility", NO_GROUP, 1, 1, false); }
+
+void AudioController::PlaySpeakermanTitanAbility() { Play("SpeakerManTitanAbility", NO_GROUP, 1, 1, false); }
+
+void AudioController::PlaySpeakermanTitanSuperAbility() { Play("SpeakerManTitanSuperAbility", NO_GROUP, 1, 1, false); }
+
+void AudioController::PlayShootLaser() { Play("LaserShot1", EFFECTS_GROUP, 1, Pick(2) == 0 ? 1.05f : 1.0f, false); }
+
+void AudioController::PlayShootSpawner() {
+    switch (Pick(3)) {
+    case 0: Play("ZubboShot1", EFFECTS_GROUP, 0.3f, 1, false); break;
+    case 1: Play("ZubboShot2", EFFECTS_GROUP, 0.3f, 1, false); break;
+    default: Play("ZubboShot1", EFFECTS_GROUP, 0.3f, 1.1f, false); break;
+    }
+}
+
+void AudioController::PlayShootContainer() {
+    Play("ZubboTerShoti", EFFECTS_GROUP, 0.4f, THREE_PITCHES[Pick(3)], false);
+}
+
+void AudioController::PlaySpawnerGetHit() { Play("SpawnerGetHit", EFFECTS_GROUP, 1, THREE_PITCHES[Pick(3)], false); }
