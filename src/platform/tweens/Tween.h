@@ -28,6 +28,8 @@ public:
     Tween& SetUpdate(TweenUpdate mode);
     // Killed when this object is destroyed (transform tweens are linked to their target already).
     Tween& SetLink(GameObject& object);
+    // With auto-kill off a finished tween stays alive (complete, paused) until killed or restarted.
+    Tween& SetAutoKill(bool autoKill);
     Tween& OnComplete(Action action);
     Tween& OnKill(Action action);
     Tween& OnUpdate(Action action);
@@ -35,7 +37,9 @@ public:
     bool IsActive() const;
     bool IsPlaying() const;
     bool IsComplete() const;
+    // One loop, without the delay; a sequence's is its timeline's end.
     float Duration() const;
+    // Played time over all loops, without the delay.
     float Elapsed() const;
     void Kill(bool complete = false);
     void Complete();

@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Function.h"
+#include "platform/core/Registry.h"
+#include "platform/tweens/Tween.h"
+
+// The engine's slot layout, shared by the engine, the handles and the value writers; game code
+// never needs it.
+namespace eng {
+
+enum class TweenKind : unsigned char {
+    FloatRef,
+    Value,
+    Move,
+    LocalMove,
+    MoveAxis,
+    LocalMoveAxis,
+    Scale,
+    Rotate,
+    LocalRotate,
+    RotateEuler,
+    LocalRotateEuler,
+    LookAt,
+    PunchScale,
+    PunchPosition,
+    Jump,
+    LocalJump,
+    Sequence,
+    Callback,
+};
+
+enum class SlotState : std::uint8_t { Free, Alive, Dead };
+
+namespace tween_flags {
+constexpr std::uint8_t PLAYING = 1;
+constexpr std::uint8_t STARTED = 2; // start value captured
+constexpr std::uint8_t COMPLETE = 4;
+constexpr std::uint8_t AUTO_KILL = 8;
+constexpr std::uint8_t HAS_ON_UPDATE = 16;
+constexpr std::uint8_t CHILD_DONE = 32; // completion reported to the owning sequence's timeline
+} // namespace tween_flags
+
+constexpr std::uint32_t NO_TWEEN = UINT32_MAX;
+constexpr std::uint8_t NOT_LISTED = 0xFF;
+
+// What the update loop touches for every tween, kept small and apart from the callbacks.
+// Kind parameters ride in the spare lanes of from/to (see TweenApply.cpp).
+struct TweenCore {
+    float position = 0; // seconds into the current loop; negative while the delay runs
+    float duration = 0;
+    float invDuration = 0;
+    float delay = 0;
+    int loops = 1; // -1 for ever
+    int completedLoops = 0;
+    glm::vec4 from{0};
+    glm::vec4 to{0};
+    void* target = nullptr; // Transform* or float*, by kind
+    Registry::Id link;      // killed once this object is gone; generation 0 means unlinked
+    std::uint32_t generation = 0;
+    std::uint32_t parent = NO_TWEEN;
+    TweenKind kind = TweenKind::Value;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    std::uint8_t mode = 0; // TweenUpdate
+    SlotState state = SlotState::Free;
+    std::uint8_t flags = 0;
+    std::uint8_t axis = 0;
+    std::uint8_t listed = NOT_LISTED; // the update list holding this slot
+};
+
+// Callbacks and the sequence tree: touched only when something happens.
+struct TweenExtra {
+    Function<void(glm::vec4), 64> setter;
+    Action onComplete; // also the action of a sequence's callback entry
+    Action onKill;
+    Action onUpdate;
+    std::uint32_t firstChild = NO_TWEEN;
+    std::uint32_t lastChild = NO_TWEEN;
+    std::uint32_t next = NO_TWEEN; // sibling in the parent's timeline, or the free list
+    std::uint32_t prev = NO_TWEEN;
+    float start = 0;      // as a child: place on the parent's timeline
+    float span = 0;       // as a child: length on the parent's timeline
+    float lastLocal = 0;  // as a child: the local time last rendered
+    float lastPos = 0;    // as a sequence: the timeline position last rendered
+    float lastInsert = 0; // as a sequence: where Join places the next child
+    int lastLoop = 0;     // as a sequence: the loop last rendered
+    bool fired = false;   // as a callback entry: ran in this loop
+};
+
+// Capture the start value of a transform kind, and write the value for eased progress `e` on loop
+// `increment` of an incremental tween (0 otherwise). Defined in TweenApply.cpp.
+void CaptureStart(TweenCore& c);
+void ApplyTransform(TweenCore& c, float e, int increment);
+
+} // namespace eng
