@@ -1,0 +1,37 @@
+#pragma once
+#include <atomic>
+#include <string_view>
+
+namespace eng {
+
+// Reports of a rewarded-video SDK. They may arrive on the SDK's own thread.
+struct AdsListener {
+    virtual ~AdsListener() = default;
+    virtual void OnAdLoaded() {}
+    virtual void OnAdLoadFailed(std::string_view reason) {}
+    virtual void OnAdShowStarted() {}
+    virtual void OnAdShowFailed(std::string_view reason) {}
+    virtual void OnAdRewarded() {}
+    virtual void OnAdClosed() {}
+};
+
+// A rewarded-video SDK. Once SetListener returns, no report to the previous listener is still
+// running, so a listener may be destroyed right after it is replaced.
+class RewardedAdsSdk {
+public:
+    virtual ~RewardedAdsSdk();
+    virtual void Initialize(std::string_view appKey, bool testMode) = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual bool IsLoaded() const = 0;
+    virtual bool CanShow() const = 0;
+    virtual void Show() = 0;
+    virtual void SetListener(AdsListener* listener) = 0;
+
+    static RewardedAdsSdk* Current();
+    static void SetCurrent(RewardedAdsSdk* sdk);
+
+private:
+    static std::atomic<RewardedAdsSdk*> _current;
+};
+
+} // namespace eng

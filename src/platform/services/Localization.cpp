@@ -1,0 +1,108 @@
+#include "platform/services/Localization.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/Json.h"
+#include "platform/services/Log.h"
+
+namespace eng {
+
+namespace {
+const char* const LOCALES[] = {"en", "ru"};
+}
+
+std::atomic<Localization*> Localization::_current{nullptr};
+
+Localization::Localization(std::string directory) : _directory(std::move(directory)) {}
+
+Completion Localization::Initialize() {
+    if (!_started) {
+        _started = true;
+        _ready = Completion::Make();
+    }
+    return _ready;
+}
+
+void Localization::Poll() {
+    if (!_started || _initialized) return;
+    for (const char* code : LOCALES) _tables[code] = LoadTable(code);
+    _initialized = true;
+    _ready.Complete();
+}
+
+Localization::Table Localization::LoadTable(const std::string& code) const {
+    Table table;
+    const std::string path = _directory + "/" + code + ".json";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Debug::LogError("Localization: cannot read " + path + "; \"" + code + "\" texts show their keys");
+        return table;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::optional<nlohmann::json> json = ParseJson(text.str(), path);
+    if (!json) return table;
+    if (!json->is_object()) {
+        Debug::LogError("Localization: " + path + " is not an object of key -> text");
+        return table;
+    }
+    for (auto& [key, value] : json->items()) {
+        if (value.is_string()) {
+            table.emplace(key, value.get<std::string>());
+        } else {
+            Debug::LogWarning("Localization: " + path + ": \"" + key + "\" is not a text; skipped");
+        }
+    }
+    return table;
+}
+
+std::vector<std::string> Localization::AvailableLocales() const {
+    return {std::begin(LOCALES), std::end(LOCALES)};
+}
+
+void Localization::SetSelectedLocale(std::string_view code) {
+    const bool known = std::any_of(std::begin(LOCALES), std::end(LOCALES), [&](const char* c) { return code == c; });
+    if (!known) {
+        Debug::LogWarning("Localization: unknown locale \"" + std::string(code) + "\"; keeping \"" + _selected + "\"");
+        return;
+    }
+    if (code == _selected) return;
+    _selected = code;
+    SelectedLocaleChanged.Invoke();
+}
+
+const Localization::Table* Localization::SelectedTable() const {
+    auto it = _tables.find(_selected);
+    return it == _tables.end() ? nullptr : &it->second;
+}
+
+bool Localization::HasKey(std::string_view key) const {
+    const Table* table = SelectedTable();
+    return table && table->find(key) != table->end();
+}
+
+std::string Localization::Get(std::string_view key) {
+    if (const Table* table = SelectedTable()) {
+        if (auto it = table->find(key); it != table->end()) return it->second;
+    }
+    std::string marker = (_initialized ? _selected : std::string("?")) + "/" + std::string(key);
+    if (_warned.insert(marker).second) {
+        if (_initialized)
+            Debug::LogWarning("Localization: no \"" + std::string(key) + "\" in \"" + _selected + "\"");
+        else
+            Debug::LogWarning("Localization: \"" + std::string(key) + "\" asked for before initialisation");
+    }
+    return std::string(key);
+}
+
+Localization* Localization::Current() {
+    return _current.load(std::memory_order_acquire);
+}
+
+void Localization::SetCurrent(Localization* localization) {
+    _current.store(localization, std::memory_order_release);
+}
+
+} // namespace eng

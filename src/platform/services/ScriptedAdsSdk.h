@@ -1,0 +1,48 @@
+#pragma once
+#include <atomic>
+#include <mutex>
+#include <string>
+
+#include "platform/services/Ads.h"
+#include "platform/services/AdsListenerSlot.h"
+
+namespace eng {
+
+// The tests' SDK: nothing happens by itself. The test sets whether a video is loaded and sends
+// each report, from its own thread if it likes; Show only counts.
+class ScriptedAdsSdk final : public RewardedAdsSdk {
+public:
+    void Initialize(std::string_view appKey, bool testMode) override;
+    bool IsInitialized() const override { return _initialized; }
+    bool IsLoaded() const override { return _loaded; }
+    bool CanShow() const override { return _initialized && _loaded && _canShow; }
+    void Show() override { ++_shows; }
+    void SetListener(AdsListener* listener) override { _listener.Set(listener); }
+
+    void SetLoaded(bool loaded) { _loaded = loaded; }
+    // Lets a test refuse a show while a video is loaded (capping, placement off).
+    void SetCanShow(bool canShow) { _canShow = canShow; }
+    int ShowCount() const { return _shows; }
+    std::string AppKey() const;
+    bool TestMode() const { return _testMode; }
+
+    // ReportLoaded also marks a video loaded.
+    void ReportLoaded();
+    void ReportLoadFailed(std::string_view reason = "no fill");
+    void ReportShowStarted();
+    void ReportShowFailed(std::string_view reason = "show failed");
+    void ReportRewarded();
+    void ReportClosed();
+
+private:
+    AdsListenerSlot _listener;
+    mutable std::mutex _keyMutex;
+    std::string _appKey;
+    std::atomic<bool> _initialized{false};
+    std::atomic<bool> _testMode{false};
+    std::atomic<bool> _loaded{false};
+    std::atomic<bool> _canShow{true};
+    std::atomic<int> _shows{0};
+};
+
+} // namespace eng

@@ -1,0 +1,110 @@
+#include "platform/services/Services.h"
+
+#include "platform/services/Ads.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Clock.h"
+#include "platform/services/Device.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Localization.h"
+#include "platform/services/Log.h"
+#include "platform/services/MemoryStore.h"
+#include "platform/services/Random.h"
+#include "platform/services/ScriptedAdsSdk.h"
+
+namespace eng {
+
+namespace {
+
+constexpr std::int64_t HEADLESS_START_TIME = 1780315200; // 2026-06-01 12:00:00 UTC
+
+#ifdef RUNNER_DATA_DIR
+constexpr const char* LOCALE_DIR = RUNNER_DATA_DIR "/locale";
+#else
+constexpr const char* LOCALE_DIR = "data/locale";
+#endif
+
+template <class T> void ClearIfCurrent(T* (*current)(), void (*setCurrent)(T*), const std::unique_ptr<T>& mine) {
+    if (mine && current() == mine.get()) setCurrent(nullptr);
+}
+
+// Threads first (the ads SDK, the store's writer), which may still log; the log goes last.
+void ReleaseInOrder(Services& s) {
+    ClearIfCurrent(&RewardedAdsSdk::Current, &RewardedAdsSdk::SetCurrent, s.ads);
+    s.ads.reset();
+    ClearIfCurrent(&KeyValueStore::Current, &KeyValueStore::SetCurrent, s.store);
+    s.store.reset();
+    ClearIfCurrent(&Localization::Current, &Localization::SetCurrent, s.localization);
+    s.localization.reset();
+    ClearIfCurrent(&AudioOutput::Current, &AudioOutput::SetCurrent, s.audio);
+    s.audio.reset();
+    ClearIfCurrent(&Device::Current, &Device::SetCurrent, s.device);
+    s.device.reset();
+    ClearIfCurrent(&Random::Current, &Random::SetCurrent, s.random);
+    s.random.reset();
+    ClearIfCurrent(&Clock::Current, &Clock::SetCurrent, s.clock);
+    s.clock.reset();
+    ClearIfCurrent(&Log::Current, &Log::SetCurrent, s.log);
+    s.log.reset();
+}
+
+} // namespace
+
+Services::Services() = default;
+
+Services::~Services() {
+    ReleaseInOrder(*this);
+}
+
+Services::Services(Services&&) noexcept = default;
+
+Services& Services::operator=(Services&& other) noexcept {
+    if (this != &other) {
+        ReleaseInOrder(*this);
+        log = std::move(other.log);
+        store = std::move(other.store);
+        clock = std::move(other.clock);
+        random = std::move(other.random);
+        audio = std::move(other.audio);
+        localization = std::move(other.localization);
+        ads = std::move(other.ads);
+        device = std::move(other.device);
+    }
+    return *this;
+}
+
+void Services::MakeCurrent() {
+    Log::SetCurrent(log.get());
+    KeyValueStore::SetCurrent(store.get());
+    Clock::SetCurrent(clock.get());
+    Random::SetCurrent(random.get());
+    AudioOutput::SetCurrent(audio.get());
+    Localization::SetCurrent(localization.get());
+    RewardedAdsSdk::SetCurrent(ads.get());
+    Device::SetCurrent(device.get());
+}
+
+void Services::ClearCurrent() {
+    ClearIfCurrent(&RewardedAdsSdk::Current, &RewardedAdsSdk::SetCurrent, ads);
+    ClearIfCurrent(&KeyValueStore::Current, &KeyValueStore::SetCurrent, store);
+    ClearIfCurrent(&Localization::Current, &Localization::SetCurrent, localization);
+    ClearIfCurrent(&AudioOutput::Current, &AudioOutput::SetCurrent, audio);
+    ClearIfCurrent(&Device::Current, &Device::SetCurrent, device);
+    ClearIfCurrent(&Random::Current, &Random::SetCurrent, random);
+    ClearIfCurrent(&Clock::Current, &Clock::SetCurrent, clock);
+    ClearIfCurrent(&Log::Current, &Log::SetCurrent, log);
+}
+
+std::unique_ptr<Services> Services::MakeHeadless(unsigned seed) {
+    auto s = std::make_unique<Services>();
+    s->log = std::make_unique<Log>(LogLevel::Warning, true);
+    s->store = std::make_unique<MemoryStore>();
+    s->clock = std::make_unique<FixedClock>(HEADLESS_START_TIME);
+    s->random = std::make_unique<Random>(seed);
+    s->audio = std::make_unique<RecordingAudio>();
+    s->localization = std::make_unique<Localization>(LOCALE_DIR);
+    s->ads = std::make_unique<ScriptedAdsSdk>();
+    s->device = std::make_unique<Device>();
+    return s;
+}
+
+} // namespace eng

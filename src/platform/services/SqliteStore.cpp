@@ -1,0 +1,470 @@
+#include "platform/services/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "platform/services/Log.h"
+#include "platform/services/MemoryStore.h"
+
+namespace eng {
+
+namespace {
+
+constexpr auto RETRY_DELAY = std::chrono::milliseconds(250);
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+enum class OpenStatus { Ok, Unreadable, Unavailable };
+
+// A file that is damaged or not ours is set aside; a locked, missing or unwritable one is not,
+// since moving it would lose a good save for a passing reason.
+OpenStatus Classify(int code) {
+    switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_ERROR:
+    case SQLITE_MISMATCH:
+    case SQLITE_SCHEMA: return OpenStatus::Unreadable;
+    default: return OpenStatus::Unavailable;
+    }
+}
+
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }
+};
+
+} // namespace
+
+// One connection and its prepared statements. Keys and values are always bound, never SQL text.
+class SqliteStore::Database {
+public:
+    ~Database() {
+        for (Statement* s : {&_upsert, &_delete, &_deleteAll, &_begin, &_commit, &_rollback, &_syncFull, &_syncNormal}) {
+            sqlite3_finalize(s->handle);
+            s->handle = nullptr;
+        }
+        // Closing the last connection checkpoints the WAL, on the thread that owns the database.
+        sqlite3_close_v2(_db);
+    }
+
+    // On failure `reason` says why and the table may hold part of the file's values.
+    OpenStatus Open(const std::string& path, StoreTable& table, std::string& reason);
+    bool Commit(const StoreBatch& batch, bool sync, std::string& error);
+    bool Checkpoint(std::string& error);
+
+private:
+    int Run(const char* sql);
+    int Prepare(Statement& s, const char* sql);
+    int Step(Statement& s);
+    OpenStatus Fail(int code, std::string_view what, std::string& reason);
+    int Migrate(int fromVersion);
+    OpenStatus Load(StoreTable& table, std::string& reason);
+
+    sqlite3* _db = nullptr;
+    Statement _upsert, _delete, _deleteAll, _begin, _commit, _rollback, _syncFull, _syncNormal;
+};
+
+int SqliteStore::Database::Run(const char* sql) {
+    Statement s;
+    int rc = sqlite3_prepare_v2(_db, sql, -1, &s.handle, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) rc = sqlite3_step(s.handle);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int SqliteStore::Database::Prepare(Statement& s, const char* sql) {
+    return sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s.handle, nullptr);
+}
+
+int SqliteStore::Database::Step(Statement& s) {
+    const int rc = sqlite3_step(s.handle);
+    sqlite3_reset(s.handle);
+    sqlite3_clear_bindings(s.handle);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+OpenStatus SqliteStore::Database::Fail(int code, std::string_view what, std::string& reason) {
+    reason = std::string(what) + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
+    return Classify(code);
+}
+
+// Brings the file from `fromVersion` to SCHEMA_VERSION; a later version adds its step here.
+int SqliteStore::Database::Migrate(int fromVersion) {
+    int rc = SQLITE_OK;
+    if (fromVersion < 1) {
+        rc = Run("CREATE TABLE IF NOT EXISTS prefs ("
+                 "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+                 "int_value INTEGER, real_value REAL, text_value TEXT) WITHOUT ROWID");
+    }
+    return rc;
+}
+
+OpenStatus SqliteStore::Database::Open(const std::string& path, StoreTable& table, std::string& reason) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &_db, flags, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "open", reason);
+    sqlite3_extended_result_codes(_db, 1);
+    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+    // The writer thread checkpoints on its own schedule, so no commit pays for one.
+    sqlite3_wal_autocheckpoint(_db, 0);
+
+    if ((rc = Run("PRAGMA journal_mode=WAL")) != SQLITE_OK) return Fail(rc, "journal mode", reason);
+    if ((rc = Run("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return Fail(rc, "synchronous", reason);
+
+    Statement check;
+    if ((rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check.handle, nullptr)) != SQLITE_OK)
+        return Fail(rc, "integrity check", reason);
+    rc = sqlite3_step(check.handle);
+    if (rc != SQLITE_ROW) return Fail(rc, "integrity check", reason);
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
+    if (!verdict || std::string_view(verdict) != "ok") {
+        reason = std::string("integrity check: ") + (verdict ? verdict : "no answer");
+        std::replace(reason.begin(), reason.end(), '\n', ' ');
+        return OpenStatus::Unreadable;
+    }
+
+    Statement versionQuery;
+    if ((rc = sqlite3_prepare_v2(_db, "PRAGMA user_version", -1, &versionQuery.handle, nullptr)) != SQLITE_OK ||
+        (rc = sqlite3_step(versionQuery.handle)) != SQLITE_ROW)
+        return Fail(rc, "schema version", reason);
+    const int version = sqlite3_column_int(versionQuery.handle, 0);
+    if (version > SCHEMA_VERSION || version < 0) {
+        reason = "schema version " + std::to_string(version) + " is not one this game can read";
+        return OpenStatus::Unreadable;
+    }
+    if (version < SCHEMA_VERSION) {
+        if ((rc = Run("BEGIN IMMEDIATE")) != SQLITE_OK) return Fail(rc, "migration", reason);
+        rc = Migrate(version);
+        if (rc == SQLITE_OK) rc = Run(("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str());
+        if (rc == SQLITE_OK) rc = Run("COMMIT");
+        if (rc != SQLITE_OK) {
+            const OpenStatus status = Fail(rc, "migration from version " + std::to_string(version), reason);
+            Run("ROLLBACK");
+            return status;
+        }
+    }
+
+    if ((rc = Prepare(_upsert, "INSERT OR REPLACE INTO prefs(key, type, int_value, real_value, text_value) "
+                               "VALUES(?1, ?2, ?3, ?4, ?5)")) != SQLITE_OK ||
+        (rc = Prepare(_delete, "DELETE FROM prefs WHERE key = ?1")) != SQLITE_OK ||
+        (rc = Prepare(_deleteAll, "DELETE FROM prefs")) != SQLITE_OK ||
+        (rc = Prepare(_begin, "BEGIN IMMEDIATE")) != SQLITE_OK ||
+        (rc = Prepare(_commit, "COMMIT")) != SQLITE_OK ||
+        (rc = Prepare(_rollback, "ROLLBACK")) != SQLITE_OK ||
+        (rc = Prepare(_syncFull, "PRAGMA synchronous=FULL")) != SQLITE_OK ||
+        (rc = Prepare(_syncNormal, "PRAGMA synchronous=NORMAL")) != SQLITE_OK)
+        return Fail(rc, "statements", reason);
+    return Load(table, reason);
+}
+
+OpenStatus SqliteStore::Database::Load(StoreTable& table, std::string& reason) {
+    Statement rows;
+    int rc = sqlite3_prepare_v2(_db, "SELECT key, type, int_value, real_value, text_value FROM prefs", -1,
+                                &rows.handle, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "reading values", reason);
+    while ((rc = sqlite3_step(rows.handle)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 0));
+        const std::string_view key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(rows.handle, 0)));
+        StoreValue value;
+        const sqlite3_int64 type = sqlite3_column_int64(rows.handle, 1);
+        const sqlite3_int64 i = sqlite3_column_int64(rows.handle, 2);
+        if (type == static_cast<int>(StoreType::Int) && i >= std::numeric_limits<int>::min() &&
+            i <= std::numeric_limits<int>::max()) {
+            value.type = StoreType::Int;
+            value.i = static_cast<int>(i);
+        } else if (type == static_cast<int>(StoreType::Float)) {
+            value.type = StoreType::Float;
+            value.f = static_cast<float>(sqlite3_column_double(rows.handle, 3));
+        } else if (type == static_cast<int>(StoreType::String)) {
+            value.type = StoreType::String;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.handle, 4));
+            if (text) value.s.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(rows.handle, 4)));
+        } else {
+            Debug::LogWarning("Save store: skipped unreadable value of \"" + std::string(key) + "\"");
+            continue;
+        }
+        table.Load(key, std::move(value));
+    }
+    if (rc != SQLITE_DONE) return Fail(rc, "reading values", reason);
+    return OpenStatus::Ok;
+}
+
+bool SqliteStore::Database::Commit(const StoreBatch& batch, bool sync, std::string& error) {
+    if (sync) Step(_syncFull);
+    int rc = Step(_begin);
+    if (rc == SQLITE_OK && batch.DeleteAll()) rc = Step(_deleteAll);
+    for (std::size_t n = 0; rc == SQLITE_OK && n < batch.Size(); ++n) {
+        const StoreChange& c = batch[n];
+        const int keyLength = static_cast<int>(c.key.size());
+        if (c.value.type == StoreType::None) {
+            sqlite3_bind_text(_delete.handle, 1, c.key.data(), keyLength, SQLITE_STATIC);
+            rc = Step(_delete);
+            continue;
+        }
+        sqlite3_stmt* s = _upsert.handle;
+        sqlite3_bind_text(s, 1, c.key.data(), keyLength, SQLITE_STATIC);
+        sqlite3_bind_int(s, 2, static_cast<int>(c.value.type));
+        if (c.value.type == StoreType::Int) sqlite3_bind_int(s, 3, c.value.i);
+        if (c.value.type == StoreType::Float) sqlite3_bind_double(s, 4, c.value.f);
+        if (c.value.type == StoreType::String)
+            sqlite3_bind_text(s, 5, c.value.s.data(), static_cast<int>(c.value.s.size()), SQLITE_STATIC);
+        rc = Step(_upsert);
+    }
+    if (rc == SQLITE_OK) rc = Step(_commit);
+    if (rc != SQLITE_OK) {
+        error = sqlite3_errmsg(_db);
+        if (!sqlite3_get_autocommit(_db)) Step(_rollback);
+    }
+    if (sync) Step(_syncNormal);
+    return rc == SQLITE_OK;
+}
+
+bool SqliteStore::Database::Checkpoint(std::string& error) {
+    const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) error = sqlite3_errmsg(_db);
+    return rc == SQLITE_OK;
+}
+
+namespace {
+
+std::string AsidePath(const std::string& path) {
+    const std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string candidate = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(candidate, ec) && n < 1000; ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+// Moves the file and its WAL and shared-memory files together, so the fresh store cannot replay
+// the old journal and the aside copy stays openable.
+bool MoveAside(const std::string& path, const std::string& aside, std::string& error) {
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (std::filesystem::exists(path + suffix, ec)) std::filesystem::rename(path + suffix, aside + suffix, ec);
+        if (ec) std::filesystem::remove(path + suffix, ec);
+    }
+    return true;
+}
+
+} // namespace
+
+SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
+    std::unique_ptr<Database> database = OpenOrStartFresh();
+    if (!database) return;
+    _persistent = true;
+    _writer = std::thread([this, db = std::move(database)]() mutable { WriterLoop(std::move(db)); });
+}
+
+SqliteStore::~SqliteStore() {
+    Close();
+}
+
+std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOrStartFresh() {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(_path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        Debug::LogError("Save store: cannot create folder " + folder.string() + " (" + ec.message() +
+                        "); progress is kept in memory only");
+        return nullptr;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto database = std::make_unique<Database>();
+        std::string reason;
+        const OpenStatus status = database->Open(_path, _table, reason);
+        if (status == OpenStatus::Ok) return database;
+        database.reset();
+        _table.DeleteAll();
+        _table.TakeChanges(_frame);
+        _frame.Reset();
+        if (status == OpenStatus::Unavailable || attempt > 0) {
+            Debug::LogError("Save store: cannot use " + _path + " (" + reason + "); progress is kept in memory only");
+            return nullptr;
+        }
+        const std::string aside = AsidePath(_path);
+        std::string moveError;
+        if (!MoveAside(_path, aside, moveError)) {
+            Debug::LogError("Save store: " + _path + " is unreadable (" + reason + ") and could not be moved to " +
+                            aside + " (" + moveError + "); progress is kept in memory only");
+            return nullptr;
+        }
+        _setAside = aside;
+        Debug::LogError("Save store: " + _path + " is unreadable (" + reason + "); moved it to " + aside +
+                        " and started a fresh store");
+    }
+    return nullptr;
+}
+
+int SqliteStore::GetInt(std::string_view key, int def) const {
+    return ReadInt(_table, key, def);
+}
+
+void SqliteStore::SetInt(std::string_view key, int value) {
+    _table.Set(key, value);
+}
+
+float SqliteStore::GetFloat(std::string_view key, float def) const {
+    return ReadFloat(_table, key, def);
+}
+
+void SqliteStore::SetFloat(std::string_view key, float value) {
+    _table.Set(key, value);
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view def) const {
+    return ReadString(_table, key, def);
+}
+
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+    _table.Set(key, value);
+}
+
+bool SqliteStore::HasKey(std::string_view key) const {
+    return _table.Find(key) != nullptr;
+}
+
+void SqliteStore::DeleteKey(std::string_view key) {
+    _table.Delete(key);
+}
+
+void SqliteStore::DeleteAll() {
+    _table.DeleteAll();
+}
+
+void SqliteStore::Discard() {
+    _frame.Reset();
+    _table.TakeChanges(_frame);
+    _frame.Reset();
+}
+
+void SqliteStore::HandOver() {
+    _frame.Reset();
+    _table.TakeChanges(_frame);
+    {
+        std::lock_guard lock(_mutex);
+        // The writer may still be busy with the last hand-over; then this one joins the queue.
+        if (_queued.Empty())
+            std::swap(_queued, _frame);
+        else
+            _queued.Append(_frame);
+        ++_handedSeq;
+    }
+    _wake.notify_one();
+}
+
+void SqliteStore::EndFrame() {
+    if (!_table.HasChanges()) return;
+    if (_closed) {
+        if (!_warnedClosed) Debug::LogWarning("Save store: changes after Close are not saved");
+        _warnedClosed = true;
+        Discard();
+        return;
+    }
+    if (!_persistent) {
+        Discard();
+        return;
+    }
+    HandOver();
+}
+
+bool SqliteStore::Flush() {
+    EndFrame();
+    if (!_persistent || _closed) return false;
+    std::unique_lock lock(_mutex);
+    const std::uint64_t target = _handedSeq;
+    if (_syncedSeq >= target) return true;
+    _syncWanted = std::max(_syncWanted, target);
+    _wake.notify_one();
+    _progress.wait(lock, [&] { return _syncTried >= target || _writerDone; });
+    return _syncedSeq >= target;
+}
+
+void SqliteStore::Close() {
+    if (_closed) return;
+    EndFrame();
+    _closed = true;
+    if (!_persistent) return;
+    {
+        std::lock_guard lock(_mutex);
+        _stop = true;
+    }
+    _wake.notify_one();
+    _writer.join();
+}
+
+void SqliteStore::WriterLoop(std::unique_ptr<Database> database) {
+    StoreBatch writing;
+    int sinceCheckpoint = 0;
+    int failedAtStop = 0;
+    std::string error;
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        auto hasWork = [&] { return _stop || !_queued.Empty() || _syncWanted > _syncTried; };
+        if (writing.Empty())
+            _wake.wait(lock, hasWork);
+        else
+            _wake.wait_for(lock, RETRY_DELAY, hasWork); // a failed commit is retried even without news
+        if (!_queued.Empty()) {
+            if (writing.Empty())
+                std::swap(writing, _queued);
+            else
+                writing.Append(_queued);
+            _queued.Reset();
+        }
+        const std::uint64_t seq = _handedSeq;
+        const std::uint64_t syncTarget = _syncWanted;
+        const bool sync = syncTarget > _syncTried;
+        const bool stopping = _stop;
+        lock.unlock();
+
+        bool ok = true;
+        bool synced = false;
+        if (!writing.Empty()) {
+            ok = database->Commit(writing, sync, error);
+            if (ok) {
+                writing.Reset();
+                synced = sync;
+                ++sinceCheckpoint;
+            } else {
+                Debug::LogError("Save store: commit of " + _path + " failed (" + error + "); will retry");
+            }
+        }
+        if (ok && ((sync && !synced) || sinceCheckpoint >= CHECKPOINT_EVERY_COMMITS)) {
+            const bool checkpointed = database->Checkpoint(error);
+            if (!checkpointed) Debug::LogError("Save store: checkpoint of " + _path + " failed (" + error + ")");
+            synced = synced || (sync && checkpointed);
+            sinceCheckpoint = 0;
+        }
+
+        lock.lock();
+        if (ok) _committedSeq = seq;
+        if (synced) _syncedSeq = seq;
+        if (sync) _syncTried = syncTarget;
+        _progress.notify_all();
+        if (stopping && _queued.Empty()) {
+            if (ok) break;
+            if (++failedAtStop >= 2) {
+                Debug::LogError("Save store: " + std::to_string(writing.Size()) + " changes to " + _path +
+                                " could not be saved");
+                break;
+            }
+        }
+    }
+    _writerDone = true;
+    _progress.notify_all();
+    lock.unlock();
+    database.reset();
+}
+
+} // namespace eng

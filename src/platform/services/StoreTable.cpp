@@ -1,0 +1,104 @@
+#include "platform/services/StoreTable.h"
+
+namespace eng {
+
+void StoreBatch::Add(std::string_view key, const StoreValue& value) {
+    if (_count == _items.size()) _items.emplace_back();
+    StoreChange& slot = _items[_count++];
+    slot.key.assign(key);
+    slot.value.type = value.type;
+    slot.value.i = value.i;
+    slot.value.f = value.f;
+    slot.value.s.assign(value.s);
+}
+
+void StoreBatch::Append(const StoreBatch& later) {
+    if (later._deleteAll) MarkDeleteAll();
+    for (std::size_t i = 0; i < later._count; ++i) Add(later._items[i].key, later._items[i].value);
+}
+
+const StoreValue* StoreTable::Find(std::string_view key) const {
+    auto it = _values.find(key);
+    if (it == _values.end() || it->second.value.type == StoreType::None) return nullptr;
+    return &it->second.value;
+}
+
+StoreTable::Entry& StoreTable::Touch(std::string_view key) {
+    auto it = _values.find(key);
+    if (it == _values.end()) it = _values.emplace(std::string(key), Entry{}).first;
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        _dirty.push_back(&*it);
+    }
+    return it->second;
+}
+
+void StoreTable::Set(std::string_view key, int value) {
+    StoreValue& v = Touch(key).value;
+    v.type = StoreType::Int;
+    v.i = value;
+    v.s.clear();
+}
+
+void StoreTable::Set(std::string_view key, float value) {
+    StoreValue& v = Touch(key).value;
+    v.type = StoreType::Float;
+    v.f = value;
+    v.s.clear();
+}
+
+void StoreTable::Set(std::string_view key, std::string_view value) {
+    StoreValue& v = Touch(key).value;
+    v.type = StoreType::String;
+    v.s.assign(value);
+}
+
+void StoreTable::Delete(std::string_view key) {
+    // A key never saved and not set this frame has nothing to delete.
+    if (!Find(key)) return;
+    StoreValue& v = Touch(key).value;
+    v.type = StoreType::None;
+    v.s.clear();
+}
+
+void StoreTable::DeleteAll() {
+    _values.clear();
+    _dirty.clear();
+    _deleteAll = true;
+}
+
+void StoreTable::Load(std::string_view key, StoreValue value) {
+    auto it = _values.find(key);
+    if (it == _values.end()) it = _values.emplace(std::string(key), Entry{}).first;
+    it->second.value = std::move(value);
+}
+
+void StoreTable::Apply(const StoreBatch& batch) {
+    if (batch.DeleteAll()) {
+        _values.clear();
+        _dirty.clear();
+    }
+    for (std::size_t i = 0; i < batch.Size(); ++i) {
+        const StoreChange& c = batch[i];
+        auto it = _values.find(c.key);
+        if (c.value.type != StoreType::None) {
+            Load(c.key, c.value);
+        } else if (it != _values.end() && !it->second.dirty) {
+            _values.erase(it);
+        }
+    }
+}
+
+void StoreTable::TakeChanges(StoreBatch& out) {
+    if (_deleteAll) out.MarkDeleteAll();
+    _deleteAll = false;
+    for (Map::value_type* node : _dirty) {
+        out.Add(node->first, node->second.value);
+        node->second.dirty = false;
+    }
+    for (Map::value_type* node : _dirty)
+        if (node->second.value.type == StoreType::None) _values.erase(_values.find(node->first));
+    _dirty.clear();
+}
+
+} // namespace eng

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+// None marks a deleted key in a batch of changes.
+enum class StoreType : std::uint8_t { None = 0, Int = 1, Float = 2, String = 3 };
+
+struct StoreValue {
+    StoreType type = StoreType::None;
+    int i = 0;
+    float f = 0;
+    std::string s;
+};
+
+struct StoreChange {
+    std::string key;
+    StoreValue value;
+};
+
+// One or more frames' changes, applied in order: a delete-all first, then each key's last value.
+// Slots are reused between frames so that steady frames do not allocate.
+class StoreBatch {
+public:
+    bool Empty() const { return !_deleteAll && _count == 0; }
+    bool DeleteAll() const { return _deleteAll; }
+    std::size_t Size() const { return _count; }
+    const StoreChange& operator[](std::size_t i) const { return _items[i]; }
+
+    void Reset() {
+        _deleteAll = false;
+        _count = 0;
+    }
+    void MarkDeleteAll() {
+        Reset();
+        _deleteAll = true;
+    }
+    void Add(std::string_view key, const StoreValue& value);
+    // Appends a later batch: its delete-all wipes what this one held.
+    void Append(const StoreBatch& later);
+
+private:
+    std::vector<StoreChange> _items;
+    std::size_t _count = 0;
+    bool _deleteAll = false;
+};
+
+// The values in memory and the keys changed since the last TakeChanges.
+class StoreTable {
+public:
+    const StoreValue* Find(std::string_view key) const;
+    void Set(std::string_view key, int value);
+    void Set(std::string_view key, float value);
+    void Set(std::string_view key, std::string_view value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+    // A value read from storage: not a change.
+    void Load(std::string_view key, StoreValue value);
+    // Applies committed changes as stored values: not changes either.
+    void Apply(const StoreBatch& batch);
+
+    bool HasChanges() const { return _deleteAll || !_dirty.empty(); }
+    // Appends the changes to the batch and forgets them.
+    void TakeChanges(StoreBatch& out);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct Entry {
+        StoreValue value;
+        bool dirty = false;
+    };
+    using Map = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+
+    Entry& Touch(std::string_view key);
+
+    Map _values;
+    std::vector<Map::value_type*> _dirty; // map nodes keep their address across rehashing
+    bool _deleteAll = false;
+};
+
+} // namespace eng

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/services/ScriptedAdsSdk.h"
+#include "platform/services/SimulatedAdsSdk.h"
+#include "services_temp_dir.h"
+
+namespace eng {
+namespace {
+
+// Records each report with the thread it came on; tests wait for a report with a bounded wait.
+class RecordingListener : public AdsListener {
+public:
+    void OnAdLoaded() override { Add("loaded"); }
+    void OnAdLoadFailed(std::string_view reason) override { Add("load failed: " + std::string(reason)); }
+    void OnAdShowStarted() override { Add("started"); }
+    void OnAdShowFailed(std::string_view reason) override { Add("show failed: " + std::string(reason)); }
+    void OnAdRewarded() override { Add("rewarded"); }
+    void OnAdClosed() override { Add("closed"); }
+
+    bool WaitFor(const std::string& report, int times = 1) {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, std::chrono::seconds(5), [&] {
+            return std::count(_reports.begin(), _reports.end(), report) >= times;
+        });
+    }
+    std::vector<std::string> Reports() {
+        std::lock_guard lock(_mutex);
+        return _reports;
+    }
+    std::vector<std::thread::id> Threads() {
+        std::lock_guard lock(_mutex);
+        return _threads;
+    }
+
+private:
+    void Add(std::string report) {
+        {
+            std::lock_guard lock(_mutex);
+            _reports.push_back(std::move(report));
+            _threads.push_back(std::this_thread::get_id());
+        }
+        _changed.notify_all();
+    }
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::vector<std::string> _reports;
+    std::vector<std::thread::id> _threads;
+};
+
+TEST(ScriptedAdsSdk, DoesNothingByItselfAndReportsWhatTheTestSends) {
+    ScriptedAdsSdk sdk;
+    RecordingListener listener;
+    sdk.SetListener(&listener);
+    EXPECT_FALSE(sdk.IsInitialized());
+    EXPECT_FALSE(sdk.CanShow());
+    sdk.Initialize("app-key", true);
+    EXPECT_TRUE(sdk.IsInitialized());
+    EXPECT_EQ(sdk.AppKey(), "app-key");
+    EXPECT_TRUE(sdk.TestMode());
+    EXPECT_FALSE(sdk.IsLoaded());
+    EXPECT_TRUE(listener.Reports().empty());
+
+    std::thread([&sdk] { sdk.ReportLoaded(); }).join();
+    EXPECT_TRUE(sdk.IsLoaded());
+    EXPECT_TRUE(sdk.CanShow());
+    sdk.SetCanShow(false);
+    EXPECT_FALSE(sdk.CanShow());
+
+    sdk.Show();
+    sdk.Show();
+    EXPECT_EQ(sdk.ShowCount(), 2);
+    std::thread([&sdk] {
+        sdk.ReportShowStarted();
+        sdk.ReportRewarded();
+        sdk.ReportClosed();
+        sdk.ReportShowFailed("capped");
+        sdk.ReportLoadFailed("no fill");
+    }).join();
+    EXPECT_EQ(listener.Reports(), (std::vector<std::string>{"loaded", "started", "rewarded", "closed",
+                                                             "show failed: capped", "load failed: no fill"}));
+    sdk.SetListener(nullptr);
+    sdk.ReportRewarded();
+    EXPECT_EQ(listener.Reports().size(), 6u);
+}
+
+SimulatedAdsSdk::Timing Quick() {
+    SimulatedAdsSdk::Timing t;
+    t.loadDelay = std::chrono::milliseconds(5);
+    t.videoLength = std::chrono::milliseconds(10);
+    return t;
+}
+
+TEST(SimulatedAdsSdk, LoadsShowsAndRewardsFromItsOwnThread) {
+    testutil::CapturedLog captured;
+    RecordingListener listener;
+    SimulatedAdsSdk sdk(Quick());
+    sdk.SetListener(&listener);
+    EXPECT_FALSE(sdk.IsLoaded());
+    sdk.Initialize("key", true);
+    ASSERT_TRUE(listener.WaitFor("loaded"));
+    EXPECT_TRUE(sdk.IsLoaded());
+    EXPECT_TRUE(sdk.CanShow());
+
+    sdk.Show();
+    EXPECT_FALSE(sdk.IsLoaded());
+    ASSERT_TRUE(listener.WaitFor("closed"));
+    const auto reports = listener.Reports();
+    ASSERT_GE(reports.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(reports.begin(), reports.begin() + 4),
+              (std::vector<std::string>{"loaded", "started", "rewarded", "closed"}));
+    for (std::thread::id id : listener.Threads()) EXPECT_NE(id, std::this_thread::get_id());
+
+    ASSERT_TRUE(listener.WaitFor("loaded", 2)); // the next video comes in after the last one closed
+    EXPECT_EQ(listener.Reports()[4], "loaded");
+    EXPECT_TRUE(sdk.IsLoaded());
+}
+
+TEST(SimulatedAdsSdk, ShowWithoutAVideoReportsShowFailed) {
+    RecordingListener listener;
+    SimulatedAdsSdk::Timing slow;
+    slow.loadDelay = std::chrono::seconds(60);
+    SimulatedAdsSdk sdk(slow);
+    sdk.SetListener(&listener);
+    sdk.Show(); // before Initialize
+    ASSERT_TRUE(listener.WaitFor("show failed: no video loaded"));
+    sdk.Initialize("key", false);
+    EXPECT_FALSE(sdk.CanShow());
+    sdk.Show();
+    sdk.SetListener(nullptr);
+}
+
+TEST(SimulatedAdsSdk, ShutsDownCleanlyInTheMiddleOfAVideo) {
+    RecordingListener listener;
+    SimulatedAdsSdk::Timing t = Quick();
+    t.videoLength = std::chrono::seconds(60);
+    {
+        SimulatedAdsSdk sdk(t);
+        sdk.SetListener(&listener);
+        sdk.Initialize("key", true);
+        ASSERT_TRUE(listener.WaitFor("loaded"));
+        sdk.Show();
+        ASSERT_TRUE(listener.WaitFor("started"));
+    }
+    const auto reports = listener.Reports();
+    EXPECT_EQ(reports.back(), "started");
+}
+
+TEST(SimulatedAdsSdk, ReplacingTheListenerWaitsForAReportInFlight) {
+    struct SlowListener : AdsListener {
+        std::atomic<bool> inside{false};
+        std::atomic<bool> done{false};
+        void OnAdLoaded() override {
+            inside = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            done = true;
+        }
+    };
+    SlowListener slow;
+    SimulatedAdsSdk sdk(Quick());
+    sdk.SetListener(&slow);
+    sdk.Initialize("key", true);
+    for (int i = 0; i < 500 && !slow.inside; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(slow.inside);
+    sdk.SetListener(nullptr);
+    EXPECT_TRUE(slow.done); // the report had finished before SetListener returned
+}
+
+} // namespace
+} // namespace eng

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/services/Log.h"
+
+namespace eng {
+namespace {
+
+TEST(Log, KeepsLinesWithTheirLevels) {
+    Log log(LogLevel::Error, true);
+    log.SetStderrEnabled(false);
+    log.Write(LogLevel::Debug, "d");
+    log.Write(LogLevel::Warning, "no \"Coin\" key");
+    const std::vector<std::string> expected = {"[Debug] d", "[Warning] no \"Coin\" key"};
+    EXPECT_EQ(log.Lines(), expected);
+    EXPECT_TRUE(log.Contains("Coin"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Coin"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "Coin"));
+    EXPECT_FALSE(log.Contains("Gem"));
+    log.Clear();
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(Log, KeptLinesAreBoundedOldestFirstOut) {
+    Log log(LogLevel::Error, true);
+    log.SetStderrEnabled(false);
+    log.SetKeepLines(true, 3);
+    for (int i = 0; i < 5; ++i) log.Write(LogLevel::Info, "line" + std::to_string(i));
+    const std::vector<std::string> expected = {"[Info] line2", "[Info] line3", "[Info] line4"};
+    EXPECT_EQ(log.Lines(), expected);
+}
+
+TEST(Log, DebugFacadeWritesToTheCurrentLogOrNowhere) {
+    Log* previous = Log::Current();
+    Log::SetCurrent(nullptr);
+    Debug::LogError("nobody hears this"); // must not crash
+
+    Log log(LogLevel::Error, true);
+    log.SetStderrEnabled(false);
+    Log::SetCurrent(&log);
+    Debug::Log("info");
+    Debug::LogWarning("warn");
+    Debug::LogError("error");
+    Log::SetCurrent(previous);
+
+    const std::vector<std::string> expected = {"[Info] info", "[Warning] warn", "[Error] error"};
+    EXPECT_EQ(log.Lines(), expected);
+}
+
+TEST(Log, WritesFromManyThreadsAreAllKept) {
+    Log log(LogLevel::Error, true);
+    log.SetStderrEnabled(false);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&log, t] {
+            for (int i = 0; i < 200; ++i) log.Write(LogLevel::Info, "t" + std::to_string(t) + ":" + std::to_string(i));
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(log.Lines().size(), 800u);
+    EXPECT_EQ(log.Count("t3:"), 200);
+}
+
+} // namespace
+} // namespace eng

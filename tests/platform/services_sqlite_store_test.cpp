@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "platform/services/SqliteStore.h"
+#include "services_temp_dir.h"
+
+namespace eng {
+namespace {
+
+class SqliteStoreFile : public ::testing::Test {
+protected:
+    testutil::CapturedLog captured;
+    testutil::TempDir dir;
+    std::string path = dir.File("prefs.db");
+
+    // Opens the file afresh until `seen` holds or about five seconds pass.
+    bool EventuallyOnDisk(const std::function<bool(const SqliteStore&)>& seen) {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            SqliteStore reader(path);
+            if (seen(reader)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    static std::string ReadFile(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(SqliteStoreFile, ValuesPersistAcrossReopen) {
+    const std::string trickyKey = "'); DROP TABLE prefs; --";
+    {
+        SqliteStore s(path);
+        ASSERT_TRUE(s.IsPersistent());
+        s.SetInt("Coin", 1234);
+        s.SetFloat("Music", 0.25f);
+        s.SetString("SavedCases", R"([{"rarity":2,"time":60.0}])");
+        s.SetString(trickyKey, "it's \"quoted\"");
+        s.SetInt("gone", 1);
+        s.EndFrame();
+        s.DeleteKey("gone");
+    }
+    SqliteStore s(path);
+    EXPECT_EQ(s.GetInt("Coin"), 1234);
+    EXPECT_EQ(s.GetFloat("Music"), 0.25f);
+    EXPECT_EQ(s.GetString("SavedCases"), R"([{"rarity":2,"time":60.0}])");
+    EXPECT_EQ(s.GetString(trickyKey), "it's \"quoted\"");
+    EXPECT_FALSE(s.HasKey("gone"));
+    EXPECT_TRUE(s.SetAsidePath().empty());
+}
+
+TEST_F(SqliteStoreFile, DeleteAllThenSetInOneFramePersistsOnlyTheNewKeys) {
+    {
+        SqliteStore s(path);
+        s.SetInt("a", 1);
+        s.SetInt("b", 2);
+        ASSERT_TRUE(s.Flush());
+        s.DeleteAll();
+        s.SetInt("c", 3);
+        s.EndFrame();
+    }
+    SqliteStore s(path);
+    EXPECT_FALSE(s.HasKey("a"));
+    EXPECT_FALSE(s.HasKey("b"));
+    EXPECT_EQ(s.GetInt("c"), 3);
+}
+
+TEST_F(SqliteStoreFile, ManyQuickFramesEndWithTheLastValues) {
+    {
+        SqliteStore s(path);
+        for (int frame = 0; frame < 300; ++frame) {
+            s.SetInt("frame", frame);
+            s.SetInt("slot" + std::to_string(frame % 7), frame);
+            if (frame % 50 == 0) s.DeleteKey("slot3");
+            s.EndFrame();
+        }
+    }
+    SqliteStore s(path);
+    EXPECT_EQ(s.GetInt("frame"), 299);
+    for (int slot = 0; slot < 7; ++slot) {
+        const int last = 299 - ((299 - slot) % 7);
+        EXPECT_EQ(s.GetInt("slot" + std::to_string(slot), -1), last) << slot;
+    }
+}
+
+TEST_F(SqliteStoreFile, DurableShortlyAfterEndFrameWithoutFlush) {
+    SqliteStore s(path);
+    s.SetInt("Coin", 77);
+    s.EndFrame();
+    EXPECT_TRUE(EventuallyOnDisk([](const SqliteStore& r) { return r.GetInt("Coin") == 77; }));
+}
+
+TEST_F(SqliteStoreFile, FlushMakesChangesReadableAtOnce) {
+    SqliteStore s(path);
+    s.SetString("Language", "ru");
+    ASSERT_TRUE(s.Flush());
+    SqliteStore reader(path);
+    EXPECT_EQ(reader.GetString("Language"), "ru");
+    EXPECT_TRUE(s.Flush()); // nothing new: still a success
+}
+
+TEST_F(SqliteStoreFile, AFramesPurchaseLandsWhole) {
+    SqliteStore s(path);
+    s.SetInt("Coin", 1000);
+    ASSERT_TRUE(s.Flush());
+    s.SetInt("Coin", 900);
+    s.SetInt("SkinNinja", 1);
+    s.EndFrame();
+    bool sawPurchase = false;
+    bool sawHalf = false;
+    for (int attempt = 0; attempt < 500 && !sawPurchase; ++attempt) {
+        SqliteStore reader(path);
+        const bool spent = reader.GetInt("Coin") == 900;
+        const bool owned = reader.GetInt("SkinNinja") == 1;
+        sawHalf = sawHalf || spent != owned;
+        sawPurchase = spent && owned;
+    }
+    EXPECT_TRUE(sawPurchase);
+    EXPECT_FALSE(sawHalf);
+}
+
+TEST_F(SqliteStoreFile, CreatesAMissingFolder) {
+    const std::string nested = dir.File("a/b/c/prefs.db");
+    {
+        SqliteStore s(nested);
+        EXPECT_TRUE(s.IsPersistent());
+        s.SetInt("x", 5);
+    }
+    SqliteStore s(nested);
+    EXPECT_EQ(s.GetInt("x"), 5);
+}
+
+TEST_F(SqliteStoreFile, UnusablePlaceKeepsValuesInMemoryAndFlushSaysSo) {
+    dir.Write("plain-file", "x");
+    SqliteStore s(dir.File("plain-file/prefs.db"));
+    EXPECT_FALSE(s.IsPersistent());
+    s.SetInt("Coin", 3);
+    EXPECT_EQ(s.GetInt("Coin"), 3);
+    EXPECT_FALSE(s.Flush());
+    EXPECT_TRUE(captured.log.Contains(LogLevel::Error, "in memory only"));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("plain-file")));
+}
+
+TEST_F(SqliteStoreFile, ChangesAfterCloseAreNotSavedAndSaySo) {
+    {
+        SqliteStore s(path);
+        s.SetInt("kept", 1);
+        s.Close();
+        s.SetInt("late", 2);
+        EXPECT_FALSE(s.Flush());
+    }
+    EXPECT_TRUE(captured.log.Contains(LogLevel::Warning, "after Close"));
+    SqliteStore s(path);
+    EXPECT_EQ(s.GetInt("kept"), 1);
+    EXPECT_FALSE(s.HasKey("late"));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const std::string& path)> apply;
+    const char* reason;
+};
+
+void WriteGoodStore(const std::string& path) {
+    SqliteStore s(path);
+    for (int i = 0; i < 50; ++i) s.SetString("key" + std::to_string(i), std::string(40, 'v'));
+}
+
+void Patch(const std::string& path, std::streamoff offset, const std::string& bytes) {
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(offset);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SqliteStoreDamage : public SqliteStoreFile, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(SqliteStoreDamage, IsMovedAsideAndAFreshStoreStarts) {
+    GetParam().apply(path);
+    const std::string before = ReadFile(path);
+    {
+        SqliteStore s(path);
+        ASSERT_TRUE(s.IsPersistent());
+        const std::string aside = s.SetAsidePath();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(aside.rfind(path + ".corrupt-", 0), 0u) << aside;
+        EXPECT_EQ(ReadFile(aside), before);
+        EXPECT_FALSE(s.HasKey("key0"));
+        EXPECT_TRUE(captured.log.Contains(LogLevel::Error, path));
+        EXPECT_TRUE(captured.log.Contains(LogLevel::Error, aside));
+        EXPECT_TRUE(captured.log.Contains(LogLevel::Error, GetParam().reason)) << ::testing::PrintToString(captured.log.Lines());
+        s.SetInt("Coin", 5);
+    }
+    SqliteStore s(path);
+    EXPECT_TRUE(s.SetAsidePath().empty());
+    EXPECT_EQ(s.GetInt("Coin"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteStoreDamage,
+    ::testing::Values(
+        Damage{"Garbage",
+               [](const std::string& p) {
+                   std::ofstream(p, std::ios::binary) << std::string(3000, '\x5a') << "not a database";
+               },
+               "not a database"},
+        Damage{"DamagedPages",
+               [](const std::string& p) {
+                   WriteGoodStore(p);
+                   Patch(p, 4096, std::string(4096, '\xff'));
+               },
+               "integrity check"},
+        Damage{"SchemaTooNew",
+               [](const std::string& p) {
+                   WriteGoodStore(p);
+                   Patch(p, 60, std::string("\0\0\0\x07", 4)); // the header's user version
+               },
+               "schema version 7"}),
+    [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+
+struct KillCase {
+    const char* name;
+    bool flush;
+};
+
+class SqliteStoreKill : public SqliteStoreFile, public ::testing::WithParamInterface<KillCase> {};
+
+// The child never closes its store: it is killed, so only what was committed can survive.
+TEST_P(SqliteStoreKill, ValuesSurviveAKilledProcess) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        auto* s = new SqliteStore(path);
+        s->SetInt("Coin", 4321);
+        s->SetString("CurrentHero", "Ninja");
+        if (GetParam().flush)
+            s->Flush();
+        else
+            s->EndFrame();
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(2);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool childReady = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (childReady && !GetParam().flush) {
+        EXPECT_TRUE(EventuallyOnDisk([](const SqliteStore& r) { return r.GetInt("Coin") == 4321; }));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(childReady);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    SqliteStore s(path);
+    EXPECT_TRUE(s.SetAsidePath().empty());
+    EXPECT_EQ(s.GetInt("Coin"), 4321);
+    EXPECT_EQ(s.GetString("CurrentHero"), "Ninja");
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, SqliteStoreKill,
+                         ::testing::Values(KillCase{"AfterFlush", true}, KillCase{"AfterEndFrame", false}),
+                         [](const ::testing::TestParamInfo<KillCase>& param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace eng
