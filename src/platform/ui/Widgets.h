@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -8,6 +10,8 @@
 #include "platform/core/Registry.h"
 
 namespace eng {
+
+class Localization;
 
 struct Rect {
     glm::vec2 min{0};
@@ -18,7 +22,8 @@ struct Rect {
 };
 
 // The canvas root: 1080 x 1920 reference units, portrait, y up, origin bottom-left, scaled to the
-// window. Higher sortOrder draws on top.
+// window. Higher sortOrder draws on top; canvases of equal order draw in creation order. Only a
+// canvas on a root object starts a UI tree; a canvas under another object is an ordinary child.
 class Canvas : public Component {
 public:
     static constexpr float REFERENCE_WIDTH = 1080;
@@ -30,7 +35,9 @@ public:
 
 // Placement of a UI object inside its parent's rect, in reference units: anchors as fractions of
 // the parent rect, the pivot as a fraction of this rect, the position of the pivot relative to
-// the anchor, and the size (added to the anchor span when the anchors are apart).
+// the anchor, and the size (added to the anchor span when the anchors are apart). The object's
+// transform still applies on top: its local x/y shift the rect and its scale scales it about the
+// pivot, so position and scale tweens of panels move what is drawn and what is hit.
 class UiRect : public Component {
 public:
     glm::vec2 anchorMin{0.5f};
@@ -67,7 +74,15 @@ public:
     std::string localizationKey;
     void SetText(std::string t) { text = std::move(t); }
     const std::string& Text() const { return text; }
+    // Changes the key at run time and re-translates at once when enabled.
+    void SetLocalizationKey(std::string key);
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Relocalize();
+    void Unsubscribe();
+    Localization* _subscribedTo = nullptr;
 };
 
 enum class FillMethod : unsigned char { None, Horizontal, Vertical, Radial360 };
@@ -94,6 +109,7 @@ public:
     // Programmatic press; does nothing unless interactable and active.
     bool Click();
     void SetPressed(bool p) { _pressed = p; }
+    void OnDisable() override;
 
 private:
     bool _pressed = false;
@@ -109,11 +125,15 @@ public:
     bool interactable = true;
     Event<float> onValueChanged;
     float Value() const { return _value; }
+    // Clamped to [minValue, maxValue] (either order of the bounds) and rounded when wholeNumbers.
     void SetValue(float v);
     void SetValueWithoutNotify(float v);
     float NormalizedValue() const;
+    void SetNormalizedValue(float t);
+    void OnDisable() override;
 
 private:
+    float Clamp(float v) const;
     float _value = 0;
 };
 
@@ -126,6 +146,7 @@ public:
     bool IsOn() const { return _isOn; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on) { _isOn = on; }
+    void OnDisable() override;
 
 private:
     bool _isOn = false;
@@ -136,18 +157,27 @@ public:
     InputField();
     ~InputField() override;
     bool interactable = true;
-    int characterLimit = 0; // 0 = none
+    int characterLimit = 0; // 0 = none, else a count of code points
     std::string placeholder;
+    float fontSize = 48;
+    glm::vec4 textColor{0, 0, 0, 1};
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
     const std::string& Text() const { return _text; }
+    // Replaces the text (cut to the limit, invalid UTF-8 dropped); raises onValueChanged on change.
     void SetText(std::string t);
     bool IsFocused() const { return _focused; }
+    // Takes the focus from any other field, which ends that field's edit.
     void Focus();
-    // Typing and editing while focused; the frontend forwards the system's text input.
+    // Typing and editing while focused; the frontend forwards the system's text input. Control
+    // characters are dropped: the field is single-line.
     void AppendText(std::string_view utf8);
     void Backspace();
+    // Drops the focus and raises onEndEdit; does nothing when not focused.
     void EndEdit();
+    // Losing the object also ends the edit, so a half-typed code is never left focused.
+    void OnDisable() override;
+    int CodePointCount() const;
 
 private:
     std::string _text;
@@ -167,8 +197,24 @@ public:
     int constraintCount = 3; // grid columns
     bool scrollable = false;
     float scrollOffset = 0; // reference units along the layout axis
+    LayoutGroup();
+    ~LayoutGroup() override;
+    // Places the direct active children that have a UiRect, first child at the top-left corner;
+    // the scroll offset is clamped to the content first. Children keep their pivots and, in rows
+    // and columns, their sizeDelta as their size (grid cells take cellSize).
     void Arrange();
+    // Length of the content along the layout axis (height for vertical and grid, width for
+    // horizontal), padding included.
     float ContentLength() const;
+    float ViewLength() const;
+    float MaxScroll() const;
+    void ScrollBy(float delta);
+    bool ScrollsVertically() const { return kind != LayoutKind::Horizontal; }
+    void OnDisable() override;
+
+private:
+    friend class UiSystem;
+    void ArrangeIn(glm::vec2 viewSize);
 };
 
 } // namespace eng
