@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -174,6 +175,10 @@ struct Damage {
     const char* reason;
 };
 
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
+
 void WriteGoodStore(const std::string& path) {
     SqliteStore s(path);
     for (int i = 0; i < 50; ++i) s.SetString("key" + std::to_string(i), std::string(40, 'v'));
@@ -234,6 +239,10 @@ struct KillCase {
     const char* name;
     bool flush;
 };
+
+void PrintTo(const KillCase& k, std::ostream* os) {
+    *os << k.name;
+}
 
 class SqliteStoreKill : public SqliteStoreFile, public ::testing::WithParamInterface<KillCase> {};
 
