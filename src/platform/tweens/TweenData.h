@@ -6,6 +6,7 @@
 #include "platform/core/Function.h"
 #include "platform/core/Registry.h"
 #include "platform/tweens/Tween.h"
+#include "platform/tweens/TweenEngine.h"
 
 // The engine's slot layout, shared by the engine, the handles and the value writers; game code
 // never needs it.
@@ -41,9 +42,13 @@ constexpr std::uint8_t COMPLETE = 4;
 constexpr std::uint8_t AUTO_KILL = 8;
 constexpr std::uint8_t HAS_ON_UPDATE = 16;
 constexpr std::uint8_t CHILD_DONE = 32; // completion reported to the owning sequence's timeline
+constexpr std::uint8_t PENDING = 64;    // waiting in the engine's list of tweens to file
 } // namespace tween_flags
 
 constexpr std::uint32_t NO_TWEEN = UINT32_MAX;
+constexpr std::uint32_t BLOCK_SHIFT = 8; // slots per pool block: 256
+constexpr std::uint32_t BLOCK_SIZE = 1u << BLOCK_SHIFT;
+constexpr std::uint32_t BLOCK_MASK = BLOCK_SIZE - 1;
 constexpr std::uint8_t NOT_LISTED = 0xFF;
 
 // What the update loop touches for every tween, kept small and apart from the callbacks.
@@ -89,6 +94,9 @@ struct TweenExtra {
     int lastLoop = 0;     // as a sequence: the loop last rendered
     bool fired = false;   // as a callback entry: ran in this loop
 };
+
+inline TweenCore& TweenEngine::Core(std::uint32_t i) { return _cores[i >> BLOCK_SHIFT][i & BLOCK_MASK]; }
+inline TweenExtra& TweenEngine::Extra(std::uint32_t i) { return _extras[i >> BLOCK_SHIFT][i & BLOCK_MASK]; }
 
 // Capture the start value of a transform kind, and write the value for eased progress `e` on loop
 // `increment` of an incremental tween (0 otherwise). Defined in TweenApply.cpp.

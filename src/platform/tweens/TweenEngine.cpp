@@ -9,10 +9,6 @@
 namespace eng {
 
 namespace {
-constexpr std::uint32_t BLOCK_SHIFT = 8;
-constexpr std::uint32_t BLOCK_SIZE = 1u << BLOCK_SHIFT;
-constexpr std::uint32_t BLOCK_MASK = BLOCK_SIZE - 1;
-
 using namespace tween_flags;
 
 inline float Eased(Ease ease, float t) {
@@ -33,9 +29,6 @@ inline int LastLoop(const TweenCore& c) { return c.loops > 1 ? c.loops - 1 : 0; 
 TweenEngine::TweenEngine() = default;
 TweenEngine::~TweenEngine() = default;
 
-TweenCore& TweenEngine::Core(std::uint32_t i) { return _cores[i >> BLOCK_SHIFT][i & BLOCK_MASK]; }
-TweenExtra& TweenEngine::Extra(std::uint32_t i) { return _extras[i >> BLOCK_SHIFT][i & BLOCK_MASK]; }
-
 TweenCore* TweenEngine::Resolve(std::uint32_t index, std::uint32_t generation) {
     if (index >= _slotCount || generation == 0) return nullptr;
     TweenCore& c = Core(index);
@@ -51,6 +44,12 @@ std::uint32_t TweenEngine::Create(TweenKind kind, float duration) {
         if (_slotCount == _cores.size() * BLOCK_SIZE) {
             _cores.push_back(std::make_unique<TweenCore[]>(BLOCK_SIZE));
             _extras.push_back(std::make_unique<TweenExtra[]>(BLOCK_SIZE));
+            // Each slot sits at most once in each of these, so sizing them with the pool means
+            // steady play never grows them.
+            const std::size_t capacity = _cores.size() * BLOCK_SIZE;
+            for (auto& list : _lists) list.reserve(capacity);
+            _pending.reserve(capacity);
+            _dead.reserve(capacity);
         }
         i = _slotCount++;
     }
@@ -63,7 +62,7 @@ std::uint32_t TweenEngine::Create(TweenKind kind, float duration) {
     c.duration = duration > 0 ? duration : 0;
     c.invDuration = duration > 0 ? 1 / duration : 0;
     c.state = SlotState::Alive;
-    c.flags = PLAYING | AUTO_KILL;
+    c.flags = PLAYING | AUTO_KILL | PENDING;
     TweenExtra& x = Extra(i);
     x.firstChild = x.lastChild = x.next = x.prev = NO_TWEEN;
     x.start = x.span = x.lastLocal = x.lastPos = x.lastInsert = 0;
@@ -78,12 +77,12 @@ void TweenEngine::Update(TweenUpdate mode, float dt) {
     if (_depth == 0) Maintain();
     ++_depth;
     const auto m = static_cast<std::uint8_t>(mode);
-    const std::vector<std::uint32_t>& list = _lists[m];
     const Registry* registry = Registry::Current();
     // Tweens made by callbacks wait in _pending, so the list stays put while it is walked.
-    const std::size_t n = list.size();
+    const std::uint32_t* ids = _lists[m].data();
+    const std::size_t n = _lists[m].size();
     for (std::size_t k = 0; k < n; ++k) {
-        const std::uint32_t i = list[k];
+        const std::uint32_t i = ids[k];
         TweenCore& c = Core(i);
         if (c.state != SlotState::Alive || c.parent != NO_TWEEN || c.mode != m || !(c.flags & PLAYING)) continue;
         if (c.link.generation != 0 && !(registry && registry->Lookup(c.link))) {
@@ -92,6 +91,15 @@ void TweenEngine::Update(TweenUpdate mode, float dt) {
         }
         c.position += dt;
         if (c.position < 0) continue;
+        // The common case, a plain float mid-loop, is written here without a call.
+        if (c.kind == TweenKind::FloatRef && c.position < c.duration && (c.flags & (STARTED | HAS_ON_UPDATE)) == STARTED) {
+            const float t = c.position * c.invDuration;
+            const bool backwards = c.loopType == LoopType::Yoyo && (c.completedLoops & 1);
+            const float e = Eased(c.ease, backwards ? 1 - t : t);
+            const float inc = c.loopType == LoopType::Incremental ? static_cast<float>(c.completedLoops) : 0;
+            *static_cast<float*>(c.target) = c.from.x * (1 - e) + c.to.x * e + (c.to.x - c.from.x) * inc;
+            continue;
+        }
         if (!(c.flags & STARTED)) Begin(i, c);
         if (c.position < c.duration) {
             Render(i, c, c.completedLoops, c.position * c.invDuration);
@@ -227,7 +235,10 @@ void TweenEngine::SetMode(std::uint32_t i, TweenUpdate mode) {
     if (c.mode == m) return;
     c.mode = m;
     _dirty = true;
-    _pending.push_back(i);
+    if (!(c.flags & PENDING)) {
+        c.flags |= PENDING;
+        _pending.push_back(i);
+    }
 }
 
 void TweenEngine::SetDelay(std::uint32_t i, float seconds) {
@@ -268,6 +279,7 @@ void TweenEngine::Maintain() {
     }
     for (std::uint32_t i : _pending) {
         TweenCore& c = Core(i);
+        c.flags = static_cast<std::uint8_t>(c.flags & ~PENDING);
         if (c.state == SlotState::Alive && c.parent == NO_TWEEN && c.listed == NOT_LISTED) {
             _lists[c.mode].push_back(i);
             c.listed = c.mode;

@@ -38,8 +38,8 @@ public:
     // Plumbing for the handles (Tween.cpp).
     std::uint32_t Create(TweenKind kind, float duration);
     TweenCore* Resolve(std::uint32_t index, std::uint32_t generation);
-    TweenCore& Core(std::uint32_t index);
-    TweenExtra& Extra(std::uint32_t index);
+    inline TweenCore& Core(std::uint32_t index);   // defined in TweenData.h
+    inline TweenExtra& Extra(std::uint32_t index);
     void Kill(std::uint32_t index, bool complete);
     void Complete(std::uint32_t index);
     void Restart(std::uint32_t index);
