@@ -21,9 +21,9 @@ TEST(SteadyFrame, TwoThousandUpdatingObjectsWithTweensStartingAndFinishingAlloca
 
 TEST(SteadyFrame, CounterSeesAnAllocation) {
     alloc_test::StartCounting();
-    auto* p = new int(3);
+    void* volatile p = ::operator new(16); // a direct call cannot be elided
     const std::size_t allocations = alloc_test::StopCounting();
-    delete p;
+    ::operator delete(p);
     EXPECT_EQ(allocations, 1u);
 }
 

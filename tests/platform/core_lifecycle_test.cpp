@@ -41,6 +41,7 @@ private:
 };
 
 struct WorldFixture : ::testing::Test {
+    Log log; // outlives the world, whose tear-down still reports OnDisable/OnDestroy
     eng::World world{eng::Services::MakeHeadless()};
     void Frame() { world.Step(1.0 / 60); }
 };
@@ -54,7 +55,6 @@ struct LifecycleCase {
 class LifecycleOrder : public WorldFixture, public ::testing::WithParamInterface<LifecycleCase> {};
 
 TEST_P(LifecycleOrder, CallsArriveInOrder) {
-    Log log;
     GetParam().script(world, log);
     EXPECT_EQ(log, GetParam().expected);
 }
@@ -147,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Core, LifecycleOrder, ::testing::ValuesIn(LIFECYCLE_CAS
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldFixture, TemplateFieldsAreSetBeforeAwakeAndChildrenHiddenAfterSpawnGetDisabled) {
-    Log log;
-    eng::Prefab prefab{"Chunk", [&log](eng::GameObject& root) {
+    eng::Prefab prefab{"Chunk", [this](eng::GameObject& root) {
                            root.SetTag("Chunk");
                            auto& child = eng::World::Current().CreateObject("group", &root.GetTransform());
                            child.AddComponent<Recorder>(&log, "child");
@@ -162,8 +161,7 @@ TEST_F(WorldFixture, TemplateFieldsAreSetBeforeAwakeAndChildrenHiddenAfterSpawnG
 }
 
 TEST_F(WorldFixture, TemplateSpawnedWithInactiveRootWaitsForActivation) {
-    Log log;
-    eng::Prefab prefab{"Popup", [&log](eng::GameObject& root) {
+    eng::Prefab prefab{"Popup", [this](eng::GameObject& root) {
                            root.AddComponent<Recorder>(&log);
                            root.SetActive(false);
                        }};
@@ -177,7 +175,6 @@ TEST_F(WorldFixture, TemplateSpawnedWithInactiveRootWaitsForActivation) {
 TEST_F(WorldFixture, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesHandles) {
     auto& parent = world.CreateObject("parent");
     auto& child = world.CreateObject("child", &parent.GetTransform());
-    Log log;
     eng::Ref<Recorder> childRecorder(&child.AddComponent<Recorder>(&log));
     eng::Ref<eng::GameObject> parentRef(&parent);
     world.Destroy(parent);
@@ -226,7 +223,6 @@ TEST_F(WorldFixture, SceneLoadReplacesTheSceneAtFrameEndAndKeepsSurvivors) {
 }
 
 TEST_F(WorldFixture, FindSkipsInactiveObjectsAndFindObjectOfTypeFindsComponents) {
-    Log log;
     auto& hidden = world.CreateObject("hidden");
     hidden.AddComponent<Recorder>(&log);
     hidden.SetActive(false);

@@ -20,6 +20,7 @@ namespace eng {
 namespace {
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 16;
 constexpr double FIXED_EPSILON = 1e-9;
+constexpr double FIXED_STEP = 0.02;
 } // namespace
 
 World::World(std::unique_ptr<Services> services) : _services(std::move(services)) {
@@ -359,7 +360,7 @@ void World::FixedStep() {
     _tweens->Update(TweenUpdate::Fixed, _fixedDelta);
     _physics->Step(_fixedDelta);
     _routines->ResumeFixed();
-    _fixedTime += _fixedDelta;
+    _fixedTime += static_cast<double>(_fixedDelta);
     ++_fixedStepCount;
     _inFixed = false;
 }
@@ -368,15 +369,17 @@ void World::Step(double realDelta) {
     ++_frameCount;
     _unscaledDelta = static_cast<float>(realDelta);
     _realTime += realDelta;
-    _deltaTime = std::min(static_cast<float>(realDelta), Time::MAX_DELTA) * _timeScale;
-    _gameTime += _deltaTime;
+    // Clocks accumulate in double so that long runs of 1/60 s frames stay exact.
+    const double gameDelta = std::min(realDelta, static_cast<double>(Time::MAX_DELTA)) * _timeScale;
+    _deltaTime = static_cast<float>(gameDelta);
+    _gameTime += gameDelta;
 
     // 2. Physics steps driven by scaled time.
-    _fixedAccumulator += _deltaTime;
+    _fixedAccumulator += gameDelta;
     _fixedStepsLastFrame = 0;
-    while (_fixedAccumulator + FIXED_EPSILON >= _fixedDelta && _fixedStepsLastFrame < MAX_FIXED_STEPS_PER_FRAME) {
+    while (_fixedAccumulator + FIXED_EPSILON >= FIXED_STEP && _fixedStepsLastFrame < MAX_FIXED_STEPS_PER_FRAME) {
         FixedStep();
-        _fixedAccumulator -= _fixedDelta;
+        _fixedAccumulator -= FIXED_STEP;
         ++_fixedStepsLastFrame;
     }
     if (_fixedStepsLastFrame == MAX_FIXED_STEPS_PER_FRAME) _fixedAccumulator = 0;
