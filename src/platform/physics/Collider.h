@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -6,6 +9,7 @@
 namespace eng {
 
 class Rigidbody;
+class PhysicsWorld;
 
 struct Aabb {
     glm::vec3 min{0};
@@ -14,6 +18,15 @@ struct Aabb {
         return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
                max.z >= o.min.z;
     }
+};
+
+// A collider's volume in world space: always its bounds, and for spheres the true sphere, so
+// overlap tests and ray casts can be exact where a sphere is involved.
+struct WorldShape {
+    Aabb bounds;
+    bool sphere = false;
+    glm::vec3 centre{0};
+    float radius = 0;
 };
 
 // A contact volume. Triggers report contacts; solid colliders also stop falling bodies.
@@ -29,12 +42,19 @@ public:
     void SetCenter(glm::vec3 c) { _center = c; }
     // World-space bounds of the volume this step.
     virtual Aabb WorldBounds() const = 0;
+    // Bounds plus the exact sphere for sphere colliders; boxes are their bounds.
+    WorldShape ComputeWorldShape() const;
+    // The same from the object's world matrix, when the caller already has it.
+    virtual WorldShape ShapeFromMatrix(const glm::mat4& localToWorld) const;
     // The body this collider belongs to: on its own object or the nearest parent's.
     Rigidbody* AttachedRigidbody() const;
 
 private:
+    friend class PhysicsWorld;
     bool _isTrigger = false;
     glm::vec3 _center{0};
+    PhysicsWorld* _physics = nullptr;
+    std::uint32_t _proxy = 0;
 };
 
 class BoxCollider : public Collider {
@@ -46,7 +66,9 @@ public:
     }
     glm::vec3 Size() const { return _size; }
     void SetSize(glm::vec3 s) { _size = s; }
+    // The box turned by the object's world matrix, taken as the box around its eight corners.
     Aabb WorldBounds() const override;
+    WorldShape ShapeFromMatrix(const glm::mat4& localToWorld) const override;
 
 private:
     glm::vec3 _size{1};
@@ -61,7 +83,9 @@ public:
     }
     float Radius() const { return _radius; }
     void SetRadius(float r) { _radius = r; }
+    // The radius grows with the largest absolute scale axis, so the sphere stays a sphere.
     Aabb WorldBounds() const override;
+    WorldShape ShapeFromMatrix(const glm::mat4& localToWorld) const override;
 
 private:
     float _radius = 0.5f;
@@ -81,9 +105,12 @@ public:
     void SetVelocity(glm::vec3 v) { _velocity = v; }
 
 private:
+    friend class PhysicsWorld;
     bool _kinematic = true;
     bool _useGravity = true;
     glm::vec3 _velocity{0};
+    PhysicsWorld* _physics = nullptr;
+    std::size_t _slot = 0;
 };
 
 } // namespace eng

@@ -1,0 +1,19 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/physics/Collider.h"
+
+namespace eng::geometry {
+
+// The world box around a local box (centre, size) under an affine matrix: the same box as the
+// one around its eight transformed corners, computed from the matrix's absolute axes.
+Aabb TransformedBox(const glm::mat4& localToWorld, glm::vec3 centre, glm::vec3 size);
+
+// Touching counts as overlapping, as for Aabb::Overlaps.
+bool Overlap(const WorldShape& a, const WorldShape& b);
+
+// Distance along a normalised ray to the shape, 0 when the origin is inside; false when the
+// shape is missed or lies beyond maxDistance.
+bool RayDistance(glm::vec3 origin, glm::vec3 direction, float maxDistance, const WorldShape& shape, float& distance);
+
+} // namespace eng::geometry

@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <functional>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Participation.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace eng {
+
+using namespace physics_detail;
+
+namespace {
+
+// A body resting on a surface ends each step exactly on it; this allowance absorbs the float
+// error of moving it there so it keeps resting instead of sinking through.
+constexpr float SINK_TOLERANCE = 1e-3f;
+
+bool OverlapsAcross(const Aabb& a, const Aabb& b) {
+    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.z <= b.max.z && a.max.z >= b.min.z;
+}
+
+void Grow(Aabb& into, const Aabb& box, bool& any) {
+    if (!any) {
+        into = box;
+        any = true;
+        return;
+    }
+    into.min = glm::min(into.min, box.min);
+    into.max = glm::max(into.max, box.max);
+}
+
+} // namespace
+
+// The bodies by the object they sit on, so finding a collider's body is a walk up its parents
+// with a binary search at each, instead of a type check of every component on the way.
+void PhysicsWorld::IndexBodies() {
+    _bodyOwners.clear();
+    for (Rigidbody* body : _bodies) {
+        if (!body->IsAlive()) continue;
+        const GameObject& object = body->GetGameObject();
+        if (object.GetComponent<Rigidbody>() == body) _bodyOwners.push_back({&object, body});
+    }
+    std::sort(_bodyOwners.begin(), _bodyOwners.end(),
+              [](const BodyOwner& x, const BodyOwner& y) { return std::less<>()(x.object, y.object); });
+}
+
+Rigidbody* PhysicsWorld::BodyAbove(const Collider& collider) const {
+    for (const Transform* t = &collider.GetTransform(); t; t = t->Parent()) {
+        const GameObject* object = &t->GetGameObject();
+        auto it = std::lower_bound(_bodyOwners.begin(), _bodyOwners.end(), object, [](const BodyOwner& o, const GameObject* g) {
+            return std::less<>()(o.object, g);
+        });
+        if (it != _bodyOwners.end() && it->object == object) return it->body;
+    }
+    return nullptr;
+}
+
+Rigidbody* PhysicsWorld::BodyOf(Proxy& proxy) {
+    if (proxy.bodyStep != _stepCount) {
+        proxy.body = BodyAbove(*proxy.collider);
+        proxy.bodyStep = _stepCount;
+    }
+    return proxy.body;
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        Rigidbody& body = *_bodies[i];
+        if (body._kinematic || !Participates(body)) continue;
+        if (body._useGravity) body._velocity += _gravity * dt;
+        glm::vec3 move = body._velocity * dt;
+        Aabb support;
+        float top = 0;
+        if (move.y < 0 && SupportBounds(body, support)) {
+            // Tested where it will stand across, and from the height it falls from.
+            support.min += glm::vec3(move.x, 0, move.z);
+            support.max += glm::vec3(move.x, 0, move.z);
+            if (FindGround(body, support, move.y, top)) {
+                move.y = top - support.min.y;
+                body._velocity.y = 0;
+            }
+        }
+        Transform& t = body.GetTransform();
+        t.SetPosition(t.Position() + move);
+    }
+}
+
+// What a body stands on: its solid colliders on its own object, else solid colliders on
+// children that belong to it, else the triggers on its own object. Triggers further down
+// (pickup zones, magnets) never hold a body up.
+bool PhysicsWorld::SupportBounds(const Rigidbody& body, Aabb& bounds) {
+    _scratch.clear();
+    const GameObject& self = body.GetGameObject();
+    self.GetComponentsInChildren<Collider>(_scratch);
+    for (int pass = 0; pass < 3; ++pass) {
+        bool any = false;
+        for (Collider* c : _scratch) {
+            if (!Participates(*c)) continue;
+            const bool own = &c->GetGameObject() == &self;
+            const bool wanted = pass == 0   ? own && !c->IsTrigger()
+                                : pass == 1 ? !own && !c->IsTrigger() && BodyAbove(*c) == &body
+                                            : own && c->IsTrigger();
+            if (wanted) Grow(bounds, c->WorldBounds(), any);
+        }
+        if (any) return true;
+    }
+    return false;
+}
+
+// The highest solid top that the support passes through from above during this move.
+bool PhysicsWorld::FindGround(const Rigidbody& body, const Aabb& support, float moveY, float& top) const {
+    const float bottomBefore = support.min.y;
+    const float bottomAfter = bottomBefore + moveY;
+    const int bodyLayer = ValidLayer(body.GetGameObject().Layer());
+    bool found = false;
+    for (const Proxy& p : _proxies) {
+        const Collider* c = p.collider;
+        if (!c || c->IsTrigger() || !Participates(*c)) continue;
+        if (!LayersCollide(bodyLayer, ValidLayer(c->GetGameObject().Layer()))) continue;
+        const Aabb solid = c->WorldBounds();
+        const float surface = solid.max.y;
+        if (bottomBefore < surface - SINK_TOLERANCE || bottomAfter >= surface) continue;
+        if (!OverlapsAcross(support, solid) || (found && surface <= top)) continue;
+        if (&c->GetGameObject() == &body.GetGameObject() || BodyAbove(*c) == &body) continue;
+        top = surface;
+        found = true;
+    }
+    return found;
+}
+
+} // namespace eng

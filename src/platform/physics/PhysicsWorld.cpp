@@ -1,0 +1,304 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Geometry.h"
+#include "platform/physics/Participation.h"
+
+namespace eng {
+
+using namespace physics_detail;
+
+namespace {
+
+// World matrices of colliders visited in slot order, where the colliders of one template sit
+// together: one remembered parent matrix serves a whole chunk's children. Valid only while
+// nothing moves, within one pass.
+class ParentMatrixCache {
+public:
+    // Rotation-scale and translation kept apart: cheaper than multiplying full 4x4 matrices.
+    glm::mat4 WorldOf(const Transform& t) {
+        glm::mat3 basis = glm::mat3_cast(t.LocalRotation());
+        const glm::vec3 scale = t.LocalScale();
+        basis[0] *= scale.x;
+        basis[1] *= scale.y;
+        basis[2] *= scale.z;
+        glm::vec3 origin = t.LocalPosition();
+        if (const Transform* parent = t.Parent()) {
+            if (parent != _parent) {
+                _parent = parent;
+                const glm::mat4 m = parent->LocalToWorld();
+                _basis = glm::mat3(m);
+                _origin = glm::vec3(m[3]);
+            }
+            basis = _basis * basis;
+            origin = _basis * origin + _origin;
+        }
+        glm::mat4 world(basis);
+        world[3] = glm::vec4(origin, 1);
+        return world;
+    }
+
+private:
+    const Transform* _parent = nullptr;
+    glm::mat3 _basis{1};
+    glm::vec3 _origin{0};
+};
+
+std::size_t HashPair(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 31;
+    return static_cast<std::size_t>(h);
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() { _layerMasks.fill(ALL_LAYERS); }
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Proxy& p : _proxies)
+        if (p.collider) p.collider->_physics = nullptr;
+    for (Rigidbody* b : _bodies) b->_physics = nullptr;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    std::uint32_t slot;
+    if (!_freeProxies.empty()) {
+        slot = _freeProxies.back();
+        _freeProxies.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(_proxies.size());
+        _proxies.emplace_back();
+    }
+    Proxy& p = _proxies[slot];
+    p = Proxy{};
+    p.collider = &collider;
+    p.serial = _nextSerial++;
+    collider._proxy = slot;
+    SweepEntry e;
+    e.proxy = slot;
+    e.serial = p.serial;
+    _sweep.push_back(e);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    Proxy& p = _proxies[collider._proxy];
+    if (p.collider != &collider) return;
+    p = Proxy{};
+    _freeProxies.push_back(collider._proxy);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    body._slot = _bodies.size();
+    _bodies.push_back(&body);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body._slot >= _bodies.size() || _bodies[body._slot] != &body) return;
+    _bodies[body._slot] = _bodies.back();
+    _bodies[body._slot]->_slot = body._slot;
+    _bodies.pop_back();
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (layerA < 0 || layerA >= LAYER_COUNT || layerB < 0 || layerB >= LAYER_COUNT) return;
+    const auto a = static_cast<std::size_t>(layerA);
+    const auto b = static_cast<std::size_t>(layerB);
+    if (collide) {
+        _layerMasks[a] |= 1u << layerB;
+        _layerMasks[b] |= 1u << layerA;
+    } else {
+        _layerMasks[a] &= ~(1u << layerB);
+        _layerMasks[b] &= ~(1u << layerA);
+    }
+}
+
+bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
+    return LayersCollide(ValidLayer(layerA), ValidLayer(layerB));
+}
+
+void PhysicsWorld::Step(float dt) {
+    ++_stepCount;
+    IndexBodies();
+    MoveBodies(dt);
+    RefreshProxies();
+    SortSweep();
+    FindContacts();
+    DeliverNewContacts();
+}
+
+void PhysicsWorld::RefreshProxies() {
+    ParentMatrixCache matrices;
+    for (Proxy& p : _proxies) {
+        p.active = p.collider && Participates(*p.collider);
+        if (!p.active) continue;
+        p.shape = p.collider->ShapeFromMatrix(matrices.WorldOf(p.collider->GetTransform()));
+        p.layer = ValidLayer(p.collider->GetGameObject().Layer());
+        p.trigger = p.collider->IsTrigger();
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _sweep.size(); ++i) {
+        SweepEntry e = _sweep[i];
+        const Proxy& p = _proxies[e.proxy];
+        if (p.serial != e.serial) continue;
+        e.active = p.active;
+        if (e.active) {
+            e.bounds = p.shape.bounds;
+            e.layer = p.layer;
+            e.trigger = p.trigger;
+        }
+        _sweep[kept++] = e;
+    }
+    _sweep.resize(kept);
+}
+
+// Insertion sort: objects move a little each step, so the order from the last step is nearly
+// right and this costs about one pass.
+void PhysicsWorld::SortSweep() {
+    for (std::size_t i = 1; i < _sweep.size(); ++i) {
+        if (_sweep[i - 1].bounds.min.x <= _sweep[i].bounds.min.x) continue;
+        const SweepEntry e = _sweep[i];
+        std::size_t j = i;
+        while (j > 0 && _sweep[j - 1].bounds.min.x > e.bounds.min.x) {
+            _sweep[j] = _sweep[j - 1];
+            --j;
+        }
+        _sweep[j] = e;
+    }
+}
+
+void PhysicsWorld::FindContacts() {
+    _current.clear();
+    const std::size_t n = _sweep.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const SweepEntry& a = _sweep[i];
+        if (!a.active) continue;
+        for (std::size_t j = i + 1; j < n && _sweep[j].bounds.min.x <= a.bounds.max.x; ++j) {
+            const SweepEntry& b = _sweep[j];
+            if (!b.active || (!a.trigger && !b.trigger) || !LayersCollide(a.layer, b.layer)) continue;
+            if (!a.bounds.Overlaps(b.bounds)) continue;
+            Proxy& pa = _proxies[a.proxy];
+            Proxy& pb = _proxies[b.proxy];
+            if ((pa.shape.sphere || pb.shape.sphere) && !geometry::Overlap(pa.shape, pb.shape)) continue;
+            if (&pa.collider->GetGameObject() == &pb.collider->GetGameObject()) continue;
+            if (Rigidbody* body = BodyOf(pa); body && body == BodyOf(pb)) continue;
+            Contact c;
+            const bool aFirst = a.serial < b.serial;
+            c.key = aFirst ? PairKey{a.serial, b.serial} : PairKey{b.serial, a.serial};
+            c.proxyA = aFirst ? a.proxy : b.proxy;
+            c.proxyB = aFirst ? b.proxy : a.proxy;
+            _current.push_back(c);
+        }
+    }
+}
+
+// Pairs are delivered in sweep order; callbacks may register colliders (growing the proxy and
+// sweep arrays) but cannot change this step's pair list, and no reference into the arrays is
+// held across a callback.
+void PhysicsWorld::DeliverNewContacts() {
+    _fresh.clear();
+    for (std::size_t i = 0; i < _current.size(); ++i)
+        if (!WasEntered(_current[i].key)) _fresh.push_back(i);
+    for (std::size_t i : _fresh)
+        if (!DeliverContact(_current[i])) _current[i].dropped = true;
+    std::erase_if(_current, [](const Contact& c) { return c.dropped; });
+    _entered.swap(_current);
+    RememberEntered();
+}
+
+bool PhysicsWorld::WasEntered(const PairKey& key) const {
+    if (_entered.empty()) return false;
+    for (std::size_t i = HashPair(key.a, key.b) & _enteredMask;; i = (i + 1) & _enteredMask) {
+        if (_enteredSet[i] == key) return true;
+        if (_enteredSet[i].a == 0) return false;
+    }
+}
+
+// Serials start at 1, so a zero key never names a real pair. The table keeps at least half of
+// its slots free and only grows, so steady play does not allocate.
+void PhysicsWorld::RememberEntered() {
+    std::size_t size = 64;
+    while (size < _entered.size() * 2) size *= 2;
+    if (_enteredSet.size() < size) _enteredSet.resize(size);
+    std::fill(_enteredSet.begin(), _enteredSet.begin() + static_cast<std::ptrdiff_t>(size), PairKey{});
+    _enteredMask = size - 1;
+    for (const Contact& c : _entered) {
+        std::size_t i = HashPair(c.key.a, c.key.b) & _enteredMask;
+        while (_enteredSet[i].a != 0) i = (i + 1) & _enteredMask;
+        _enteredSet[i] = c.key;
+    }
+}
+
+Collider* PhysicsWorld::Resolve(std::uint32_t proxy, std::uint64_t serial) const {
+    const Proxy& p = _proxies[proxy];
+    return p.serial == serial ? p.collider : nullptr;
+}
+
+bool PhysicsWorld::ContactStillLive(const Contact& contact) const {
+    const Collider* a = Resolve(contact.proxyA, contact.key.a);
+    const Collider* b = Resolve(contact.proxyB, contact.key.b);
+    return a && b && Participates(*a) && Participates(*b);
+}
+
+// Returns false when nothing was delivered because the pair went stale before its turn, so the
+// pair is not remembered as entered.
+bool PhysicsWorld::DeliverContact(const Contact& contact) {
+    if (!ContactStillLive(contact)) return false;
+    for (bool sideA : {true, false}) {
+        if (!ContactStillLive(contact)) break;
+        Collider* self = sideA ? Resolve(contact.proxyA, contact.key.a) : Resolve(contact.proxyB, contact.key.b);
+        const Ref<GameObject> own(&self->GetGameObject());
+        Rigidbody* body = self->AttachedRigidbody();
+        const Ref<GameObject> bodyObject(body ? &body->GetGameObject() : nullptr);
+        if (!DeliverTo(*own, contact, sideA)) break;
+        if (GameObject* b = bodyObject.Get(); b && !(bodyObject == own)) DeliverTo(*b, contact, sideA);
+    }
+    return true;
+}
+
+// Every enabled component of the receiver hears of the other collider, re-checking before each
+// call because an earlier callback may have switched either side off or destroyed it.
+bool PhysicsWorld::DeliverTo(GameObject& receiver, const Contact& contact, bool receiverIsA) {
+    const Ref<GameObject> handle(&receiver);
+    const std::size_t count = receiver.Components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* r = handle.Get();
+        if (!r || i >= r->Components().size() || !ContactStillLive(contact)) return false;
+        Component* c = r->Components()[i].get();
+        if (!c->IsActiveAndEnabled() || DestroyPendingInChain(*r)) continue;
+        Collider* other = receiverIsA ? Resolve(contact.proxyB, contact.key.b) : Resolve(contact.proxyA, contact.key.a);
+        c->OnTriggerEnter(*other);
+    }
+    return true;
+}
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
+                           std::uint32_t layerMask) const {
+    const float length = glm::length(direction);
+    if (!(length > 1e-12f) || !(maxDistance >= 0)) return false;
+    const glm::vec3 dir = direction / length;
+    bool found = false;
+    float best = maxDistance;
+    ParentMatrixCache matrices;
+    for (const Proxy& p : _proxies) {
+        Collider* c = p.collider;
+        if (!c || !Participates(*c)) continue;
+        if (!((layerMask >> ValidLayer(c->GetGameObject().Layer())) & 1u)) continue;
+        const WorldShape shape = c->ShapeFromMatrix(matrices.WorldOf(c->GetTransform()));
+        float t = 0;
+        if (!geometry::RayDistance(origin, dir, best, shape, t) || (found && t >= best)) continue;
+        best = t;
+        found = true;
+        hit.collider = c;
+        hit.distance = t;
+        hit.point = origin + dir * t;
+    }
+    return found;
+}
+
+} // namespace eng
