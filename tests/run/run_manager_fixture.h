@@ -134,13 +134,16 @@ struct RunFixture : ::testing::Test {
         eng::GameObject& superButton = w.CreateObject("SuperAbilityButton", ui);
         superButton.AddComponent<eng::UiRect>().Place({980, 400}, {120, 120});
         superButton.AddComponent<eng::Button>();
-        for (eng::GameObject* hidden : {&endWin, &scoreObj, &moneyObj, &respWin, &pauseWin}) hidden->SetActive(false);
+        for (eng::GameObject* hidden : {&endWin, &scoreObj, &moneyObj, &respWin, &pauseWin, &abilityButton, &superButton})
+            hidden->SetActive(false);
 
         eng::GameObject& cameraObject = w.CreateObject("VCam");
         auto& camera = cameraObject.AddComponent<eng::VirtualCamera>();
 
         eng::GameObject& pivot = w.CreateObject("PlayerPivot");
         pivot.SetTag("Player");
+        // Lanes run along world z: the pivot's local +x (the right lane) points to world -z.
+        pivot.GetTransform().SetLocalEulerAngles({0, 90, 0});
         pivot.AddComponent<eng::Rigidbody>().SetKinematic(true);
         pivot.AddComponent<eng::BoxCollider>(glm::vec3(1, 2, 1), glm::vec3(0, 1, 0), true);
         auto& movement = pivot.AddComponent<Movement>();
