@@ -1,5 +1,7 @@
 #include "run/Coin.h"
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 #include "boosters/Boost.h"
@@ -51,7 +53,8 @@ eng::Routine Coin::Flight() {
         glm::vec3 pos = GetTransform().Position();
         const glm::vec3 delta = to - pos;
         const float distance = glm::length(delta);
-        if (distance > 0.00001f) pos += delta / distance * speed * eng::Time::DeltaTime();
+        // The step stops at the target: a full step past it would leave the coin circling it.
+        if (distance > 0.00001f) pos += delta / distance * std::min(speed * eng::Time::DeltaTime(), distance);
         GetTransform().SetPosition(pos);
         if (glm::distance(pos, to) < 0.1f) {
             GetTransform().SetPosition(to);
