@@ -1,0 +1,33 @@
+#include "frontend/Frontend.h"
+
+#include <cstring>
+
+#include <SDL2/SDL.h>
+
+#include "frontend/GameLoop.h"
+
+namespace frontend {
+
+int Run(const Options& options) {
+    SDL_SetMainReady();
+    int code = 0;
+    {
+        GameLoop loop(options);
+        code = loop.Run();
+    }
+    SDL_Quit();
+    return code;
+}
+
+bool DisplayAvailable() {
+    const char* forced = SDL_getenv("SDL_VIDEODRIVER");
+    if (forced && (std::strcmp(forced, "offscreen") == 0 || std::strcmp(forced, "dummy") == 0)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool real = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
+                      SDL_GetNumVideoDisplays() > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return real;
+}
+
+} // namespace frontend

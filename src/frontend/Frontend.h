@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+class World;
+struct Services;
+} // namespace eng
+
+namespace frontend {
+
+// How `runner` is started; main() fills it from the command line.
+struct Options {
+    bool offscreen = false;
+    bool fullscreen = false;
+    bool stats = false;
+    int width = 540, height = 960;
+    double seconds = 0;         // 0 = until the window closes
+    std::string screenshotPath; // written with the last frame when set
+    std::string savePath;       // empty = SDL_GetPrefPath("Runner", "Runner") + "save.db"
+    bool autoplay = false;
+    unsigned seed = 0;
+    std::function<void(eng::World&)> registerScenes;
+    std::function<void(eng::World&)> boot;
+    std::function<void(eng::World&)> beforeStep; // called every frame before the world steps
+};
+
+// Opens the window, runs the game until it closes (or for `seconds`), returns the exit code.
+int Run(const Options& options);
+// False on a machine with no display to open a window on.
+bool DisplayAvailable();
+std::unique_ptr<eng::Services> MakeDesktopServices(const std::string& savePath, unsigned seed);
+
+} // namespace frontend

@@ -1,0 +1,260 @@
+#include "frontend/GameLoop.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include <GLES3/gl3.h>
+
+#include "frontend/Png.h"
+#include "frontend/Quality.h"
+#include "platform/core/World.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Device.h"
+#include "platform/services/Log.h"
+#include "platform/services/Services.h"
+
+namespace frontend {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+double MsBetween(SteadyClock::time_point a, SteadyClock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+constexpr double FIXED_DELTA = 1.0 / 60.0;
+
+} // namespace
+
+GameLoop::GameLoop(const Options& options) : _options(options) {
+    _fixedStep = options.offscreen || options.autoplay;
+}
+
+GameLoop::~GameLoop() {
+    // GL objects go while the context is alive; the world goes before the services it holds.
+    _ui.reset();
+    _post.reset();
+    _scene.reset();
+    _world.reset();
+}
+
+std::string GameLoop::SaveFolder() const {
+    const std::filesystem::path folder = std::filesystem::path(_savePath).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+bool GameLoop::Start() {
+    GlWindow::Settings settings;
+    settings.width = _options.width;
+    settings.height = _options.height;
+    settings.offscreen = _options.offscreen;
+    settings.fullscreen = _options.fullscreen;
+    if (!_window.Open(settings)) {
+        std::fprintf(stderr, "runner: cannot open a window (%s); without a display use --offscreen (drawn, no window) "
+                             "or --headless (not drawn)\n",
+                     _window.Error().c_str());
+        return false;
+    }
+
+    _savePath = _options.savePath;
+    if (_savePath.empty()) {
+        char* pref = SDL_GetPrefPath("Runner", "Runner");
+        _savePath = std::string(pref ? pref : "./") + "save.db";
+        SDL_free(pref);
+    }
+
+    _world = std::make_unique<eng::World>(MakeDesktopServices(_savePath, _options.seed));
+    _scene = std::make_unique<SceneRenderer>();
+    _post = std::make_unique<PostPass>();
+    _ui = std::make_unique<UiRenderer>();
+    if (!_scene->Valid() || !_post->Valid() || !_ui->Valid()) {
+        std::fprintf(stderr, "runner: the shaders did not build on %s\n", _window.RendererName().c_str());
+        return false;
+    }
+
+    eng::Device& device = *_world->GetServices().device;
+    const glm::ivec2 size = _window.DrawablePixels();
+    device.SetScreenSize(size.x, size.y);
+    _input.SetSizes(_window.WindowPoints(), size);
+    if (_options.registerScenes) _options.registerScenes(*_world);
+    if (_options.boot) _options.boot(*_world);
+    return true;
+}
+
+void GameLoop::HandleEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && !_options.offscreen) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED: _suspended = true; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED: _suspended = false; break;
+            default: break;
+            }
+            continue;
+        }
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) _suspended = true;
+        if (e.type == SDL_APP_DIDENTERFOREGROUND) _suspended = false;
+        if (e.type == SDL_TEXTINPUT) {
+            if (eng::InputField* field = _world->Ui().FocusedField()) field->AppendText(e.text.text);
+            continue;
+        }
+        if (e.type == SDL_KEYDOWN && _textInput) {
+            if (eng::InputField* field = _world->Ui().FocusedField()) {
+                if (e.key.keysym.sym == SDLK_BACKSPACE) field->Backspace();
+                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) field->EndEdit();
+            }
+        }
+        switch (_input.Handle(e, _world->GetInput())) {
+        case InputMapper::Action::Quit: _quit = true; break;
+        case InputMapper::Action::Screenshot: _screenshotRequested = true; break;
+        case InputMapper::Action::None: break;
+        }
+    }
+}
+
+void GameLoop::SyncTextInput() {
+    const eng::InputField* field = _world->Ui().FocusedField();
+    const bool want = field != nullptr;
+    _input.SetTextEditing(want);
+    if (want == _textInput) return;
+    _textInput = want;
+    if (want) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+int GameLoop::Render(eng::World& world) {
+    const auto t0 = SteadyClock::now();
+    const glm::ivec2 screen = _window.DrawablePixels();
+    const eng::Device& device = *world.GetServices().device;
+    const QualityPreset quality = QualityForLevel(device.QualityLevel());
+    const eng::RenderSettings& settings = world.Render();
+
+    _camera.Update(world, _fixedStep ? static_cast<float>(FIXED_DELTA) : static_cast<float>(world.UnscaledDeltaTime()));
+    const CameraPose& pose = _camera.Pose();
+    SceneBatcher::View view;
+    view.eye = pose.eye;
+    view.forward = glm::normalize(pose.target - pose.eye);
+    view.maxDistance = quality.fog ? settings.fogEnd + 10 : 400;
+    view.particleScale = quality.particleScale;
+    view.shadows = quality.shadows;
+    view.gameTime = world.GameTime();
+    _batches.Collect(world, view);
+    world.Ui().CollectDrawList(_uiItems);
+    const auto t1 = SteadyClock::now();
+
+    const int sceneW = std::max(1, static_cast<int>(static_cast<float>(screen.x) * quality.resolutionScale));
+    const int sceneH = std::max(1, static_cast<int>(static_cast<float>(screen.y) * quality.resolutionScale));
+    _post->BeginScene(sceneW, sceneH);
+    glClearColor(settings.skyColor.r, settings.skyColor.g, settings.skyColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SceneRenderer::Frame frame;
+    frame.view = _camera.View();
+    frame.projection = PerspectiveFor(pose.fieldOfView, static_cast<float>(screen.x) / static_cast<float>(screen.y));
+    frame.eye = pose.eye;
+    frame.quality = quality;
+    int calls = _scene->Draw(_batches, settings, frame);
+    _post->Present(settings, world.RealTime(), screen.x, screen.y);
+    ++calls;
+    calls += _ui->Draw(_uiItems, world.Ui(), screen.x, screen.y, world.RealTime());
+    const auto t2 = SteadyClock::now();
+    _gameMs += MsBetween(t0, t1);
+    _driverMs += MsBetween(t1, t2);
+    return calls;
+}
+
+void GameLoop::Frame(double realDelta) {
+    const auto start = SteadyClock::now();
+    _gameMs = _driverMs = 0;
+    HandleEvents();
+    eng::Device& device = *_world->GetServices().device;
+    const glm::ivec2 size = _window.DrawablePixels();
+    device.SetScreenSize(size.x, size.y);
+    _input.SetSizes(_window.WindowPoints(), size);
+
+    if (eng::AudioOutput* audio = _world->GetServices().audio.get()) audio->SetPaused(_suspended);
+    if (_suspended) return;
+
+    const auto stepStart = SteadyClock::now();
+    _input.BeginFrame(_world->GetInput());
+    if (_options.beforeStep) _options.beforeStep(*_world);
+    _world->Step(realDelta);
+    _gameMs += MsBetween(stepStart, SteadyClock::now());
+    SyncTextInput();
+    if (device.QuitRequested()) _quit = true;
+
+    const int calls = Render(*_world);
+    const auto swapStart = SteadyClock::now();
+    if (_screenshotRequested) {
+        _screenshotRequested = false;
+        const std::string path = SaveFolder() + "/screenshot-" + std::to_string(std::time(nullptr)) + ".png";
+        if (SaveScreenshot(path)) eng::Debug::Log("screenshot saved to " + path);
+    }
+    const bool last = _options.seconds > 0 && _clock + realDelta >= _options.seconds - 1e-9;
+    if (last && !_options.screenshotPath.empty() && !SaveScreenshot(_options.screenshotPath))
+        std::fprintf(stderr, "runner: could not write %s\n", _options.screenshotPath.c_str());
+    _window.Swap();
+    const auto end = SteadyClock::now();
+    _driverMs += MsBetween(swapStart, end);
+    if (_stats.Count() == 0) _stats.SetFirstFrameMs(FrameStats::MsSinceProcessStart());
+    _stats.Add({MsBetween(start, end), _gameMs, _driverMs, calls});
+}
+
+bool GameLoop::SaveScreenshot(const std::string& path) {
+    const glm::ivec2 size = _window.DrawablePixels();
+    Picture picture{size.x, size.y, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+    std::vector<std::uint8_t> rows(picture.rgba.size());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL rows run bottom-up, pictures top-down; the back buffer's alpha is not the picture's.
+    const std::size_t stride = static_cast<std::size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(&rows[static_cast<std::size_t>(size.y - 1 - y) * stride], stride, &picture.rgba[static_cast<std::size_t>(y) * stride]);
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
+    std::error_code ec;
+    const auto folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    return WritePng(path, picture);
+}
+
+int GameLoop::Run() {
+    if (!Start()) return 2;
+    const int fixedFrames = static_cast<int>(std::lround(_options.seconds / FIXED_DELTA));
+    auto previous = SteadyClock::now();
+    for (int frame = 0; !_quit; ++frame) {
+        if (_fixedStep) {
+            if (_options.seconds > 0 && frame >= fixedFrames) break;
+            Frame(FIXED_DELTA);
+            _clock += FIXED_DELTA;
+            continue;
+        }
+        const auto now = SteadyClock::now();
+        const double delta = std::chrono::duration<double>(now - previous).count();
+        previous = now;
+        if (_options.seconds > 0 && _clock >= _options.seconds) break;
+        Frame(delta);
+        _clock += delta;
+        if (_suspended) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        // Frame pacing to the game's target rate; vsync, where there is one, does the rest.
+        const int target = _world->TargetFrameRate() > 0 ? _world->TargetFrameRate() : eng::Device::DEFAULT_TARGET_FRAME_RATE;
+        const auto due = now + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / target));
+        if (!_window.HasVsync() || target < 60) std::this_thread::sleep_until(due);
+    }
+    _world->Quit();
+    if (_options.stats) std::printf("%s", _stats.Report().c_str());
+    return 0;
+}
+
+} // namespace frontend

@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/CameraRig.h"
+#include "frontend/FrameStats.h"
+#include "frontend/Frontend.h"
+#include "frontend/GlWindow.h"
+#include "frontend/InputMapper.h"
+#include "frontend/PostPass.h"
+#include "frontend/SceneBatcher.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/UiRenderer.h"
+#include "platform/ui/UiSystem.h"
+
+namespace frontend {
+
+// One run of the game in a window: events in, the world stepped, the scene and the UI drawn,
+// frames paced; stops when the window closes or the time is up.
+class GameLoop {
+public:
+    explicit GameLoop(const Options& options);
+    ~GameLoop();
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
+
+    int Run();
+
+private:
+    bool Start();
+    void HandleEvents();
+    void Frame(double realDelta);
+    int Render(eng::World& world);
+    void SyncTextInput();
+    bool SaveScreenshot(const std::string& path);
+    std::string SaveFolder() const;
+
+    Options _options;
+    GlWindow _window;
+    std::unique_ptr<eng::World> _world;
+    std::unique_ptr<SceneRenderer> _scene;
+    std::unique_ptr<PostPass> _post;
+    std::unique_ptr<UiRenderer> _ui;
+    InputMapper _input;
+    CameraRig _camera;
+    SceneBatcher _batches;
+    std::vector<eng::UiDrawItem> _uiItems;
+    FrameStats _stats;
+    std::string _savePath;
+    bool _fixedStep = false;
+    bool _quit = false;
+    bool _suspended = false; // focus lost or minimised: no stepping, sound paused
+    bool _textInput = false;
+    bool _screenshotRequested = false;
+    double _gameMs = 0;
+    double _driverMs = 0;
+    double _clock = 0;
+};
+
+} // namespace frontend

@@ -1,0 +1,122 @@
+#include "frontend/MixerAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "frontend/ClipSynth.h"
+#include "platform/services/Log.h"
+
+namespace frontend {
+namespace {
+
+int PitchKey(float pitch) { return static_cast<int>(std::lround(pitch * 1000)); }
+
+} // namespace
+
+MixerAudio::MixerAudio() : _channels(CHANNELS) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(ClipSynth::SAMPLE_RATE, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        eng::Debug::LogWarning(std::string("audio: no output device (") + SDL_GetError() + "), playing silently");
+        return;
+    }
+    _open = true;
+    Mix_AllocateChannels(CHANNELS);
+    for (std::string_view name : ClipSynth::ClipNames()) ChunkFor(std::string(name), 1);
+}
+
+MixerAudio::~MixerAudio() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+        for (auto& [key, clip] : _clips) Mix_FreeChunk(clip->chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+int MixerAudio::MixVolume(float volume, float groupDb) {
+    const float linear = std::pow(10.0f, ClampDb(groupDb) / 20.0f);
+    return std::clamp(static_cast<int>(std::lround(volume * linear * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+Mix_Chunk* MixerAudio::ChunkFor(const std::string& clip, float pitch) {
+    const auto key = std::make_pair(clip, PitchKey(pitch));
+    if (auto it = _clips.find(key); it != _clips.end()) return it->second->chunk;
+    auto source = _sources.find(clip);
+    if (source == _sources.end()) {
+        if (!ClipSynth::Knows(clip)) eng::Debug::LogWarning("audio: no clip named \"" + clip + "\", playing a blip");
+        source = _sources.emplace(clip, ClipSynth::Synthesize(clip)).first;
+    }
+    auto made = std::make_unique<Clip>();
+    made->pcm = ClipSynth::ToStereo16(PitchKey(pitch) == 1000 ? source->second : ClipSynth::Resample(source->second, pitch));
+    made->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made->pcm.data()),
+                                    static_cast<Uint32>(made->pcm.size() * sizeof(std::int16_t)));
+    Mix_Chunk* chunk = made->chunk;
+    _clips.emplace(key, std::move(made));
+    return chunk;
+}
+
+bool MixerAudio::Playing(int channel) const { return _open && Mix_Playing(channel) != 0; }
+
+int MixerAudio::Play(const eng::AudioRequest& request) {
+    // The record only backs voice ids and tests; old entries are dropped so long runs stay small.
+    if (_record.Records().size() > MAX_RECORDS) _record.Clear();
+    const int voice = _record.Play(request);
+    if (!_open) return voice;
+    Mix_Chunk* chunk = ChunkFor(request.clip, request.pitch);
+    if (!chunk) return voice;
+    int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+    if (channel < 0) {
+        // Every channel busy: the oldest one-shot gives way (a loop never does).
+        int oldest = -1;
+        for (int c = 0; c < CHANNELS; ++c) {
+            const Channel& ch = _channels[static_cast<std::size_t>(c)];
+            if (!ch.loop && (oldest < 0 || ch.started < _channels[static_cast<std::size_t>(oldest)].started)) oldest = c;
+        }
+        if (oldest >= 0) {
+            Mix_HaltChannel(oldest);
+            channel = Mix_PlayChannel(oldest, chunk, request.loop ? -1 : 0);
+        }
+    }
+    if (channel < 0 || channel >= CHANNELS) return voice;
+    _channels[static_cast<std::size_t>(channel)] = {voice, request.clip, request.group, request.volume, request.loop, ++_started};
+    Mix_Volume(channel, MixVolume(request.volume, GroupVolumeDb(request.group)));
+    return voice;
+}
+
+void MixerAudio::Stop(int voice) {
+    _record.Stop(voice);
+    for (int c = 0; c < CHANNELS; ++c)
+        if (_channels[static_cast<std::size_t>(c)].voice == voice && Playing(c)) Mix_HaltChannel(c);
+}
+
+void MixerAudio::StopClip(std::string_view clip) {
+    _record.StopClip(clip);
+    for (int c = 0; c < CHANNELS; ++c)
+        if (_channels[static_cast<std::size_t>(c)].clip == clip && Playing(c)) Mix_HaltChannel(c);
+}
+
+void MixerAudio::SetGroupVolumeDb(std::string_view group, float db) {
+    _record.SetGroupVolumeDb(group, db);
+    if (!_open) return;
+    for (int c = 0; c < CHANNELS; ++c) {
+        const Channel& ch = _channels[static_cast<std::size_t>(c)];
+        if (ch.group == group && Playing(c)) Mix_Volume(c, MixVolume(ch.volume, GroupVolumeDb(group)));
+    }
+}
+
+float MixerAudio::GroupVolumeDb(std::string_view group) const { return _record.GroupVolumeDb(group); }
+
+void MixerAudio::SetPaused(bool paused) {
+    _record.SetPaused(paused);
+    if (!_open) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+} // namespace frontend

@@ -1,0 +1,75 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Renderers.h"
+
+namespace eng {
+class World;
+}
+
+namespace frontend {
+
+struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+};
+
+// How a batch is shaded: lit or unlit, opaque or blended over what is behind it.
+enum class Look : std::uint8_t { Lit, Unlit, LitBlended, UnlitBlended, COUNT };
+
+constexpr std::size_t SHAPE_COUNT = 5;
+constexpr std::size_t LOOK_COUNT = static_cast<std::size_t>(Look::COUNT);
+
+// Maps a renderer's material name and colour to its look and the colour drawn: "unlit" and
+// "glow" skip lighting (glow also brightens), "seeThrough" is lit and mostly transparent, and any
+// colour with alpha below 1 is blended.
+Look LookFor(const std::string& material, glm::vec4& color);
+
+// Everything of a frame's scene, sorted into one instance list per look and shape, so the
+// renderer draws each list in one instanced call.
+class SceneBatcher {
+public:
+    struct View {
+        glm::vec3 eye{0};
+        glm::vec3 forward{1, 0, 0};
+        float maxDistance = 400;   // nothing further than this is kept
+        float particleScale = 1;   // share of each burst's particles
+        bool shadows = false;
+        float shadowPlaneY = 0;
+        double gameTime = 0;
+    };
+
+    void Collect(eng::World& world, const View& view);
+
+    const std::vector<Instance>& Batch(Look look, eng::Primitive shape) const {
+        return _batches[static_cast<std::size_t>(look)][static_cast<std::size_t>(shape)];
+    }
+    // Lit opaque instances standing above the shadow plane, per shape.
+    const std::vector<Instance>& ShadowCasters(eng::Primitive shape) const {
+        return _shadows[static_cast<std::size_t>(shape)];
+    }
+    std::size_t InstanceCount() const;
+
+    // A box stretched from `from` to `to`, `width` thick (beams).
+    static glm::mat4 BeamMatrix(glm::vec3 from, glm::vec3 to, float width);
+    // Centre and size of particle `index` of a burst `age` seconds old, or size 0 once it is over.
+    static glm::vec4 Particle(const eng::ParticleBurst& burst, glm::vec3 origin, std::uint32_t seed, int index,
+                              float age);
+
+private:
+    void AddMesh(const eng::MeshRenderer& mesh, const glm::mat4& model, const View& view);
+    void AddBurst(const eng::ParticleBurst& burst, glm::vec3 origin, std::uint32_t seed, const View& view);
+    void AddBeam(const eng::LineBeam& beam, const eng::Transform& transform);
+    std::vector<Instance>& At(Look look, eng::Primitive shape) {
+        return _batches[static_cast<std::size_t>(look)][static_cast<std::size_t>(shape)];
+    }
+
+    std::array<std::array<std::vector<Instance>, SHAPE_COUNT>, LOOK_COUNT> _batches;
+    std::array<std::vector<Instance>, SHAPE_COUNT> _shadows;
+};
+
+} // namespace frontend

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <GLES3/gl3.h>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace frontend {
+
+// Label texts rasterised with SDL_ttf (DejaVu Sans, which covers Cyrillic) into white-on-clear
+// textures, tinted when drawn. A text keeps its texture while it is shown unchanged; textures
+// unused for a while are released.
+class TextCache {
+public:
+    static constexpr std::uint64_t KEEP_UNUSED_FRAMES = 90;
+    static constexpr int MIN_PIXEL_SIZE = 8;
+
+    struct Text {
+        GLuint texture = 0;
+        int width = 0, height = 0; // pixels
+    };
+
+    TextCache();
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    bool Valid() const { return !_regularPath.empty(); }
+
+    // The text at `pixelSize`, wrapped to `boxWidth` when wider, and made smaller (not below
+    // MIN_PIXEL_SIZE) until it fits `boxHeight`. Sizes are in pixels.
+    const Text& Get(std::string_view text, int pixelSize, bool bold, int boxWidth, int boxHeight);
+    // Releases what was not used since the last call KEEP_UNUSED_FRAMES calls ago.
+    void EndFrame();
+    std::size_t Size() const { return _texts.size(); }
+
+    // The DejaVu Sans file to use: RUNNER_FONT_DIR when set, else the system's font folders.
+    static std::string FindFont(bool bold);
+
+private:
+    struct Entry {
+        Text text;
+        std::uint64_t lastUsed = 0;
+    };
+    TTF_Font* Font(int pixelSize, bool bold);
+    Text Rasterise(const std::string& text, int pixelSize, bool bold, int boxWidth, int boxHeight);
+
+    std::string _regularPath, _boldPath;
+    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    std::unordered_map<std::string, Entry> _texts;
+    std::string _key;
+    std::uint64_t _frame = 0;
+    bool _ttfStarted = false;
+};
+
+} // namespace frontend

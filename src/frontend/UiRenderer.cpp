@@ -1,0 +1,323 @@
+#include "frontend/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+
+namespace frontend {
+namespace {
+
+const char* VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec4 aFill;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out vec4 vFill;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    vFill = aFill;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in vec4 vFill;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    if (vShape.w > 0.5) {
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a);
+        return;
+    }
+    vec2 size = vShape.xy;
+    vec2 p = (vUv - 0.5) * size;
+    float d;
+    if (vFill.z > 0.5) {
+        d = length(p) - 0.5 * min(size.x, size.y);
+    } else {
+        float r = min(vShape.z, 0.5 * min(size.x, size.y));
+        vec2 q = abs(p) - (0.5 * size - r);
+        d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    }
+    float alpha = clamp(0.5 - d, 0.0, 1.0);
+    int method = int(vFill.x + 0.5);
+    if (method == 1 && vUv.x > vFill.y) discard;
+    if (method == 2 && vUv.y > vFill.y) discard;
+    if (method == 3) {
+        float a = atan(p.x, p.y);
+        if ((a < 0.0 ? a + 6.2831853 : a) / 6.2831853 > vFill.y) discard;
+    }
+    fragColor = vec4(vColor.rgb, vColor.a * alpha);
+}
+)";
+
+constexpr float CORNER = 26;        // canvas units of a rounded image's corner
+constexpr float BUTTON_LIP = 10;    // depth of a button's darker lower edge
+constexpr float PRESS_SINK = 7;     // how far a pressed button's face goes down
+constexpr float FIELD_PADDING = 22; // text inset of an input field
+
+glm::vec4 Dimmed(glm::vec4 c) {
+    const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {glm::mix(glm::vec3(c), glm::vec3(grey), 0.7f), c.a * 0.55f};
+}
+
+glm::vec4 Darker(glm::vec4 c, float k) { return {glm::vec3(c) * k, c.a}; }
+
+eng::Rect Shifted(eng::Rect r, float dy) {
+    r.min.y += dy;
+    r.max.y += dy;
+    return r;
+}
+
+} // namespace
+
+UiRenderer::UiRenderer() : _program(VERTEX_SHADER, FRAGMENT_SHADER) {
+    _uScreen = _program.Uniform("uScreen");
+    _uTexture = _program.Uniform("uTexture");
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_buffer);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, shape)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, fill)));
+    glBindVertexArray(0);
+    // Shapes sample a white texel so both modes can share a texture binding.
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &_white);
+    glBindTexture(GL_TEXTURE_2D, _white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &_buffer);
+    glDeleteVertexArrays(1, &_vao);
+    glDeleteTextures(1, &_white);
+}
+
+void UiRenderer::Flush() {
+    if (_vertices.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    const std::size_t bytes = _vertices.size() * sizeof(Vertex);
+    if (bytes > _capacity) {
+        _capacity = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    glBindTexture(GL_TEXTURE_2D, _texture ? _texture : _white);
+    if (_clipped) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(std::floor(_clip.min.x)), static_cast<GLint>(std::floor(_clip.min.y)),
+                  static_cast<GLsizei>(std::ceil(_clip.Size().x)), static_cast<GLsizei>(std::ceil(_clip.Size().y)));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    ++_calls;
+    _vertices.clear();
+}
+
+void UiRenderer::SetTexture(GLuint texture) {
+    // Shapes draw with any texture bound, so only a change of text texture splits a batch.
+    if (texture == 0 || texture == _texture) return;
+    if (_texture != 0) Flush();
+    _texture = texture;
+}
+
+void UiRenderer::SetClip(bool clipped, const eng::Rect& pixels) {
+    const bool same = clipped == _clipped && (!clipped || (pixels.min == _clip.min && pixels.max == _clip.max));
+    if (same) return;
+    Flush();
+    _clipped = clipped;
+    _clip = pixels;
+}
+
+void UiRenderer::Shape(const Quad& q) {
+    const glm::vec2 size = q.rect.Size();
+    if (size.x <= 0 || size.y <= 0 || q.color.a <= 0) return;
+    const glm::vec4 shape{size, q.radius, SOLID};
+    const glm::vec4 fill{static_cast<float>(q.fillMethod), q.fill, q.circle ? 1.0f : 0.0f, 0};
+    const glm::vec2 a = q.rect.min, b = q.rect.max;
+    const Vertex v00{a, {0, 0}, q.color, shape, fill}, v10{{b.x, a.y}, {1, 0}, q.color, shape, fill},
+        v11{b, {1, 1}, q.color, shape, fill}, v01{{a.x, b.y}, {0, 1}, q.color, shape, fill};
+    _vertices.insert(_vertices.end(), {v00, v10, v11, v00, v11, v01});
+}
+
+void UiRenderer::TextQuad(const TextCache::Text& text, const eng::Rect& r, glm::vec4 color) {
+    SetTexture(text.texture);
+    const glm::vec4 shape{r.Size(), 0, TEXT};
+    const glm::vec4 fill{0};
+    const glm::vec2 a = r.min, b = r.max;
+    const Vertex v00{a, {0, 0}, color, shape, fill}, v10{{b.x, a.y}, {1, 0}, color, shape, fill},
+        v11{b, {1, 1}, color, shape, fill}, v01{{a.x, b.y}, {0, 1}, color, shape, fill};
+    _vertices.insert(_vertices.end(), {v00, v10, v11, v00, v11, v01});
+}
+
+void UiRenderer::DrawImage(const eng::UiDrawItem& item, const eng::Rect& r, float scale) {
+    Quad q;
+    q.rect = r;
+    q.color = item.color;
+    q.circle = item.shape == eng::ImageShape::Circle;
+    q.radius = item.shape == eng::ImageShape::Rounded ? CORNER * scale : 0;
+    q.fillMethod = item.fillMethod;
+    q.fill = item.fill;
+    const bool isButton = item.object && item.object->GetComponent<eng::Button>();
+    if (!isButton) {
+        Shape(q);
+        return;
+    }
+    if (!item.interactable) q.color = Dimmed(q.color);
+    // A button stands on a darker lip and sinks onto it while pressed.
+    Quad lip = q;
+    lip.color = Darker(q.color, 0.62f);
+    lip.rect = Shifted(r, -BUTTON_LIP * scale);
+    Shape(lip);
+    if (item.pressed) {
+        q.rect = Shifted(r, -PRESS_SINK * scale);
+        q.color = Darker(q.color, 0.88f);
+    }
+    Shape(q);
+}
+
+void UiRenderer::DrawLabel(const eng::UiDrawItem& item, const eng::Rect& r, float scale, glm::vec4 color, bool caret,
+                           double time) {
+    float objectScale = 1;
+    if (item.object) objectScale = std::abs(item.object->GetTransform().LossyScale().x);
+    if (objectScale < 1e-3f) return;
+    // Texts are laid out at the widget's unscaled size, so a pop-up's scale tween reuses them.
+    const auto box = [&](float pixels) { return static_cast<int>(pixels / objectScale / 4) * 4; };
+    const int pixelSize = static_cast<int>(std::lround(item.fontSize * scale));
+    const TextCache::Text& text = _texts.Get(item.text, pixelSize, item.bold, box(r.Size().x), box(r.Size().y));
+    float w = static_cast<float>(text.width) * objectScale, h = static_cast<float>(text.height) * objectScale;
+    if (w > r.Size().x && w > 0) {
+        h *= r.Size().x / w;
+        w = r.Size().x;
+    }
+    float x = r.min.x;
+    if (item.align == eng::TextAlign::Center) x = r.Center().x - w / 2;
+    if (item.align == eng::TextAlign::Right) x = r.max.x - w;
+    const float y = r.Center().y - h / 2;
+    if (text.texture) {
+        const float drop = std::max(1.0f, 3 * scale * objectScale);
+        TextQuad(text, {{x + drop, y - drop}, {x + w + drop, y + h - drop}}, {0, 0, 0, 0.35f * color.a});
+        TextQuad(text, {{x, y}, {x + w, y + h}}, color);
+    }
+    if (caret && std::fmod(time, 1.0) < 0.55) {
+        const float caretX = text.texture ? x + w + 3 * scale : x;
+        const float caretH = item.fontSize * scale * objectScale;
+        Shape({{{caretX, r.Center().y - caretH / 2}, {caretX + std::max(2.0f, 4 * scale), r.Center().y + caretH / 2}},
+               color, 0, false, eng::FillMethod::None, 1});
+    }
+}
+
+void UiRenderer::DrawSlider(const eng::UiDrawItem& item, const eng::Rect& r, float scale) {
+    const float h = r.Size().y;
+    const float trackH = std::max(4.0f, h * 0.36f);
+    const float knob = h;
+    const float left = r.min.x + knob / 2, right = r.max.x - knob / 2;
+    const float cy = r.Center().y;
+    const glm::vec4 fillColor = item.interactable ? item.color : Dimmed(item.color);
+    Shape({{{left, cy - trackH / 2}, {right, cy + trackH / 2}}, {0.08f, 0.08f, 0.14f, 0.55f}, trackH / 2, false,
+           eng::FillMethod::None, 1});
+    const float x = left + (right - left) * std::clamp(item.fill, 0.0f, 1.0f);
+    Shape({{{left, cy - trackH / 2}, {x, cy + trackH / 2}}, fillColor, trackH / 2, false, eng::FillMethod::None, 1});
+    Shape({{{x - knob / 2, cy - knob / 2 - 3 * scale}, {x + knob / 2, cy + knob / 2 - 3 * scale}}, {0, 0, 0, 0.3f}, 0,
+           true, eng::FillMethod::None, 1});
+    Shape({{{x - knob / 2, cy - knob / 2}, {x + knob / 2, cy + knob / 2}}, {1, 1, 1, item.interactable ? 1.0f : 0.6f},
+           0, true, eng::FillMethod::None, 1});
+}
+
+void UiRenderer::DrawToggle(const eng::UiDrawItem& item, const eng::Rect& r, float scale) {
+    // A switch: a pill whose knob sits right and lights up when on.
+    const float h = std::min(r.Size().y, r.Size().x / 1.8f);
+    const float w = h * 1.8f;
+    const glm::vec2 c = r.Center();
+    const bool on = item.fill > 0.5f;
+    glm::vec4 track = on ? glm::vec4(0.22f, 0.78f, 0.36f, 1) : glm::vec4(0.52f, 0.54f, 0.6f, 1);
+    if (!item.interactable) track = Dimmed(track);
+    const eng::Rect pill{{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}};
+    Shape({Shifted(pill, -6 * scale), Darker(track, 0.6f), h / 2, false, eng::FillMethod::None, 1});
+    Shape({pill, track, h / 2, false, eng::FillMethod::None, 1});
+    const float inset = h * 0.12f, knob = h - 2 * inset;
+    const float kx = on ? pill.max.x - inset - knob : pill.min.x + inset;
+    Shape({{{kx, pill.min.y + inset}, {kx + knob, pill.max.y - inset}}, {1, 1, 1, 1}, 0, true, eng::FillMethod::None, 1});
+}
+
+void UiRenderer::DrawInputField(const eng::UiDrawItem& item, const eng::Rect& r, float scale, double time) {
+    const glm::vec4 border = item.focused ? glm::vec4(1.0f, 0.78f, 0.1f, 1) : glm::vec4(0.15f, 0.15f, 0.25f, 1);
+    Shape({r, border, CORNER * scale, false, eng::FillMethod::None, 1});
+    const float edge = 5 * scale;
+    const eng::Rect inner{r.min + edge, r.max - edge};
+    Shape({inner, item.interactable ? glm::vec4(1) : glm::vec4(0.8f, 0.8f, 0.82f, 1), (CORNER - 5) * scale, false,
+           eng::FillMethod::None, 1});
+    eng::UiDrawItem text = item;
+    text.align = eng::TextAlign::Left;
+    const eng::Rect textRect{{inner.min.x + FIELD_PADDING * scale, inner.min.y}, {inner.max.x - FIELD_PADDING * scale, inner.max.y}};
+    glm::vec4 color = item.placeholder ? glm::vec4(0.5f, 0.5f, 0.55f, 1) : glm::vec4(glm::vec3(item.color), 1);
+    if (item.placeholder && item.focused) text.text = {};
+    DrawLabel(text, textRect, scale, color, item.focused, time);
+}
+
+int UiRenderer::Draw(const std::vector<eng::UiDrawItem>& items, const eng::UiSystem& ui, int screenWidth,
+                     int screenHeight, double time) {
+    _calls = 0;
+    _screen = {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    glViewport(0, 0, screenWidth, screenHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _program.Use();
+    glUniform2f(_uScreen, _screen.x, _screen.y);
+    glUniform1i(_uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_vao);
+    _texture = 0;
+    _clipped = false;
+
+    const float scale = ui.CanvasScale();
+    auto toScreen = [&](const eng::Rect& canvas) {
+        return eng::Rect{ui.CanvasToScreen(canvas.min), ui.CanvasToScreen(canvas.max)};
+    };
+    for (const eng::UiDrawItem& item : items) {
+        SetClip(item.clipped, toScreen(item.clip));
+        const eng::Rect r = toScreen(item.rect);
+        switch (item.kind) {
+        case eng::UiDrawKind::Image: DrawImage(item, r, scale); break;
+        case eng::UiDrawKind::Label: DrawLabel(item, r, scale, item.color, false, time); break;
+        case eng::UiDrawKind::Slider: DrawSlider(item, r, scale); break;
+        case eng::UiDrawKind::Toggle: DrawToggle(item, r, scale); break;
+        case eng::UiDrawKind::InputField: DrawInputField(item, r, scale, time); break;
+        }
+    }
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    _texts.EndFrame();
+    return _calls;
+}
+
+} // namespace frontend

@@ -1,0 +1,71 @@
+#pragma once
+#include <vector>
+
+#include <GLES3/gl3.h>
+#include <glm/glm.hpp>
+
+#include "frontend/GlProgram.h"
+#include "frontend/TextCache.h"
+#include "platform/ui/UiSystem.h"
+
+namespace frontend {
+
+// Draws the UI model's draw list over the scene: shapes with rounded corners and fill amounts
+// from one shader, texts from the text cache, batched until the texture or the clip changes.
+class UiRenderer {
+public:
+    UiRenderer();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+    bool Valid() const { return _program.Valid(); }
+
+    // `time` makes the caret blink. Returns the number of draw calls.
+    int Draw(const std::vector<eng::UiDrawItem>& items, const eng::UiSystem& ui, int screenWidth, int screenHeight,
+             double time);
+    TextCache& Texts() { return _texts; }
+
+private:
+    enum Mode : int { SOLID = 0, TEXT = 1 };
+    struct Vertex {
+        glm::vec2 position; // pixels, y up
+        glm::vec2 uv;       // 0..1 across the quad, y up
+        glm::vec4 color;
+        glm::vec4 shape;    // width, height (pixels), corner radius, mode
+        glm::vec4 fill;     // method, amount, shape (0 rect, 1 circle), 0
+    };
+    struct Quad {
+        eng::Rect rect; // pixels
+        glm::vec4 color;
+        float radius = 0;
+        bool circle = false;
+        eng::FillMethod fillMethod = eng::FillMethod::None;
+        float fill = 1;
+    };
+    void Shape(const Quad& quad);
+    void TextQuad(const TextCache::Text& text, const eng::Rect& rect, glm::vec4 color);
+    void SetTexture(GLuint texture);
+    void SetClip(bool clipped, const eng::Rect& pixels);
+    void Flush();
+
+    void DrawImage(const eng::UiDrawItem& item, const eng::Rect& r, float scale);
+    void DrawLabel(const eng::UiDrawItem& item, const eng::Rect& r, float scale, glm::vec4 color, bool caret,
+                   double time);
+    void DrawSlider(const eng::UiDrawItem& item, const eng::Rect& r, float scale);
+    void DrawToggle(const eng::UiDrawItem& item, const eng::Rect& r, float scale);
+    void DrawInputField(const eng::UiDrawItem& item, const eng::Rect& r, float scale, double time);
+
+    GlProgram _program;
+    TextCache _texts;
+    GLuint _vao = 0, _buffer = 0, _white = 0;
+    std::size_t _capacity = 0;
+    std::vector<Vertex> _vertices;
+    GLuint _texture = 0;
+    bool _clipped = false;
+    eng::Rect _clip;
+    int _calls = 0;
+    GLint _uScreen = -1, _uTexture = -1;
+    glm::vec2 _screen{1};
+};
+
+} // namespace frontend
