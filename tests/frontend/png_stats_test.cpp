@@ -1,0 +1,66 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "frontend/FrameStats.h"
+#include "frontend/Png.h"
+
+namespace {
+
+std::string TempFile(const char* name) {
+    const auto dir = std::filesystem::temp_directory_path() / "runner_frontend_test";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+TEST(Png, RoundTripsEveryPixel) {
+    frontend::Picture p{37, 11, {}};
+    for (int i = 0; i < p.width * p.height; ++i)
+        for (int k = 0; k < 4; ++k) p.rgba.push_back(static_cast<std::uint8_t>(i * (k + 3) + k * 50));
+    const std::string path = TempFile("roundtrip.png");
+    ASSERT_TRUE(frontend::WritePng(path, p));
+    const frontend::Picture back = frontend::ReadPng(path);
+    EXPECT_EQ(back.width, 37);
+    EXPECT_EQ(back.height, 11);
+    EXPECT_EQ(back.rgba, p.rgba);
+}
+
+TEST(Png, RejectsWhatIsNotAPng) {
+    const std::string path = TempFile("broken.png");
+    std::ofstream(path) << "not a picture at all";
+    EXPECT_EQ(frontend::ReadPng(path).width, 0);
+    EXPECT_EQ(frontend::ReadPng(TempFile("missing.png")).width, 0);
+    // A real header with its data cut short.
+    frontend::Picture p{8, 8, std::vector<std::uint8_t>(256, 7)};
+    ASSERT_TRUE(frontend::WritePng(path, p));
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 20);
+    EXPECT_EQ(frontend::ReadPng(path).width, 0);
+}
+
+TEST(FrameStats, PercentilesByNearestRank) {
+    std::vector<double> v;
+    for (int i = 1; i <= 100; ++i) v.push_back(101 - i);
+    struct Case {
+        double p, expected;
+    };
+    for (Case c : {Case{50, 50}, Case{90, 90}, Case{99, 99}, Case{100, 100}, Case{0, 1}})
+        EXPECT_EQ(frontend::FrameStats::Percentile(v, c.p), c.expected) << c.p;
+    EXPECT_EQ(frontend::FrameStats::Percentile({}, 50), 0);
+    EXPECT_EQ(frontend::FrameStats::Percentile({7}, 99), 7);
+}
+
+TEST(FrameStats, ReadsThisProcess) {
+    EXPECT_GT(frontend::FrameStats::PeakResidentMiB(), 1.0);
+    const double since = frontend::FrameStats::MsSinceProcessStart();
+    EXPECT_GT(since, 0);
+    EXPECT_LT(since, 3.6e6);
+    frontend::FrameStats stats;
+    stats.Add({10, 2, 8, 12});
+    stats.Add({20, 3, 17, 14});
+    const std::string report = stats.Report();
+    EXPECT_NE(report.find("frames 2"), std::string::npos);
+    EXPECT_NE(report.find("peak resident"), std::string::npos);
+}
+
+} // namespace
