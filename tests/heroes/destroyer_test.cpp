@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         DestroyerCase{"VantuzTrigger", Add<VantuzTrigger>(), {true, false, false, true, false, false}},
         DestroyerCase{"WomanDestroyer", Add<WomanDestroyer>(), {true, false, false, true, false, false}},
         DestroyerCase{"SoundWaveDestroyer", Add<SoundWaveDestroyer>(), {true, false, false, true, false, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SoundWave, ShrinksInsteadOfExploding) {
     eng::TestWorld tw;

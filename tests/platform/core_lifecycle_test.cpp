@@ -144,7 +144,7 @@ const LifecycleCase LIFECYCLE_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, LifecycleOrder, ::testing::ValuesIn(LIFECYCLE_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(WorldFixture, TemplateFieldsAreSetBeforeAwakeAndChildrenHiddenAfterSpawnGetDisabled) {
     eng::Prefab prefab{"Chunk", [this](eng::GameObject& root) {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "barrier10 barrier150 barrier30 car50 coin40 ramp20 "},
         // at most 10
         ClearingCase{"RespawnRemove", &FindChunks::RespawnChunksRemove, "barrier10 "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ClearingFixture, ReturnBringsBackRampsAndBarriersBeyondThirtyButNotCoins) {
     finder->RemoveAfterJetpack();

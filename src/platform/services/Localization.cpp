@@ -30,6 +30,8 @@ void Localization::Poll() {
     for (const char* code : LOCALES) _tables[code] = LoadTable(code);
     _initialized = true;
     _ready.Complete();
+    // Labels enabled before the tables arrived show their keys until told.
+    SelectedLocaleChanged.Invoke();
 }
 
 Localization::Table Localization::LoadTable(const std::string& code) const {
