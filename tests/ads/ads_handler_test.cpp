@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "ads/AdsHandler.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/services/Log.h"
+#include "platform/services/ScriptedAdsSdk.h"
+#include "platform/testing/TestWorld.h"
+
+namespace {
+
+struct AdsFixture : ::testing::Test {
+    eng::TestWorld tw;
+    AdsHandler* ads = nullptr;
+    void SetUp() override {
+        eng::Prefab managers{"Managers", [](eng::GameObject& root) {
+                                 auto& handler = root.AddComponent<AdsHandler>();
+                                 handler._adsAppKey = "test-key";
+                                 handler._testMode = true;
+                             }};
+        ads = tw.GetWorld().Instantiate(managers).GetComponent<AdsHandler>();
+        tw.RunFrames(1);
+        tw.Ads().SetLoaded(true);
+    }
+};
+
+} // namespace
+
+TEST_F(AdsFixture, StartsTheSdkWithItsKeyAndTestSwitch) {
+    EXPECT_TRUE(tw.Ads().IsInitialized());
+    EXPECT_EQ(tw.Ads().AppKey(), "test-key");
+    EXPECT_TRUE(tw.Ads().TestMode());
+}
+
+TEST_F(AdsFixture, RewardRunsOnTheFrameAfterTheFinishedReport) {
+    int rewards = 0;
+    ads->ShowRewardedAd([&] { ++rewards; });
+    EXPECT_EQ(tw.Ads().ShowCount(), 1);
+    EXPECT_TRUE(tw.GetLog().Contains("Show REWARDED"));
+    tw.RunFrames(3);
+    EXPECT_EQ(rewards, 0);
+    tw.Ads().ReportRewarded();
+    EXPECT_EQ(rewards, 0);
+    tw.RunFrames(1);
+    EXPECT_EQ(rewards, 1);
+    tw.RunFrames(3);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdsFixture, OnlyTheLatestRequestIsRewarded) {
+    int first = 0;
+    int second = 0;
+    ads->ShowRewardedAd([&] { ++first; });
+    ads->ShowRewardedAd([&] { ++second; });
+    tw.Ads().ReportRewarded();
+    tw.RunFrames(1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(AdsFixture, RewardRunsWhileTheGameIsFrozen) {
+    int rewards = 0;
+    ads->ShowRewardedAd([&] { ++rewards; });
+    eng::Time::SetTimeScale(0);
+    tw.Ads().ReportRewarded();
+    tw.RunFrames(1);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdsFixture, WithoutAVideoNothingShowsAndTheActionWaits) {
+    tw.Ads().SetLoaded(false);
+    int rewards = 0;
+    ads->ShowRewardedAd([&] { ++rewards; });
+    EXPECT_EQ(tw.Ads().ShowCount(), 0);
+    EXPECT_TRUE(tw.GetLog().Contains("Try To Show REWARDED"));
+    tw.RunFrames(2);
+    EXPECT_EQ(rewards, 0);
+    tw.Ads().ReportRewarded();
+    tw.RunFrames(1);
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(AdsFixture, ClosedEarlyGrantsNothing) {
+    int rewards = 0;
+    ads->ShowRewardedAd([&] { ++rewards; });
+    tw.Ads().ReportShowStarted();
+    tw.Ads().ReportClosed();
+    tw.RunFrames(2);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_TRUE(tw.GetLog().Contains("RewardedVideo closed"));
+}
+
+// The SDK reports from its own thread; the reward still runs on the frame loop.
+TEST_F(AdsFixture, RewardFromTheSdkThreadRunsOnTheMainThread) {
+    std::thread::id ranOn;
+    ads->ShowRewardedAd([&] { ranOn = std::this_thread::get_id(); });
+    std::thread sdk([this] { tw.Ads().ReportRewarded(); });
+    sdk.join();
+    tw.RunFrames(1);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// A reward that asks for the next video replaces the stored action while it runs.
+TEST_F(AdsFixture, RewardThatRequestsAnotherVideoIsSafe) {
+    int chained = 0;
+    ads->ShowRewardedAd([this, &chained] { ads->ShowRewardedAd([&chained] { ++chained; }); });
+    tw.Ads().ReportRewarded();
+    tw.RunFrames(1);
+    EXPECT_EQ(tw.Ads().ShowCount(), 2);
+    tw.Ads().ReportRewarded();
+    tw.RunFrames(1);
+    EXPECT_EQ(chained, 1);
+}
+
+TEST_F(AdsFixture, ASecondHandlerDestroysItselfAndTheFirstKeepsItsAction) {
+    int rewards = 0;
+    ads->ShowRewardedAd([&] { ++rewards; });
+    eng::Prefab again{"Managers", [](eng::GameObject& root) { root.AddComponent<AdsHandler>(); }};
+    const eng::Ref<eng::GameObject> second(&tw.GetWorld().Instantiate(again));
+    tw.RunFrames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(AdsHandler::Instance, ads);
+    tw.Ads().ReportRewarded();
+    tw.RunFrames(1);
+    EXPECT_EQ(rewards, 1);
+}
