@@ -1,0 +1,21 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace content {
+
+inline constexpr const char* MENU_SCENE = "Menu";
+inline constexpr const char* GAME_SCENE = "Game";
+
+// Registers the "Menu" and "Game" scenes with the world.
+void RegisterScenes(eng::World& world);
+// Loads the first scene, "Menu".
+void Boot(eng::World& world);
+
+// The scene builders, as the scene editor saved them.
+void BuildMenuScene(eng::World& world);
+void BuildGameScene(eng::World& world);
+
+} // namespace content

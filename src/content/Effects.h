@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Registry.h"
+
+namespace eng {
+class Slider;
+}
+
+namespace content {
+
+// On one-shot effects: removes the effect's object once it has played.
+class AutoDestroy : public eng::Component {
+public:
+    float lifetime = 1;
+    void Start() override;
+};
+
+// The effect pack's countdown: runs a slider down from startValue in game time and reports the
+// end once.
+class CountdownTimer : public eng::Component {
+public:
+    float startValue = 20;
+    eng::Ref<eng::Slider> slider;
+    eng::Event<> Ended;
+
+    float Remaining() const { return _remaining; }
+    void Start() override;
+    void Update() override;
+
+private:
+    float _remaining = 0;
+    bool _ended = false;
+};
+
+} // namespace content

@@ -1,0 +1,337 @@
+#include <string>
+
+#include "boosters/Boost.h"
+#include "bosses/BossFightManager.h"
+#include "cases/DropCaseAfterGame.h"
+#include "common/CameraShake.h"
+#include "content/Content.h"
+#include "content/Effects.h"
+#include "content/Shapes.h"
+#include "content/Templates.h"
+#include "content/Ui.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderers.h"
+#include "platform/ui/Widgets.h"
+#include "run/ChunkSpawner.h"
+#include "run/CoinsJetpackSpawner.h"
+#include "run/DestroyChunk.h"
+#include "run/FindChunks.h"
+#include "run/GameManager.h"
+#include "run/Magnit.h"
+#include "run/Movement.h"
+#include "run/Player.h"
+#include "run/PlayerBoost.h"
+#include "run/PlayerTakeCoins.h"
+#include "run/PoliceZubbo.h"
+#include "run/ShowChunk.h"
+#include "run/TimerZubbo.h"
+
+namespace content {
+
+namespace {
+
+using eng::Primitive;
+
+constexpr glm::vec4 DIM{0, 0, 0, 0.55f};
+constexpr glm::vec4 PANEL{0.12f, 0.14f, 0.22f, 0.95f};
+constexpr glm::vec4 GREEN{0.2f, 0.72f, 0.35f, 1};
+constexpr glm::vec4 BLUE{0.2f, 0.45f, 0.85f, 1};
+constexpr glm::vec4 GREY{0.4f, 0.42f, 0.48f, 1};
+// The chunk volumes run under the road; the zones sit at the same depth so nothing else meets them.
+constexpr float ZONE_DEPTH = 1.0f;
+
+struct Hud {
+    eng::Label* coins = nullptr;
+    eng::Label* score = nullptr;
+    eng::GameObject* pauseWindow = nullptr;
+    eng::Button* pause = nullptr;
+    eng::Button* resume = nullptr;
+    eng::Button* pauseMenu = nullptr;
+    eng::GameObject* reviveWindow = nullptr;
+    eng::GameObject* revivePanel = nullptr;
+    eng::Label* reviveTimer = nullptr;
+    eng::Button* video = nullptr;
+    eng::Button* giveUp = nullptr;
+    eng::GameObject* endWindow = nullptr;
+    eng::GameObject* scoreGroup = nullptr;
+    eng::GameObject* moneyGroup = nullptr;
+    eng::Label* endScore = nullptr;
+    eng::Label* endCoins = nullptr;
+    eng::Button* endMenu = nullptr;
+    eng::Button* restart = nullptr;
+    eng::GameObject* pinkEffect = nullptr;
+    eng::Button* ability = nullptr;
+    eng::Button* superAbility = nullptr;
+    eng::Label* abilityTimer = nullptr;
+    eng::Label* superAbilityTimer = nullptr;
+    eng::Image* abilityFill = nullptr;
+    eng::Image* superAbilityFill = nullptr;
+    eng::Image* abilityImage = nullptr;
+};
+
+eng::GameObject& Window(eng::GameObject& parent, std::string name) {
+    eng::GameObject& w = Panel(parent, std::move(name), {0, 0}, {1080, 1920}, DIM);
+    w.SetActive(false);
+    return w;
+}
+
+Hud BuildHud(eng::World& world) {
+    Hud h;
+    eng::GameObject& canvas = UiCanvas(world.CreateObject("Canvas"));
+    h.score = &Text(canvas, "ScoreText", "000000", {-280, 870}, {480, 100}, 72);
+    Text(canvas, "CoinIcon", "$", {160, 870}, {60, 100}, 64, {1, 0.8f, 0.15f, 1});
+    h.coins = &Text(canvas, "CoinText", "0", {300, 870}, {220, 100}, 64);
+    h.pause = &MakeButton(canvas, "PauseButton", "II", {470, 870}, {110, 110}, GREY);
+
+    eng::GameObject& pause = Window(canvas, "PauseWindow");
+    Text(pause, "PauseTitle", "Paused", {0, 300}, {800, 160}, 96);
+    h.resume = &MakeButton(pause, "ContinueButton", "Continue", {0, 60}, {560, 160}, GREEN);
+    h.pauseMenu = &MakeButton(pause, "PauseMenuButton", "Menu", {0, -160}, {560, 160}, GREY);
+    h.pauseWindow = &pause;
+
+    eng::GameObject& revive = Window(canvas, "ReviveWindow");
+    eng::GameObject& panel = Panel(revive, "RevivePanel", {0, 0}, {820, 1000}, PANEL);
+    Text(panel, "ReviveTitle", "Keep running?", {0, 360}, {760, 140}, 80);
+    h.reviveTimer = &Text(panel, "ReviveTimer", "3", {0, 130}, {300, 260}, 200, {1, 0.85f, 0.3f, 1});
+    h.video = &MakeButton(panel, "VideoButton", "Watch video", {0, -150}, {600, 160}, GREEN);
+    h.giveUp = &MakeButton(panel, "GiveUpButton", "No, thanks", {0, -360}, {480, 120}, GREY);
+    h.reviveWindow = &revive;
+    h.revivePanel = &panel;
+
+    eng::GameObject& end = Window(canvas, "EndWindow");
+    Panel(end, "EndPanel", {0, 60}, {860, 1100}, PANEL);
+    Text(end, "EndTitle", "Caught!", {0, 480}, {760, 160}, 100, {1, 0.85f, 0.3f, 1});
+    eng::GameObject& scoreGroup = Panel(end, "ScoreGroup", {0, 220}, {760, 140}, {0, 0, 0, 0.25f});
+    h.endScore = &Text(scoreGroup, "EndScoreText", "SCORE: 000000", {0, 0}, {740, 130}, 72);
+    eng::GameObject& moneyGroup = Panel(end, "MoneyGroup", {0, 40}, {760, 140}, {0, 0, 0, 0.25f});
+    h.endCoins = &Text(moneyGroup, "EndCoinsText", "+0", {0, 0}, {740, 130}, 72, {1, 0.8f, 0.15f, 1});
+    scoreGroup.SetActive(false);
+    moneyGroup.SetActive(false);
+    h.scoreGroup = &scoreGroup;
+    h.moneyGroup = &moneyGroup;
+    h.endMenu = &MakeButton(end, "MenuButton", "Menu", {-210, -330}, {360, 160}, GREY);
+    h.restart = &MakeButton(end, "RestartButton", "Again", {210, -330}, {360, 160}, GREEN);
+    h.endWindow = &end;
+
+    eng::GameObject& pink = Panel(canvas, "PinkEffect", {0, 0}, {1080, 1920}, {1, 0.3f, 0.7f, 0.18f});
+    pink.SetActive(false);
+    h.pinkEffect = &pink;
+    h.ability = &MakeButton(canvas, "AbilityButton", "", {400, -700}, {200, 200}, BLUE);
+    h.abilityImage = h.ability->GetGameObject().GetComponent<eng::Image>();
+    eng::GameObject& fill = Panel(h.ability->GetGameObject(), "AbilityCooldown", {0, 0}, {200, 200}, {0, 0, 0, 0.5f});
+    h.abilityFill = fill.GetComponent<eng::Image>();
+    h.abilityFill->fillMethod = eng::FillMethod::Radial360;
+    h.abilityTimer = &Text(h.ability->GetGameObject(), "AbilityTimer", "", {0, 0}, {200, 100}, 56);
+    h.superAbility = &MakeButton(canvas, "SuperAbilityButton", "", {400, -460}, {170, 170}, {0.75f, 0.3f, 0.85f, 1});
+    eng::GameObject& superFill = Panel(h.superAbility->GetGameObject(), "SuperAbilityCooldown", {0, 0}, {170, 170}, {0, 0, 0, 0.5f});
+    h.superAbilityFill = superFill.GetComponent<eng::Image>();
+    h.superAbilityFill->fillMethod = eng::FillMethod::Radial360;
+    h.superAbilityTimer = &Text(h.superAbility->GetGameObject(), "SuperAbilityTimer", "", {0, 0}, {170, 90}, 48);
+    h.ability->GetGameObject().SetActive(false);
+    h.superAbility->GetGameObject().SetActive(false);
+
+    // The pursuer's countdown label of the effect pack; nothing in the run shows it.
+    eng::GameObject& pursuerTimer = Panel(canvas, "PursuerTimer", {0, 700}, {400, 80}, {0, 0, 0, 0.3f});
+    auto& slider = pursuerTimer.AddComponent<eng::Slider>();
+    slider.interactable = false;
+    auto& countdown = pursuerTimer.AddComponent<CountdownTimer>();
+    countdown.startValue = 20;
+    countdown.slider = &slider;
+    auto& zubbo = pursuerTimer.AddComponent<TimerZubbo>();
+    zubbo.timer = &countdown;
+    zubbo.slider = &slider;
+    zubbo._text = &Text(pursuerTimer, "PursuerTimerText", "20s", {0, 0}, {400, 80}, 48);
+    pursuerTimer.SetActive(false);
+    return h;
+}
+
+eng::VirtualCamera& Camera(eng::World& world, std::string name, const CameraTuning& t, int priority) {
+    eng::GameObject& o = world.CreateObject(std::move(name));
+    auto& cam = o.AddComponent<eng::VirtualCamera>();
+    cam.followOffset = t.followOffset;
+    cam.lookOffset = t.lookOffset;
+    cam.fieldOfView = t.fieldOfView;
+    cam.priority = priority;
+    return cam;
+}
+
+eng::GameObject& Zone(eng::World& world, std::string name, float x, float z) {
+    eng::GameObject& o = world.CreateObject(std::move(name));
+    o.GetTransform().SetPosition({x, Dimensions::CHUNK_VOLUME_Y, z});
+    o.AddComponent<eng::BoxCollider>(glm::vec3(1, ZONE_DEPTH, 12), glm::vec3(0), true);
+    return o;
+}
+
+// Booster models and the toilet seat mounted on the player, shown by the boosters.
+PlayerBoost& MountBoosters(eng::GameObject& pivot) {
+    auto& mounts = pivot.AddComponent<PlayerBoost>();
+    eng::GameObject& toilet = Child(pivot, "Toilet");
+    Part(toilet, "Bowl", Primitive::Cylinder, Rgb(0.97f, 0.97f, 1), {0, 0.35f, 0}, {0.7f, 0.5f, 0.8f});
+    Part(toilet, "Tank", Primitive::Box, Rgb(0.97f, 0.97f, 1), {0, 0.8f, -0.35f}, {0.6f, 0.6f, 0.2f});
+    eng::GameObject& blaster = Part(pivot, "Blaster", Primitive::Box, Rgb(0.3f, 0.9f, 1), {0.3f, 1.0f, 0.35f}, {0.12f, 0.16f, 0.6f});
+    eng::GameObject& jetpack = Child(pivot, "Jetpack");
+    for (float side : {-1.0f, 1.0f})
+        Part(jetpack, "Tank", Primitive::Cylinder, Rgb(0.85f, 0.2f, 0.2f), {0.12f * side, 1.05f, -0.28f}, {0.18f, 0.5f, 0.18f});
+    eng::GameObject& aura = Part(pivot, "CoinAura", Primitive::Sphere, Rgb(1, 0.85f, 0.2f, 0.25f), {0, 0.9f, 0}, glm::vec3(2.2f));
+    aura.GetComponent<eng::MeshRenderer>()->material = "seeThrough";
+    for (eng::GameObject* model : {&toilet, &blaster, &jetpack, &aura}) {
+        model->SetActive(false);
+        mounts._boostItems.boostItems.emplace_back(model);
+    }
+    mounts._toiletSkins.emplace_back(&toilet);
+    return mounts;
+}
+
+} // namespace
+
+void BuildGameScene(eng::World& world) {
+    const Library& lib = Library::Get();
+    const Tuning& t = lib.Data().tuning;
+    const float laneZ = t.road.middleLaneZ;
+    world.Instantiate(lib.Managers());
+
+    eng::RenderSettings& render = world.Render();
+    render.skyColor = {0.58f, 0.78f, 0.96f};
+    render.fogColor = {0.72f, 0.84f, 0.96f};
+    render.fogStart = 60;
+    render.fogEnd = 170;
+
+    auto& manager = world.CreateObject("GameManager").AddComponent<GameManager>();
+    world.CreateObject("Boost").AddComponent<Boost>();
+    auto& fight = world.CreateObject("BossFightManager").AddComponent<BossFightManager>();
+    world.CreateObject("DropCaseAfterGame").AddComponent<DropCaseAfterGame>();
+    eng::GameObject& airCoins = world.CreateObject("CoinsJetpackSpawner");
+    airCoins.GetTransform().SetPosition({20, 0, laneZ});
+    airCoins.AddComponent<CoinsJetpackSpawner>().coinPrefab = &lib.Coin();
+    world.CreateObject("FindChunks").AddComponent<FindChunks>()._hideEffect = &lib.HideEffect();
+
+    // The pivot rests on this; the road's chunks only slide past above it.
+    eng::GameObject& floor = world.CreateObject("Floor");
+    floor.GetTransform().SetPosition({0, -1.5f, laneZ});
+    floor.AddComponent<eng::BoxCollider>(glm::vec3(30, 1, 12));
+    // A plain street under the chunks, so a stretch between two chunks never shows the void.
+    Part(world.CreateObject("Street"), "Surface", Primitive::Box, Rgb(0.22f, 0.23f, 0.26f), {150, -0.12f, laneZ}, {520, 0.1f, 7});
+
+    Zone(world, "ShowZone", t.road.showZoneX, laneZ).AddComponent<ShowChunk>();
+    Zone(world, "DestroyZone", t.road.destroyZoneX, laneZ).AddComponent<DestroyChunk>();
+
+    auto& mainCam = Camera(world, "MainCamera", t.camera, 10);
+    CameraTuning close = t.camera;
+    close.followOffset = {4.5f, 2.0f, 3.0f};
+    close.lookOffset = {-2.5f, 1.0f, 0};
+    auto& catchCam = Camera(world, "CatchCamera", close, 30);
+    catchCam.GetGameObject().SetActive(false);
+    auto& shake = world.CreateObject("CameraShake").AddComponent<CameraShake>();
+    shake._camera = &mainCam;
+    shake._amplitude = t.camera.shakeAmplitude;
+    shake._frequency = t.camera.shakeFrequency;
+    shake._timeShake = t.camera.shakeTime;
+
+    Hud hud = BuildHud(world);
+
+    eng::GameObject& posTra = world.CreateObject("PosTra");
+    posTra.GetTransform().SetPosition({t.pursuer.posTraX, 0, laneZ});
+    eng::GameObject& endPosTra = world.CreateObject("EndPosTra");
+    endPosTra.GetTransform().SetPosition({t.pursuer.endPosTraX, 0, laneZ});
+    eng::GameObject& pursuerObject = world.Instantiate(lib.Pursuer());
+    pursuerObject.SetName("PoliceZubbo");
+    pursuerObject.GetTransform().SetPosition({t.pursuer.startX, 0, laneZ});
+    auto& pursuer = pursuerObject.AddComponent<PoliceZubbo>();
+    pursuer.respTimer = hud.reviveTimer;
+    pursuer.RevivePanel = hud.revivePanel;
+    pursuer.speed = t.pursuer.speed;
+    pursuer.endPos = t.pursuer.endPos;
+    pursuer.moveX = t.pursuer.moveX;
+    pursuer.scaleTime = t.pursuer.scaleTime;
+    pursuer.newCam = &catchCam.GetGameObject();
+    pursuer.PosTra = &posTra;
+    pursuer.endPosTra = &endPosTra;
+
+    eng::GameObject& spawnerObject = world.CreateObject("ChunkSpawner");
+    spawnerObject.GetTransform().SetPosition({0, 0, laneZ});
+    auto& spawner = spawnerObject.AddComponent<ChunkSpawner>();
+    spawner.chunks = lib.Chunks();
+    spawner.Startchunks = lib.StartChunks();
+    spawner.BossFightCleanChunks = lib.StartChunks();
+    spawner.initialSpawnCount = t.road.initialSpawnCount;
+    spawner.chunkSize = t.road.chunkSize;
+    spawner.movingSpeed = t.road.movingSpeed;
+    spawner.targetSpeed = t.road.targetSpeed;
+    spawner.speedIncreaseDuration = t.road.speedIncreaseDuration;
+    spawner._speedRoadDistriction = t.road.speedRoadDistriction;
+
+    manager._textCoin = hud.coins;
+    manager._textScore = hud.score;
+    manager._chunkSpawner = &spawner;
+    manager.textMoneyEnd = hud.endCoins;
+    manager.textScoreEnd = hud.endScore;
+    manager._scoreObj = hud.scoreGroup;
+    manager._moneyObj = hud.moneyGroup;
+    manager._endWin = hud.endWindow;
+    manager._respWin = hud.reviveWindow;
+    manager._pauseWin = hud.pauseWindow;
+    hud.pause->onClick.Add(&manager, &GameManager::Pause);
+    hud.resume->onClick.Add(&manager, &GameManager::Continue);
+    hud.pauseMenu->onClick.Add(&manager, &GameManager::Menu);
+    hud.endMenu->onClick.Add(&manager, &GameManager::Menu);
+    hud.restart->onClick.Add(&manager, &GameManager::Restart);
+    hud.video->onClick.Add(&pursuer, &PoliceZubbo::RespawnAd);
+    hud.giveUp->onClick.Add(&pursuer, &PoliceZubbo::FinalLost);
+    fight.chunkSpawner = &spawner;
+    fight.gameManager = &manager;
+
+    // The player's rig comes last: its lane mover spawns the hero body while waking.
+    eng::GameObject& root = world.CreateObject("PlayerRoot");
+    root.GetTransform().SetPosition({0, 0, laneZ});
+    eng::GameObject& pivot = world.CreateObject("PlayerPivot", &root.GetTransform());
+    pivot.SetTag("Player");
+    // Local +x of the pivot is the hero's right, towards world -z; local +z runs down the road.
+    pivot.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    auto& player = pivot.AddComponent<Player>();
+    player.Yoffset = t.player.Yoffset;
+    player.DeathYOffset = t.player.DeathYOffset;
+    player.boosts = &MountBoosters(pivot);
+    pivot.AddComponent<eng::Rigidbody>().SetKinematic(false);
+    // The pivot's own box stays under the road: it only holds the body up on the floor. The hero
+    // body's volume is the one that meets the road's contents.
+    pivot.AddComponent<eng::BoxCollider>(glm::vec3(0.5f), glm::vec3(0, -0.75f, 0), true);
+    auto& movement = pivot.AddComponent<Movement>();
+    movement.scaleSpeed = t.movement.scaleSpeed;
+    movement.maxSpeed = t.movement.maxSpeed;
+    movement.effectDestroyObst = &lib.ObstacleBreak();
+    movement.EffectDestroyToilet = &lib.ToiletBreak();
+    movement.virtualCameras = {&mainCam, &catchCam};
+    movement.vcam = &mainCam;
+    movement.pinkEffect = hud.pinkEffect;
+    movement.abilityButton = &hud.ability->GetGameObject();
+    movement.superAbilityButton = &hud.superAbility->GetGameObject();
+    movement.timerText = hud.abilityTimer;
+    movement.superAbilityTimeText = hud.superAbilityTimer;
+    movement.coldownAbilitySlider = hud.abilityFill;
+    movement.superAbilityColdownSlider = hud.superAbilityFill;
+    movement.abilityImage = hud.abilityImage;
+    for (std::size_t i = 0; i < movement.abilityIcons.size(); ++i) movement.abilityIcons[i] = "ability_" + std::to_string(i);
+    hud.ability->onClick.Add(&movement, &Movement::ClickAbility);
+    hud.superAbility->onClick.Add(&movement, &Movement::ClickSuperAbility);
+    pivot.AddComponent<PlayerTakeCoins>().effect = &lib.CoinPickup();
+
+    eng::GameObject& target = Child(pivot, "MagnetTarget", {0, 1, 0});
+    eng::GameObject& magnet = Child(pivot, "Magnet");
+    magnet.AddComponent<eng::SphereCollider>(6.0f, glm::vec3(0, 1, 0), true);
+    // Its own body keeps the magnet's contacts away from the player's crash rules.
+    magnet.AddComponent<eng::Rigidbody>().SetKinematic(true);
+    magnet.AddComponent<Magnit>().playerTransform = &target;
+    magnet.SetActive(false);
+}
+
+void RegisterScenes(eng::World& world) {
+    world.RegisterScene(MENU_SCENE, BuildMenuScene);
+    world.RegisterScene(GAME_SCENE, BuildGameScene);
+}
+
+void Boot(eng::World& world) { world.LoadSceneNow(MENU_SCENE); }
+
+} // namespace content

@@ -1,0 +1,116 @@
+#include "content/HeroBody.h"
+
+#include <stdexcept>
+
+#include "content/Shapes.h"
+#include "content/Templates.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/Crc32.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "run/AnimationVent.h"
+
+namespace content {
+
+namespace {
+
+using eng::Primitive;
+
+std::shared_ptr<const eng::AnimatorController> Checked(std::shared_ptr<eng::AnimatorController> controller) {
+    if (std::string problem = controller->Validate(); !problem.empty())
+        throw std::logic_error("animator controller " + controller->Name() + ": " + problem);
+    return controller;
+}
+
+} // namespace
+
+std::shared_ptr<const eng::AnimatorController> MakeHeroController() {
+    auto c = std::make_shared<eng::AnimatorController>("HeroRun");
+    c->AddBool("Run", false);
+    c->AddBool("Idle", true);
+    c->AddTrigger("Jump");
+    c->AddTrigger("JumpUp");
+    c->AddTrigger("Slide");
+    c->AddTrigger("SittingSlide");
+
+    const std::string hop(eng::LANE_HOP_STATE_NAME);
+    c->AddState("Idle", 1.2f, true);
+    // Leaving a slide any other way than through its end still closes the pass-through window.
+    c->AddState("Run", 0.6f, true).AddEvent(0, "SlideOff");
+    c->AddState(hop, 0.3f);
+    c->AddState("JumpUp", 0.65f).AddEvent(0, "SlideOff").AddEvent(0.6f, "JumpLanded");
+    c->AddState("Slide", 0.9f).AddEvent(0.05f, "SlideOn").AddEvent(0.8f, "SlideOff");
+    c->AddState("SittingSlide", 0.6f);
+    c->AddState("Death", 1.0f);
+    c->Layer(0).SetDefaultState("Idle");
+
+    c->AddTransition("Idle", "Run").WhenBool("Idle", false).WhenBool("Run", true);
+    c->AddTransition("Run", "Idle").WhenBool("Idle", true);
+    c->AddTransition("Run", hop).WhenTrigger("Jump");
+    c->AddTransition(std::string(eng::ANY_STATE), "JumpUp").WhenTrigger("JumpUp");
+    c->AddTransition(std::string(eng::ANY_STATE), "Slide").WhenTrigger("Slide");
+    c->AddTransition(std::string(eng::ANY_STATE), "SittingSlide").WhenTrigger("SittingSlide");
+    for (const std::string& from : {hop, std::string("JumpUp"), std::string("Slide"), std::string("SittingSlide")})
+        c->AddTransition(from, "Run").ExitTime(1);
+    c->AddTransition("Death", "Idle").WhenBool("Idle", true).ExitTime(1);
+    return Checked(c);
+}
+
+void BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<const eng::AnimatorController> controller) {
+    root.SetTag("Player");
+    root.AddComponent<eng::Animator>(std::move(controller));
+    root.AddComponent<AnimationVent>();
+    // The contact volume moves with the body: up in a jump, down in a slide, across in a hop.
+    root.AddComponent<eng::BoxCollider>(glm::vec3(Dimensions::HERO_WIDTH, Dimensions::HERO_HEIGHT, Dimensions::HERO_WIDTH),
+                                        glm::vec3(0, Dimensions::HERO_HEIGHT / 2, 0), true);
+
+    const HeroLook& l = hero.look;
+    eng::GameObject& model = Child(root, "Model");
+    for (float side : {-1.0f, 1.0f}) {
+        Part(model, side < 0 ? "LegL" : "LegR", Primitive::Box, Rgb(l.pants), {0.11f * side, 0.38f, 0}, {0.16f, 0.66f, 0.18f});
+        Part(model, side < 0 ? "ShoeL" : "ShoeR", Primitive::Box, Rgb(l.shoes), {0.11f * side, 0.05f, 0.04f}, {0.18f, 0.1f, 0.28f});
+        Part(model, side < 0 ? "ArmL" : "ArmR", Primitive::Box, Rgb(l.shirt), {0.29f * side, 1.04f, 0}, {0.12f, 0.46f, 0.13f},
+             {0, 0, -8 * side});
+        Part(model, side < 0 ? "HandL" : "HandR", Primitive::Sphere, Rgb(l.skin), {0.31f * side, 0.78f, 0}, glm::vec3(0.12f));
+    }
+    Part(model, "Hips", Primitive::Box, Rgb(l.pants), {0, 0.76f, 0}, {0.38f, 0.16f, 0.22f});
+    Part(model, "Torso", Primitive::Box, Rgb(l.shirt), {0, 1.06f, 0}, {0.44f, 0.48f, 0.25f});
+    Part(model, "Neck", Primitive::Cylinder, Rgb(l.skin), {0, 1.33f, 0}, {0.1f, 0.08f, 0.1f});
+    Part(model, "Head", Primitive::Sphere, Rgb(l.skin), {0, 1.5f, 0}, glm::vec3(0.32f));
+    Part(model, "Hair", Primitive::Sphere, Rgb(l.hair), {0, 1.58f, -0.02f}, {0.34f, 0.2f, 0.34f});
+    Part(model, "Cap", Primitive::Cylinder, Rgb(l.shirt * 0.7f), {0, 1.65f, 0.03f}, {0.33f, 0.06f, 0.36f});
+    Part(model, "Backpack", Primitive::Box, Rgb(0.85f, 0.3f, 0.2f), {0, 1.05f, -0.2f}, {0.32f, 0.38f, 0.14f});
+}
+
+std::shared_ptr<const eng::AnimatorController> MakePursuerController() {
+    auto c = std::make_shared<eng::AnimatorController>("PursuerRun");
+    c->AddTrigger("Shoot");
+    c->AddState("Run", 0.5f, true);
+    c->AddState("Shoot", 0.6f);
+    c->AddTransition(std::string(eng::ANY_STATE), "Shoot").WhenTrigger("Shoot");
+    c->AddTransition("Shoot", "Run").ExitTime(1);
+    return Checked(c);
+}
+
+void BuildPursuerBody(eng::GameObject& root, std::shared_ptr<const eng::AnimatorController> controller) {
+    eng::GameObject& body = Child(root, "Body");
+    // The pursuer faces the road ahead (world +x), like the hero.
+    body.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    body.AddComponent<eng::Animator>(std::move(controller));
+    const glm::vec4 uniform = Rgb(0.12f, 0.16f, 0.38f);
+    const glm::vec4 skin = Rgb(0.55f, 0.8f, 0.5f);
+    for (float side : {-1.0f, 1.0f}) {
+        Part(body, side < 0 ? "LegL" : "LegR", Primitive::Box, uniform, {0.13f * side, 0.42f, 0}, {0.18f, 0.8f, 0.2f});
+        Part(body, side < 0 ? "ArmL" : "ArmR", Primitive::Box, uniform, {0.34f * side, 1.2f, 0.1f}, {0.14f, 0.55f, 0.14f},
+             {-30, 0, 0});
+    }
+    Part(body, "Torso", Primitive::Box, uniform, {0, 1.25f, 0}, {0.52f, 0.62f, 0.3f});
+    Part(body, "Belt", Primitive::Box, Rgb(0.1f, 0.1f, 0.1f), {0, 0.94f, 0}, {0.54f, 0.08f, 0.32f});
+    Part(body, "Head", Primitive::Sphere, skin, {0, 1.78f, 0}, glm::vec3(0.42f));
+    Part(body, "Cap", Primitive::Cylinder, uniform, {0, 2.0f, 0.04f}, {0.44f, 0.1f, 0.5f});
+    Part(body, "Badge", Primitive::Box, Rgb(0.95f, 0.8f, 0.2f), {0.12f, 1.4f, 0.16f}, {0.08f, 0.1f, 0.02f});
+    Part(body, "Gun", Primitive::Box, Rgb(0.15f, 0.15f, 0.15f), {0.34f, 1.05f, 0.45f}, {0.08f, 0.12f, 0.3f});
+}
+
+} // namespace content

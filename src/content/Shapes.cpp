@@ -1,0 +1,26 @@
+#include "content/Shapes.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace content {
+
+glm::vec4 Rgb(glm::vec3 c, float alpha) { return {c, alpha}; }
+glm::vec4 Rgb(float r, float g, float b, float alpha) { return {r, g, b, alpha}; }
+
+eng::GameObject& Part(eng::GameObject& parent, std::string name, eng::Primitive shape, glm::vec4 colour,
+                      glm::vec3 position, glm::vec3 scale, glm::vec3 eulerDegrees) {
+    eng::GameObject& o = Child(parent, std::move(name), position);
+    o.GetTransform().SetLocalScale(scale);
+    if (eulerDegrees != glm::vec3(0)) o.GetTransform().SetLocalEulerAngles(eulerDegrees);
+    o.AddComponent<eng::MeshRenderer>(shape, colour);
+    return o;
+}
+
+eng::GameObject& Child(eng::GameObject& parent, std::string name, glm::vec3 position) {
+    eng::GameObject& o = parent.GetWorld().CreateObject(std::move(name), &parent.GetTransform());
+    o.GetTransform().SetLocalPosition(position);
+    return o;
+}
+
+} // namespace content

@@ -1,0 +1,94 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "content/Data.h"
+#include "platform/core/Prefab.h"
+
+namespace eng {
+class AnimatorController;
+}
+
+namespace content {
+
+// Heights the road's pieces are built to: the bot and the tests read them instead of guessing.
+struct Dimensions {
+    static constexpr float HERO_WIDTH = 0.6f;
+    static constexpr float HERO_HEIGHT = 1.7f;
+    static constexpr float LOW_BARRIER_HEIGHT = 0.8f;
+    static constexpr float BAR_BOTTOM = 1.1f;
+    static constexpr float BAR_TOP = 2.4f;
+    static constexpr float WALL_HEIGHT = 2.6f;
+    static constexpr float BARRIER_DEPTH = 0.4f;
+    static constexpr float WALL_DEPTH = 1.0f;
+    static constexpr float GROUND_COIN_HEIGHT = 1.0f;
+    static constexpr float AIR_COIN_HEIGHT = 3.655f;
+    static constexpr float COIN_RADIUS = 0.45f;
+    static constexpr float CAR_LENGTH = 2.4f;
+    static constexpr float RAMP_LENGTH = 6.0f;
+    static constexpr float RAMP_HEIGHT = 1.2f;
+    // The chunk's own volume sits under the road, where only the show and destroy zones reach.
+    static constexpr float CHUNK_VOLUME_Y = -2.8f;
+};
+
+// Sibling order of a chunk's groups; group 0 is the road surface.
+enum ChunkGroup { ROAD_GROUP = 0, OBSTACLE_GROUP = 1, CAR_GROUP = 2, COIN_GROUP = 3, BOOSTER_GROUP = 4 };
+
+// Every template of the game's content, built once from data/ and kept for the whole program so
+// the editor fields that point at them stay valid.
+class Library {
+public:
+    static const Library& Get();
+    explicit Library(const GameData& data);
+    Library(const Library&) = delete;
+
+    const GameData& Data() const { return _data; }
+
+    const eng::Prefab& Coin() const { return *_coin; }
+    const eng::Prefab& Explosion() const { return *_explosion; }
+    const eng::Prefab& Infection() const { return *_infection; }
+    const eng::Prefab& CoinPickup() const { return *_coinPickup; }
+    const eng::Prefab& HideEffect() const { return *_hideEffect; }
+    const eng::Prefab& ToiletBreak() const { return *_toiletBreak; }
+    const eng::Prefab& ObstacleBreak() const { return *_obstacleBreak; }
+    const eng::Prefab& Bullet() const { return *_bullet; }
+    const eng::Prefab& Hero(int index) const { return *_heroes.at(static_cast<std::size_t>(index)); }
+    const eng::Prefab& Managers() const { return *_managers; }
+    const eng::Prefab& Pursuer() const { return *_pursuer; }
+
+    const std::vector<const eng::Prefab*>& StartChunks() const { return _startChunks; }
+    const std::vector<const eng::Prefab*>& Chunks() const { return _chunks; }
+    const eng::Prefab* FindChunk(std::string_view name) const;
+
+    const std::shared_ptr<const eng::AnimatorController>& HeroController() const { return _heroController; }
+
+private:
+    const eng::Prefab* Add(eng::Prefab prefab);
+    void BuildChunk(eng::GameObject& root, const ChunkLayout& layout) const;
+    void AddBarrier(eng::GameObject& group, const ChunkItem& item, float z) const;
+    void AddCar(eng::GameObject& group, const ChunkItem& item, float z) const;
+    void AddRamp(eng::GameObject& group, const ChunkItem& item, float z) const;
+    void AddCoins(eng::GameObject& group, const ChunkItem& item, float z, bool air) const;
+    void AddBooster(eng::GameObject& group, const ChunkItem& item, float z, eng::GameObject& chunk) const;
+
+    GameData _data;
+    std::deque<eng::Prefab> _prefabs; // a deque keeps every template at a fixed address
+    const eng::Prefab* _coin = nullptr;
+    const eng::Prefab* _explosion = nullptr;
+    const eng::Prefab* _infection = nullptr;
+    const eng::Prefab* _coinPickup = nullptr;
+    const eng::Prefab* _hideEffect = nullptr;
+    const eng::Prefab* _toiletBreak = nullptr;
+    const eng::Prefab* _obstacleBreak = nullptr;
+    const eng::Prefab* _bullet = nullptr;
+    const eng::Prefab* _managers = nullptr;
+    const eng::Prefab* _pursuer = nullptr;
+    std::vector<const eng::Prefab*> _heroes;
+    std::vector<const eng::Prefab*> _startChunks;
+    std::vector<const eng::Prefab*> _chunks;
+    std::shared_ptr<const eng::AnimatorController> _heroController;
+};
+
+} // namespace content

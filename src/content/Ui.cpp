@@ -1,0 +1,44 @@
+#include "content/Ui.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Widgets.h"
+
+namespace content {
+
+eng::GameObject& UiCanvas(eng::GameObject& root, int sortOrder) {
+    root.AddComponent<eng::Canvas>().sortOrder = sortOrder;
+    return root;
+}
+
+eng::GameObject& Panel(eng::GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size, glm::vec4 colour) {
+    eng::GameObject& o = parent.GetWorld().CreateObject(std::move(name), &parent.GetTransform());
+    o.AddComponent<eng::UiRect>().Place(position, size);
+    auto& image = o.AddComponent<eng::Image>();
+    image.color = colour;
+    image.raycastTarget = false;
+    return o;
+}
+
+eng::Label& Text(eng::GameObject& parent, std::string name, std::string text, glm::vec2 position, glm::vec2 size,
+                 float fontSize, glm::vec4 colour) {
+    eng::GameObject& o = parent.GetWorld().CreateObject(std::move(name), &parent.GetTransform());
+    o.AddComponent<eng::UiRect>().Place(position, size);
+    auto& label = o.AddComponent<eng::Label>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = colour;
+    return label;
+}
+
+eng::Button& MakeButton(eng::GameObject& parent, std::string name, std::string caption, glm::vec2 position,
+                        glm::vec2 size, glm::vec4 colour) {
+    eng::GameObject& o = parent.GetWorld().CreateObject(name, &parent.GetTransform());
+    o.AddComponent<eng::UiRect>().Place(position, size);
+    o.AddComponent<eng::Image>().color = colour;
+    auto& button = o.AddComponent<eng::Button>();
+    Text(o, name + "Text", std::move(caption), glm::vec2(0), size, size.y * 0.45f);
+    return button;
+}
+
+} // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+class Button;
+class GameObject;
+class Label;
+}
+
+namespace content {
+
+// UI pieces in canvas units (1080 x 1920, origin bottom-left; positions are centres relative to
+// the parent's centre).
+eng::GameObject& UiCanvas(eng::GameObject& root, int sortOrder = 0);
+eng::GameObject& Panel(eng::GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size, glm::vec4 colour);
+eng::Label& Text(eng::GameObject& parent, std::string name, std::string text, glm::vec2 position, glm::vec2 size,
+                 float fontSize, glm::vec4 colour = glm::vec4(1));
+eng::Button& MakeButton(eng::GameObject& parent, std::string name, std::string caption, glm::vec2 position,
+                        glm::vec2 size, glm::vec4 colour);
+
+} // namespace content
