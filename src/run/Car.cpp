@@ -30,6 +30,8 @@ void Car::OnTriggerEnter(eng::Collider& other) {
     if (CarObstacle* slot = carObstacle.Get()) slot->ExplosionActivate();
 }
 
+CarObstacle* Car::GetCarObstacleScript() const { return carObstacle.Get(); }
+
 void Car::CarDestroy(bool explosion) {
     if (CarObstacle* slot = carObstacle.Get()) slot->CarDestroy(explosion);
 }

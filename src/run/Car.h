@@ -26,7 +26,7 @@ public:
 
     void CarDestroy(bool explosion);
     void CarHacking();
-    CarObstacle* GetCarObstacleScript() const { return carObstacle.Get(); }
+    CarObstacle* GetCarObstacleScript() const;
     void BlorfEffectActivate() { blorfEfActivate = true; }
     void Rotation();
 };

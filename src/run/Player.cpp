@@ -16,10 +16,7 @@
 #include "run/PoliceZubbo.h"
 #include "shell/AudioController.h"
 
-#if __has_include("boosters/Booster.h")
 #include "boosters/Booster.h"
-#define RUNNER_HAS_BOOSTER_PICKUP 1
-#endif
 
 namespace {
 
@@ -80,10 +77,8 @@ void Player::OnTriggerEnter(eng::Collider& other) {
     }
     if (object.CompareTag("Buster")) {
         object.SetActive(false);
-#ifdef RUNNER_HAS_BOOSTER_PICKUP
         const Booster* pickup = object.GetComponent<Booster>();
         if (pickup && Boost::Instance) Boost::Instance->ActiveBoost(pickup->Index);
-#endif
     }
 }
 
