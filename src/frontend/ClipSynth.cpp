@@ -253,12 +253,10 @@ std::vector<float> ClipSynth::Resample(const std::vector<float>& samples, float 
     return out;
 }
 
-std::vector<std::int16_t> ClipSynth::ToStereo16(const std::vector<float>& samples) {
-    std::vector<std::int16_t> out(samples.size() * 2);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
-        out[i * 2] = out[i * 2 + 1] = v;
-    }
+std::vector<std::int16_t> ClipSynth::ToPcm16(const std::vector<float>& samples) {
+    std::vector<std::int16_t> out(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
     return out;
 }
 

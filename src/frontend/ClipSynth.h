@@ -9,7 +9,7 @@ namespace frontend {
 // clip of the audio table, and a looping tune for the menu/run music and for each boss theme.
 class ClipSynth {
 public:
-    static constexpr int SAMPLE_RATE = 44100;
+    static constexpr int SAMPLE_RATE = 22050; // plenty for synthesized sounds, half the memory
 
     // Every clip name the game plays.
     static const std::vector<std::string_view>& ClipNames();
@@ -19,8 +19,8 @@ public:
     static std::vector<float> Synthesize(std::string_view clip);
     // Plays `samples` `pitch` times faster (higher and shorter), as a pitched voice sounds.
     static std::vector<float> Resample(const std::vector<float>& samples, float pitch);
-    // Interleaved 16-bit stereo, the mixer's format.
-    static std::vector<std::int16_t> ToStereo16(const std::vector<float>& samples);
+    // 16-bit mono, the mixer's format.
+    static std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples);
 };
 
 } // namespace frontend

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include <SDL2/SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "frontend/GameLoop.h"
 
@@ -10,6 +13,11 @@ namespace frontend {
 
 int Run(const Options& options) {
     SDL_SetMainReady();
+#if defined(__GLIBC__)
+    // The software GL driver renders on many threads; one malloc arena each would hold tens of
+    // megabytes that a phone-sized game never needs.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     int code = 0;
     {
         GameLoop loop(options);

@@ -35,6 +35,7 @@ GameLoop::GameLoop(const Options& options) : _options(options) {
 }
 
 GameLoop::~GameLoop() {
+    if (_inFlight) glDeleteSync(_inFlight);
     // GL objects go while the context is alive; the world goes before the services it holds.
     _ui.reset();
     _post.reset();
@@ -132,7 +133,16 @@ void GameLoop::SyncTextInput() {
 }
 
 int GameLoop::Render(eng::World& world) {
+    const auto waitStart = SteadyClock::now();
+    // At most one frame in flight: a driver that queues frames without end (the software one
+    // offscreen) would otherwise hold the memory of every frame it has not drawn yet.
+    if (_inFlight) {
+        glClientWaitSync(_inFlight, GL_SYNC_FLUSH_COMMANDS_BIT, 1000000000ull);
+        glDeleteSync(_inFlight);
+        _inFlight = nullptr;
+    }
     const auto t0 = SteadyClock::now();
+    _driverMs += MsBetween(waitStart, t0);
     const glm::ivec2 screen = _window.DrawablePixels();
     const eng::Device& device = *world.GetServices().device;
     const QualityPreset quality = QualityForLevel(device.QualityLevel());
@@ -151,9 +161,19 @@ int GameLoop::Render(eng::World& world) {
     world.Ui().CollectDrawList(_uiItems);
     const auto t1 = SteadyClock::now();
 
-    const int sceneW = std::max(1, static_cast<int>(static_cast<float>(screen.x) * quality.resolutionScale));
-    const int sceneH = std::max(1, static_cast<int>(static_cast<float>(screen.y) * quality.resolutionScale));
-    _post->BeginScene(sceneW, sceneH);
+    // Without glitches or a reduced resolution the scene goes straight to the screen, saving a
+    // full-screen pass.
+    const bool glitching = settings.analogScanLineJitter > 0 || settings.analogVerticalJump > 0 ||
+                           settings.analogHorizontalShake > 0 || settings.analogColorDrift > 0 ||
+                           settings.digitalIntensity > 0;
+    const bool direct = !glitching && quality.resolutionScale >= 1;
+    if (direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, screen.x, screen.y);
+    } else {
+        _post->BeginScene(std::max(1, static_cast<int>(static_cast<float>(screen.x) * quality.resolutionScale)),
+                          std::max(1, static_cast<int>(static_cast<float>(screen.y) * quality.resolutionScale)));
+    }
     glClearColor(settings.skyColor.r, settings.skyColor.g, settings.skyColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SceneRenderer::Frame frame;
@@ -162,8 +182,10 @@ int GameLoop::Render(eng::World& world) {
     frame.eye = pose.eye;
     frame.quality = quality;
     int calls = _scene->Draw(_batches, settings, frame);
-    _post->Present(settings, world.RealTime(), screen.x, screen.y);
-    ++calls;
+    if (!direct) {
+        _post->Present(settings, world.RealTime(), screen.x, screen.y);
+        ++calls;
+    }
     calls += _ui->Draw(_uiItems, world.Ui(), screen.x, screen.y, world.RealTime());
     const auto t2 = SteadyClock::now();
     _gameMs += MsBetween(t0, t1);
@@ -201,6 +223,7 @@ void GameLoop::Frame(double realDelta) {
     const bool last = _options.seconds > 0 && _clock + realDelta >= _options.seconds - 1e-9;
     if (last && !_options.screenshotPath.empty() && !SaveScreenshot(_options.screenshotPath))
         std::fprintf(stderr, "runner: could not write %s\n", _options.screenshotPath.c_str());
+    _inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     _window.Swap();
     const auto end = SteadyClock::now();
     _driverMs += MsBetween(swapStart, end);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <GLES3/gl3.h>
+
 #include "frontend/CameraRig.h"
 #include "frontend/FrameStats.h"
 #include "frontend/Frontend.h"
@@ -56,6 +58,7 @@ private:
     double _gameMs = 0;
     double _driverMs = 0;
     double _clock = 0;
+    GLsync _inFlight = nullptr;
 };
 
 } // namespace frontend

@@ -18,7 +18,7 @@ int PitchKey(float pitch) { return static_cast<int>(std::lround(pitch * 1000)); 
 
 MixerAudio::MixerAudio() : _channels(CHANNELS) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(ClipSynth::SAMPLE_RATE, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Mix_OpenAudioDevice(ClipSynth::SAMPLE_RATE, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
         eng::Debug::LogWarning(std::string("audio: no output device (") + SDL_GetError() + "), playing silently");
         return;
     }
@@ -44,13 +44,11 @@ int MixerAudio::MixVolume(float volume, float groupDb) {
 Mix_Chunk* MixerAudio::ChunkFor(const std::string& clip, float pitch) {
     const auto key = std::make_pair(clip, PitchKey(pitch));
     if (auto it = _clips.find(key); it != _clips.end()) return it->second->chunk;
-    auto source = _sources.find(clip);
-    if (source == _sources.end()) {
-        if (!ClipSynth::Knows(clip)) eng::Debug::LogWarning("audio: no clip named \"" + clip + "\", playing a blip");
-        source = _sources.emplace(clip, ClipSynth::Synthesize(clip)).first;
-    }
+    if (!ClipSynth::Knows(clip)) eng::Debug::LogWarning("audio: no clip named \"" + clip + "\", playing a blip");
+    // Pitched copies are rare (a few shots), so their source is synthesized again, not kept.
+    const std::vector<float> source = ClipSynth::Synthesize(clip);
     auto made = std::make_unique<Clip>();
-    made->pcm = ClipSynth::ToStereo16(PitchKey(pitch) == 1000 ? source->second : ClipSynth::Resample(source->second, pitch));
+    made->pcm = ClipSynth::ToPcm16(key.second == 1000 ? source : ClipSynth::Resample(source, pitch));
     made->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made->pcm.data()),
                                     static_cast<Uint32>(made->pcm.size() * sizeof(std::int16_t)));
     Mix_Chunk* chunk = made->chunk;

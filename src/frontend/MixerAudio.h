@@ -56,7 +56,6 @@ private:
     eng::RecordingAudio _record;
     bool _open = false;
     std::map<std::pair<std::string, int>, std::unique_ptr<Clip>> _clips;
-    std::map<std::string, std::vector<float>, std::less<>> _sources;
     std::vector<Channel> _channels;
     std::uint64_t _started = 0;
 };

@@ -41,7 +41,8 @@ void main() {
     float drift = uAnalog.w * 0.04 * sin(uTime * 606.11);
     uv = clamp(uv, 0.0, 1.0);
     vec4 base = texture(uScene, uv);
-    vec3 color = vec3(base.r, texture(uScene, clamp(uv + vec2(drift, 0.0), 0.0, 1.0)).g, base.b);
+    vec3 color = base.rgb;
+    if (drift != 0.0) color.g = texture(uScene, clamp(uv + vec2(drift, 0.0), 0.0, 1.0)).g;
     if (uDigital > 0.0) {
         vec2 block = floor(vUv * vec2(16.0, 28.0));
         float r = Hash(block + floor(uTime * 12.0));

@@ -82,12 +82,16 @@ void SceneBatcher::Collect(eng::World& world, const View& view) {
         }
     });
 
-    // Blended lists draw back to front.
-    for (Look look : {Look::LitBlended, Look::UnlitBlended})
-        for (auto& list : _batches[static_cast<std::size_t>(look)])
+    // Opaque lists draw front to back, so the depth test spares hidden pixels; blended ones back
+    // to front, so they layer correctly.
+    const auto distance = [&](const Instance& i) { return glm::length(glm::vec3(i.model[3]) - view.eye); };
+    for (std::size_t l = 0; l < LOOK_COUNT; ++l) {
+        const bool blended = static_cast<Look>(l) == Look::LitBlended || static_cast<Look>(l) == Look::UnlitBlended;
+        for (auto& list : _batches[l])
             std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) {
-                return glm::length(glm::vec3(a.model[3]) - view.eye) > glm::length(glm::vec3(b.model[3]) - view.eye);
+                return blended ? distance(a) > distance(b) : distance(a) < distance(b);
             });
+    }
 }
 
 void SceneBatcher::AddMesh(const eng::MeshRenderer& mesh, const glm::mat4& model, const View& view) {

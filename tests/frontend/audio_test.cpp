@@ -62,7 +62,7 @@ TEST(ClipSynth, PitchPlaysFasterAndHigher) {
         // The same number of cycles in a shorter (or longer) time: the frequency scales by the pitch.
         EXPECT_NEAR(ZeroCrossings(pitched), ZeroCrossings(base), ZeroCrossings(base) * 0.03 + 4);
     }
-    EXPECT_EQ(ClipSynth::ToStereo16({0.5f, -1.0f}), (std::vector<std::int16_t>{16384, 16384, -32767, -32767}));
+    EXPECT_EQ(ClipSynth::ToPcm16({0.5f, -1.0f, 2.0f}), (std::vector<std::int16_t>{16384, -32767, 32767}));
 }
 
 TEST(MixerAudio, GroupDecibelsScaleTheVoiceVolume) {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@
 #include "frontend/CameraRig.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
+#include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/Widgets.h"
 #include "screenshot_checks.h"
@@ -35,13 +39,15 @@ glm::ivec2 CanvasToPicture(glm::vec2 canvas) {
     return {static_cast<int>(canvas.x * scale), static_cast<int>(HEIGHT - band - canvas.y * scale)};
 }
 
-class OffscreenDemo : public testing::Test {
+// The same picture must come out at the high quality (drawn straight to the screen) and at the
+// low one (a smaller offscreen target scaled up, no fog, no shadows, flat shading).
+template <class Quality> class OffscreenDemo : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0); // sound is not under test here; keep the log quiet
         const auto dir = std::filesystem::temp_directory_path() / "runner_frontend_test";
         std::filesystem::create_directories(dir);
-        _path = (dir / "demo.png").string();
+        _path = (dir / ("demo-" + std::to_string(Quality::value) + ".png")).string();
         std::filesystem::remove(_path);
         frontend::Options options;
         options.offscreen = true;
@@ -49,7 +55,10 @@ protected:
         options.screenshotPath = _path;
         options.savePath = (dir / "save.db").string();
         options.registerScenes = demo::Register;
-        options.boot = demo::Boot;
+        options.boot = [](eng::World& world) {
+            demo::Boot(world);
+            world.GetServices().device->SetQualityLevel(Quality::value);
+        };
         _exitCode = frontend::Run(options);
         _picture = frontend::ReadPng(_path);
     }
@@ -58,15 +67,18 @@ protected:
     static inline frontend::Picture _picture;
 };
 
-TEST_F(OffscreenDemo, WritesAPictureOfTheWindowSize) {
-    EXPECT_EQ(_exitCode, 0);
-    ASSERT_EQ(_picture.width, WIDTH);
-    ASSERT_EQ(_picture.height, HEIGHT);
-    EXPECT_GT(shots::ColourVariance(_picture), 200.0) << "the picture is (nearly) one colour";
+using Qualities = testing::Types<std::integral_constant<int, 3>, std::integral_constant<int, 0>>;
+TYPED_TEST_SUITE(OffscreenDemo, Qualities);
+
+TYPED_TEST(OffscreenDemo, WritesAPictureOfTheWindowSize) {
+    EXPECT_EQ(this->_exitCode, 0);
+    ASSERT_EQ(this->_picture.width, WIDTH);
+    ASSERT_EQ(this->_picture.height, HEIGHT);
+    EXPECT_GT(shots::ColourVariance(this->_picture), 200.0) << "the picture is (nearly) one colour";
 }
 
-TEST_F(OffscreenDemo, SceneStandsWhereTheCameraPutsIt) {
-    ASSERT_EQ(_picture.width, WIDTH);
+TYPED_TEST(OffscreenDemo, SceneStandsWhereTheCameraPutsIt) {
+    ASSERT_EQ(this->_picture.width, WIDTH);
     const eng::RenderSettings sky;
     const std::vector<glm::vec3> palette{sky.skyColor, glm::vec3(demo::ROAD_COLOR), glm::vec3(demo::HERO_COLOR),
                                          glm::vec3(demo::LANE_BOX_COLOR), glm::vec3(1)};
@@ -84,7 +96,7 @@ TEST_F(OffscreenDemo, SceneStandsWhereTheCameraPutsIt) {
     };
     for (const Case& c : cases) {
         const glm::ivec2 at = Project(c.world);
-        const glm::vec3 seen = shots::MeanColour(_picture, at.x, at.y, 2);
+        const glm::vec3 seen = shots::MeanColour(this->_picture, at.x, at.y, 2);
         EXPECT_EQ(shots::NearestOf(seen, palette), c.colour)
             << c.what << " at " << at.x << "," << at.y << " looks " << seen.r << " " << seen.g << " " << seen.b;
     }
@@ -92,18 +104,18 @@ TEST_F(OffscreenDemo, SceneStandsWhereTheCameraPutsIt) {
     EXPECT_GT(Project(demo::RIGHT_LANE_BOX).x, Project(demo::HERO).x);
 }
 
-TEST_F(OffscreenDemo, LabelsAndButtonAreDrawn) {
-    ASSERT_EQ(_picture.width, WIDTH);
+TYPED_TEST(OffscreenDemo, LabelsAndButtonAreDrawn) {
+    ASSERT_EQ(this->_picture.width, WIDTH);
     const glm::ivec2 lo = CanvasToPicture(demo::SCORE_CENTRE - demo::SCORE_SIZE / 2.0f);
     const glm::ivec2 hi = CanvasToPicture(demo::SCORE_CENTRE + demo::SCORE_SIZE / 2.0f);
-    const double textShare = shots::BrightShare(_picture, lo.x, hi.y, hi.x, lo.y);
+    const double textShare = shots::BrightShare(this->_picture, lo.x, hi.y, hi.x, lo.y);
     EXPECT_GT(textShare, 0.04) << "white score text";
     EXPECT_LT(textShare, 0.6) << "text, not a white box";
     // Away from the label the sky has no white text.
-    EXPECT_LT(shots::BrightShare(_picture, 0, hi.y - 120, WIDTH, hi.y - 60), 0.01);
+    EXPECT_LT(shots::BrightShare(this->_picture, 0, hi.y - 120, WIDTH, hi.y - 60), 0.01);
 
     const glm::ivec2 button = CanvasToPicture(demo::BUTTON_CENTRE + glm::vec2(-200, 0));
-    const glm::vec3 face = shots::MeanColour(_picture, button.x, button.y, 3);
+    const glm::vec3 face = shots::MeanColour(this->_picture, button.x, button.y, 3);
     EXPECT_LT(shots::Distance(face, {1.0f, 0.55f, 0.1f}), 0.12f) << face.r << " " << face.g << " " << face.b;
 }
 

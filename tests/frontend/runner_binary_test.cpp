@@ -1,0 +1,87 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "frontend/Png.h"
+#include "platform/render/RenderSettings.h"
+#include "screenshot_checks.h"
+
+// The real `runner` offscreen: a few seconds of the autoplayed run and the menu, looked at as a
+// person would look at them.
+namespace {
+
+#ifdef RUNNER_BINARY
+constexpr const char* BINARY = RUNNER_BINARY;
+#else
+constexpr const char* BINARY = "";
+#endif
+
+struct Outcome {
+    int code = -1;
+    std::string output;
+    frontend::Picture picture;
+};
+
+Outcome RunRunner(const std::string& arguments, const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / "runner_frontend_test";
+    std::filesystem::create_directories(dir);
+    const std::string shot = (dir / (name + ".png")).string();
+    std::filesystem::remove(shot);
+    const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(BINARY) + "' --offscreen " + arguments +
+                                " --save '" + (dir / (name + ".db")).string() + "' --screenshot '" + shot + "' 2>&1";
+    Outcome out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) out.output += buffer;
+        out.code = pclose(pipe);
+    }
+    out.picture = frontend::ReadPng(shot);
+    return out;
+}
+
+class RunnerBinary : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::string(BINARY).empty() || !std::filesystem::exists(BINARY))
+            GTEST_SKIP() << "the runner binary is not built yet";
+    }
+    // Until the game's scenes are in, runner reports the missing scene and this test waits.
+    static void SkipWithoutScene(const Outcome& out, const char* scene) {
+        if (out.code != 0 && out.output.find("scene") != std::string::npos)
+            GTEST_SKIP() << "runner has no \"" << scene << "\" scene yet: " << out.output;
+    }
+};
+
+TEST_F(RunnerBinary, RunAfterAFewSecondsShowsRoadHeroAndScore) {
+    const Outcome out = RunRunner("--autoplay --seconds 3", "run");
+    SkipWithoutScene(out, "Game");
+    ASSERT_EQ(out.code, 0) << out.output;
+    const frontend::Picture& p = out.picture;
+    ASSERT_EQ(p.width, 540);
+    ASSERT_EQ(p.height, 960);
+    EXPECT_GT(shots::ColourVariance(p), 200.0);
+    // The road fills the bottom middle of the screen below the camera, and it is not sky.
+    const eng::RenderSettings defaults;
+    const glm::vec3 road = shots::MeanColour(p, 270, 900, 20);
+    EXPECT_GT(shots::Distance(road, defaults.skyColor), 0.2f) << road.r << " " << road.g << " " << road.b;
+    // The hero stands in the middle lane in the lower half: something unlike the road there.
+    const glm::vec3 hero = shots::MeanColour(p, 270, 700, 25);
+    EXPECT_GT(shots::Distance(hero, road), 0.08f) << hero.r << " " << hero.g << " " << hero.b;
+    // The score label: white text in the top band.
+    EXPECT_GT(shots::BrightShare(p, 0, 0, 540, 200), 0.005);
+}
+
+TEST_F(RunnerBinary, MenuIsDrawnWithItsButton) {
+    const Outcome out = RunRunner("--scene Menu --seconds 1", "menu");
+    SkipWithoutScene(out, "Menu");
+    ASSERT_EQ(out.code, 0) << out.output;
+    const frontend::Picture& p = out.picture;
+    ASSERT_EQ(p.width, 540);
+    EXPECT_GT(shots::ColourVariance(p), 100.0);
+    EXPECT_GT(shots::BrightShare(p, 0, 0, 540, 960), 0.002) << "some text is drawn";
+}
+
+} // namespace
