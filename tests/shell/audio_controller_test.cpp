@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -51,12 +52,10 @@ const ClipCase CLIPS[] = {
 
 class FixedClips : public AudioFixture, public ::testing::WithParamInterface<ClipCase> {};
 
-} // namespace
-
 TEST_P(FixedClips, EachOperationPlaysItsClipWithItsSettings) {
     const ClipCase& c = GetParam();
     Make();
-    (audio->*c.play)();
+    std::invoke(c.play, audio);
     ASSERT_EQ(tw.Audio().Played().size(), 1u);
     const eng::AudioRequest r = Last();
     EXPECT_EQ(r.clip, c.clip);
@@ -103,9 +102,9 @@ TEST_F(AudioFixture, AbilitySoundsPlayOnStartAndStopOnEnd) {
                                                                {&AudioController::TvManAbility, "TvManAbility"},
                                                                {&AudioController::TvWomanAbility, "TvWomanAbility"}};
     for (const auto& [op, clip] : abilities) {
-        (audio->*op)(true);
+        std::invoke(op, audio, true);
         EXPECT_EQ(Last().clip, clip);
-        (audio->*op)(false);
+        std::invoke(op, audio, false);
         const auto& records = tw.Audio().Records();
         ASSERT_FALSE(records.empty());
         EXPECT_EQ(records.back().kind, eng::RecordingAudio::Kind::StopClip);
@@ -130,7 +129,7 @@ TEST_F(AudioFixture, ShotVariantsStayWithinTheirChoices) {
     for (const Variants& v : table) {
         std::set<std::pair<std::string, float>> seen;
         for (int i = 0; i < 200; ++i) {
-            (audio->*v.play)();
+            std::invoke(v.play, audio);
             const eng::AudioRequest r = Last();
             EXPECT_FLOAT_EQ(r.volume, v.volume);
             EXPECT_EQ(r.group, AudioController::GroupName(0));
@@ -161,3 +160,5 @@ TEST_F(AudioFixture, ASecondAudioFrontDestroysItself) {
     EXPECT_EQ(AudioController::Instance, first);
     EXPECT_EQ(tw.GetWorld().Find("Audio"), &first->GetGameObject());
 }
+
+} // namespace
