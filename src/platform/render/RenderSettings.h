@@ -10,7 +10,7 @@ public:
     glm::vec3 fogColor{0.70f, 0.85f, 0.97f};
     float fogStart = 40.0f;
     float fogEnd = 160.0f;
-    glm::vec3 lightDirection{-0.4f, -1.0f, -0.3f};
+    glm::vec3 lightDirection{0.5f, -1.0f, 0.25f}; // travels down and ahead, so faces turned to the camera are lit
     glm::vec3 ambient{0.45f, 0.45f, 0.5f};
     // Curved-world bend: the horizontal bend shifts far geometry sideways, the vertical one drops it.
     float horizontalBendSize = 0.0f;
