@@ -108,6 +108,11 @@ struct UiInputField : UiWidgets {
         field.onValueChanged.Add([this](const std::string& s) { changes.push_back(s); });
         field.onEndEdit.Add([this](const std::string& s) { ends.push_back(s); });
     }
+    // The world outlives these vectors and still ends the edit when it tears down.
+    void TearDown() override {
+        field.onValueChanged.Clear();
+        field.onEndEdit.Clear();
+    }
 };
 
 TEST_F(UiInputField, BackspaceRemovesOneCodePoint) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -62,7 +63,7 @@ struct ClearingCase {
 class Clearing : public ClearingFixture, public ::testing::WithParamInterface<ClearingCase> {};
 
 TEST_P(Clearing, HidesTheItemsInItsDistanceBand) {
-    (finder->*GetParam().operation)();
+    std::invoke(GetParam().operation, finder);
     EXPECT_EQ(Hidden(), GetParam().hidden);
 }
 
