@@ -68,18 +68,14 @@ void BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<
     const HeroLook& l = hero.look;
     eng::GameObject& model = Child(root, "Model");
     for (float side : {-1.0f, 1.0f}) {
-        Part(model, side < 0 ? "LegL" : "LegR", Primitive::Box, Rgb(l.pants), {0.11f * side, 0.38f, 0}, {0.16f, 0.66f, 0.18f});
-        Part(model, side < 0 ? "ShoeL" : "ShoeR", Primitive::Box, Rgb(l.shoes), {0.11f * side, 0.05f, 0.04f}, {0.18f, 0.1f, 0.28f});
-        Part(model, side < 0 ? "ArmL" : "ArmR", Primitive::Box, Rgb(l.shirt), {0.29f * side, 1.04f, 0}, {0.12f, 0.46f, 0.13f},
+        Part(model, side < 0 ? "LegL" : "LegR", Primitive::Box, Rgb(l.pants), {0.11f * side, 0.36f, 0}, {0.16f, 0.72f, 0.18f});
+        Part(model, side < 0 ? "ArmL" : "ArmR", Primitive::Box, Rgb(l.skin), {0.29f * side, 1.0f, 0}, {0.12f, 0.52f, 0.13f},
              {0, 0, -8 * side});
-        Part(model, side < 0 ? "HandL" : "HandR", Primitive::Sphere, Rgb(l.skin), {0.31f * side, 0.78f, 0}, glm::vec3(0.12f));
     }
-    Part(model, "Hips", Primitive::Box, Rgb(l.pants), {0, 0.76f, 0}, {0.38f, 0.16f, 0.22f});
-    Part(model, "Torso", Primitive::Box, Rgb(l.shirt), {0, 1.06f, 0}, {0.44f, 0.48f, 0.25f});
-    Part(model, "Neck", Primitive::Cylinder, Rgb(l.skin), {0, 1.33f, 0}, {0.1f, 0.08f, 0.1f});
-    Part(model, "Head", Primitive::Sphere, Rgb(l.skin), {0, 1.5f, 0}, glm::vec3(0.32f));
-    Part(model, "Hair", Primitive::Sphere, Rgb(l.hair), {0, 1.58f, -0.02f}, {0.34f, 0.2f, 0.34f});
-    Part(model, "Cap", Primitive::Cylinder, Rgb(l.shirt * 0.7f), {0, 1.65f, 0.03f}, {0.33f, 0.06f, 0.36f});
+    Part(model, "Shoes", Primitive::Box, Rgb(l.shoes), {0, 0.05f, 0.04f}, {0.42f, 0.1f, 0.28f});
+    Part(model, "Torso", Primitive::Box, Rgb(l.shirt), {0, 1.0f, 0}, {0.44f, 0.56f, 0.25f});
+    Part(model, "Head", Primitive::Sphere, Rgb(l.skin), {0, 1.47f, 0}, glm::vec3(0.34f));
+    Part(model, "Hair", Primitive::Sphere, Rgb(l.hair), {0, 1.56f, -0.02f}, {0.36f, 0.22f, 0.36f});
     Part(model, "Backpack", Primitive::Box, Rgb(0.85f, 0.3f, 0.2f), {0, 1.05f, -0.2f}, {0.32f, 0.38f, 0.14f});
 }
 

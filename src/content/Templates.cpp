@@ -40,13 +40,13 @@ eng::Prefab Burst(std::string name, glm::vec4 colour, int count, float lifetime,
 
 void BuildCoinBody(eng::GameObject& root, bool air) {
     root.SetTag("Coin");
-    root.AddComponent<eng::SphereCollider>(D::COIN_RADIUS, glm::vec3(0), true);
-    auto& coin = root.AddComponent<::Coin>();
-    coin.IsJetpack = air;
-    // The spin turns the coin object itself, so the disc stands up on a child.
-    Part(root, "Disc", Primitive::Cylinder, Rgb(1.0f, 0.8f, 0.15f), glm::vec3(0), {0.62f, 0.08f, 0.62f}, {0, 0, 90})
-        .GetComponent<eng::MeshRenderer>()
-        ->castShadow = false;
+    // A flattened sphere standing across the road: the spin turns the object itself about y.
+    constexpr glm::vec3 DISC{0.62f, 0.62f, 0.12f};
+    root.GetTransform().SetLocalScale(DISC);
+    root.AddComponent<eng::SphereCollider>(D::COIN_RADIUS / DISC.x, glm::vec3(0), true);
+    root.AddComponent<::Coin>().IsJetpack = air;
+    auto& look = root.AddComponent<eng::MeshRenderer>(Primitive::Sphere, Rgb(1.0f, 0.8f, 0.15f));
+    look.castShadow = false;
 }
 
 void BuildBullet(eng::GameObject& root, const eng::Prefab* explosion) {
@@ -65,12 +65,9 @@ void BuildRoad(eng::GameObject& group, float length, float laneWidth) {
     for (float side : {-1.0f, 1.0f}) {
         Part(group, "LaneLine", Primitive::Box, Rgb(0.92f, 0.92f, 0.85f), {0, 0.005f, side * laneWidth / 2}, {length * 0.9f, 0.02f, 0.08f});
         Part(group, "Sidewalk", Primitive::Box, Rgb(0.62f, 0.6f, 0.56f), {0, 0.08f, side * (width / 2 + 1.2f)}, {length, 0.26f, 2.4f});
-        for (int b = 0; b < 3; ++b) {
-            const float x = -length / 2 + length * (static_cast<float>(b) + 0.5f) / 3;
-            const float h = 6.0f + 3.0f * static_cast<float>((b * 7 + (side > 0 ? 3 : 0)) % 4);
-            const glm::vec4 colour = b % 2 ? Rgb(0.78f, 0.55f, 0.42f) : Rgb(0.55f, 0.62f, 0.72f);
-            Part(group, "Building", Primitive::Box, colour, {x, h / 2, side * (width / 2 + 6.0f)}, {length / 3 - 2.0f, h, 6.0f});
-        }
+        const float h = side > 0 ? 9.0f : 6.5f;
+        const glm::vec4 colour = side > 0 ? Rgb(0.78f, 0.55f, 0.42f) : Rgb(0.55f, 0.62f, 0.72f);
+        Part(group, "Buildings", Primitive::Box, colour, {0, h / 2, side * (width / 2 + 6.0f)}, {length - 3.0f, h, 6.0f});
     }
 }
 
@@ -78,9 +75,7 @@ void BuildCarModel(eng::GameObject& car, glm::vec4 paint) {
     Part(car, "Body", Primitive::Box, paint, {0, 0.5f, 0}, {D::CAR_LENGTH, 0.6f, 1.4f});
     Part(car, "Cabin", Primitive::Box, Rgb(0.55f, 0.75f, 0.9f), {0.25f, 1.0f, 0}, {1.2f, 0.45f, 1.25f});
     for (float x : {-0.8f, 0.8f})
-        for (float z : {-0.62f, 0.62f})
-            Part(car, "Wheel", Primitive::Cylinder, Rgb(0.08f, 0.08f, 0.08f), {x, 0.25f, z}, {0.5f, 0.18f, 0.5f}, {90, 0, 0});
-    Part(car, "Headlights", Primitive::Box, Rgb(1, 1, 0.8f), {-D::CAR_LENGTH / 2, 0.55f, 0}, {0.05f, 0.15f, 1.2f});
+        Part(car, "Wheels", Primitive::Cylinder, Rgb(0.08f, 0.08f, 0.08f), {x, 0.25f, 0}, {0.5f, 1.5f, 0.5f}, {90, 0, 0});
 }
 
 } // namespace

@@ -1,0 +1,327 @@
+#include "app/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/Templates.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/services/Device.h"
+#include "run/Car.h"
+#include "run/ChunkSpawner.h"
+#include "run/Coin.h"
+#include "run/GameManager.h"
+#include "run/Movement.h"
+#include "run/Obstacles.h"
+#include "run/Player.h"
+#include "run/PoliceZubbo.h"
+#include "run/Ramp.h"
+
+namespace app {
+
+namespace {
+
+constexpr float STEPS_PER_SECOND = 50;
+constexpr float HERO_HALF = content::Dimensions::HERO_WIDTH / 2;
+// A car starts driving at the player once the player is in its zone; it then closes this fast.
+constexpr float CAR_DRIVE_SPEED = 10;
+constexpr int CHUNK_REFRESH_FRAMES = 20;
+constexpr float LOOK_AHEAD = 90;
+
+std::uint32_t IdOf(const eng::Object& o) {
+    const auto id = o.GetId();
+    return id.index * 2654435761u ^ id.generation;
+}
+
+} // namespace
+
+Autoplay::Autoplay() : Autoplay(Options{}) {}
+
+Autoplay::Autoplay(Options options) : _options(options), _rng(options.seed) {
+    _chunks.reserve(32);
+    _threats.reserve(128);
+    _coins.reserve(256);
+}
+
+void Autoplay::Reset() {
+    _phase = Phase::WaitingToStart;
+    _gesture = Gesture::None;
+    _gestureFrame = 0;
+    _frame = 0;
+    _startDelay = 30;
+    _chunks.clear();
+    _threats.clear();
+    _coins.clear();
+    _judged.fill(0);
+    _missed.fill(false);
+}
+
+void Autoplay::Begin(Gesture g) {
+    _gesture = g;
+    _gestureFrame = 0;
+    ++_gestures;
+}
+
+// A tap is down and up on the next frame; a swipe is down, one move, then up.
+void Autoplay::Feed(eng::World& world) {
+    if (_gesture == Gesture::None) return;
+    eng::Input& input = world.GetInput();
+    glm::vec2 direction{0};
+    switch (_gesture) {
+    case Gesture::Left: direction = {-1, 0}; break;
+    case Gesture::Right: direction = {1, 0}; break;
+    case Gesture::Up: direction = {0, 1}; break;
+    case Gesture::Down: direction = {0, -1}; break;
+    default: break;
+    }
+    const glm::vec2 end = _centre + direction * _options.swipePixels;
+    if (_gestureFrame == 0) {
+        input.QueuePointerDown(_centre);
+    } else if (_gesture == Gesture::Tap) {
+        input.QueuePointerUp(_centre);
+        _gesture = Gesture::None;
+    } else if (_gestureFrame == 1) {
+        input.QueuePointerMove(end);
+    } else {
+        input.QueuePointerUp(end);
+        _gesture = Gesture::None;
+    }
+    ++_gestureFrame;
+}
+
+void Autoplay::Update(eng::World& world) {
+    ++_frame;
+    if (const eng::Device* device = eng::Device::Current())
+        _centre = {device->ScreenWidth() * 0.5f, device->ScreenHeight() * 0.5f};
+    GameManager* manager = GameManager::Instance;
+    Movement* movement = Movement::Instance;
+    if (!manager || !movement || _phase == Phase::Ended) return;
+    if (manager->GameEnd) {
+        _phase = Phase::Ended;
+        return;
+    }
+    const bool dead = Player::Instance && Player::Instance->_death;
+    if (dead) {
+        // Hands off while the revive is offered: the countdown runs out by itself.
+        _phase = Phase::Reviving;
+        if (_gesture != Gesture::None && _gesture != Gesture::Tap && _gestureFrame > 0) Feed(world);
+        return;
+    }
+    ChunkSpawner* spawner = movement->Spawner();
+    const bool started = PoliceZubbo::Instance && PoliceZubbo::Instance->wasStart;
+    if (!started) {
+        _phase = Phase::WaitingToStart;
+        if (_gesture != Gesture::None) Feed(world);
+        else if (--_startDelay <= 0) Begin(Gesture::Tap);
+        return;
+    }
+    _phase = Phase::Running;
+    if (_gesture != Gesture::None) {
+        Feed(world);
+        return;
+    }
+    const eng::GameObject* hero = movement->Target();
+    if (!hero || !spawner) return;
+    _laneZ = spawner->GetTransform().Position().z;
+    _laneWidth = content::Library::Get().Data().chunks.laneWidth;
+    const float heroX = hero->GetTransform().Position().x;
+    const float roadSpeed = spawner->movingSpeed * STEPS_PER_SECOND;
+    const int lane = static_cast<int>(std::lround(movement->posSide / 2));
+    if (_frame % CHUNK_REFRESH_FRAMES == 1 || _chunks.empty()) {
+        static thread_local std::vector<eng::GameObject*> found;
+        found.clear();
+        world.FindGameObjectsWithTag("Chunk", found);
+        _chunks.clear();
+        for (eng::GameObject* c : found) _chunks.emplace_back(c);
+    }
+    // Far from anything it glances ahead now and then; close to a hazard it watches every frame.
+    if (!_alert && _frame % 3 != 0) return;
+    Scan(world, heroX, roadSpeed);
+    _alert = false;
+    for (const Threat& t : _threats)
+        if (t.lane == lane && t.kind != Hazard::Ramp && t.farX > heroX - HERO_HALF && TimeTo(t, heroX) < _options.reactionSeconds + 0.3f)
+            _alert = true;
+    const bool busy = movement->IsMoving();
+    Decide(heroX, roadSpeed, lane, busy);
+    if (_gesture != Gesture::None) Feed(world);
+}
+
+void Autoplay::Scan(eng::World&, float heroX, float roadSpeed) {
+    _threats.clear();
+    _coins.clear();
+    auto laneOf = [&](float z) { return std::clamp(static_cast<int>(std::lround((_laneZ - z) / _laneWidth)), -1, 1); };
+    for (const auto& ref : _chunks) {
+        const eng::GameObject* chunk = ref.Get();
+        if (!chunk || chunk->GetTransform().ChildCount() <= content::BOOSTER_GROUP) continue;
+        const float cx = chunk->GetTransform().Position().x;
+        const float half = content::Library::Get().Data().tuning.road.chunkSize / 2;
+        if (cx + half < heroX - 2 || cx - half > heroX + LOOK_AHEAD) continue;
+        const eng::Transform& chunkT = chunk->GetTransform();
+        const eng::GameObject& obstacles = chunkT.GetChild(content::OBSTACLE_GROUP)->GetGameObject();
+        if (obstacles.ActiveInHierarchy()) {
+            for (const eng::Transform* item : obstacles.GetTransform().Children()) {
+                const eng::GameObject& o = item->GetGameObject();
+                if (!o.ActiveInHierarchy()) continue;
+                const auto* box = o.GetComponent<eng::BoxCollider>();
+                if (!box || !box->Enabled()) continue;
+                const eng::Aabb b = box->WorldBounds();
+                if (b.max.x < heroX - 1 || b.min.x > heroX + LOOK_AHEAD) continue;
+                Hazard kind = Hazard::Block;
+                if (o.GetComponent<Ramp>()) {
+                    kind = Hazard::Ramp;
+                } else if (const auto* barrier = o.GetComponent<Obstacles>()) {
+                    if (barrier->slideMode) kind = Hazard::Slide;
+                    else if (b.max.y <= content::Dimensions::LOW_BARRIER_HEIGHT + 0.05f) kind = Hazard::Jump;
+                }
+                _threats.push_back({kind, laneOf((b.min.z + b.max.z) / 2), b.min.x, b.max.x, roadSpeed, IdOf(o)});
+            }
+        }
+        const eng::GameObject& cars = chunkT.GetChild(content::CAR_GROUP)->GetGameObject();
+        if (cars.ActiveInHierarchy()) {
+            for (const eng::Transform* slot : cars.GetTransform().Children()) {
+                if (slot->ChildCount() == 0) continue;
+                const eng::GameObject& model = slot->GetChild(0)->GetGameObject();
+                const auto* car = model.GetComponent<Car>();
+                const auto* box = model.GetComponent<eng::BoxCollider>();
+                if (!car || !box || !model.ActiveInHierarchy()) continue;
+                const eng::Aabb b = box->WorldBounds();
+                if (b.max.x < heroX - 1 || b.min.x > heroX + LOOK_AHEAD) continue;
+                _threats.push_back({Hazard::Block, laneOf((b.min.z + b.max.z) / 2), b.min.x, b.max.x,
+                                    roadSpeed + std::max(car->speed, CAR_DRIVE_SPEED), IdOf(model)});
+            }
+        }
+        const eng::GameObject& coins = chunkT.GetChild(content::COIN_GROUP)->GetGameObject();
+        if (coins.ActiveInHierarchy()) {
+            for (const eng::Transform* item : coins.GetTransform().Children()) {
+                const eng::GameObject& o = item->GetGameObject();
+                if (!o.ActiveInHierarchy()) continue;
+                const glm::vec3 p = item->Position();
+                if (p.x < heroX || p.x > heroX + 40 || p.y > 2) continue;
+                _coins.push_back({p.x, static_cast<float>(laneOf(p.z))});
+            }
+        }
+    }
+}
+
+float Autoplay::TimeTo(const Threat& t, float heroX) const {
+    return (t.nearX - (heroX + HERO_HALF)) / std::max(t.closing, 0.1f);
+}
+
+// Each hazard gets one roll of the dice when it first comes into view.
+bool Autoplay::Noticed(const Threat& t) {
+    for (std::size_t i = 0; i < _judged.size(); ++i)
+        if (_judged[i] == t.id) return !_missed[i];
+    std::uniform_real_distribution<float> roll(0, 1);
+    const bool missed = roll(_rng) < _options.mistakeChance;
+    _judged[_judgedNext] = t.id;
+    _missed[_judgedNext] = missed;
+    _judgedNext = (_judgedNext + 1) % _judged.size();
+    return !missed;
+}
+
+// No wall, car or (unless far enough to handle) barrier within `horizon` seconds in that lane.
+bool Autoplay::LaneClear(int lane, float heroX, float horizon) const {
+    if (lane < -1 || lane > 1) return false;
+    for (const Threat& t : _threats) {
+        if (t.lane != lane || t.kind == Hazard::Ramp) continue;
+        if (t.farX < heroX - HERO_HALF - 0.2f) continue;
+        const float tau = TimeTo(t, heroX);
+        if (t.kind == Hazard::Block ? tau < horizon : tau < 0.35f) return false;
+    }
+    return true;
+}
+
+bool Autoplay::RampBeside(int lane, float heroX) const {
+    for (const Threat& t : _threats)
+        if (t.kind == Hazard::Ramp && t.lane == lane && t.nearX < heroX + 2.5f && t.farX > heroX - 2.5f) return true;
+    return false;
+}
+
+int Autoplay::CoinsAhead(int lane, float heroX, float range) const {
+    int n = 0;
+    for (const glm::vec2& c : _coins)
+        if (static_cast<int>(c.y) == lane && c.x > heroX && c.x < heroX + range) ++n;
+    return n;
+}
+
+void Autoplay::Decide(float heroX, float roadSpeed, int lane, bool busy) {
+    if (busy || roadSpeed <= 0) return;
+    const Movement* movement = Movement::Instance;
+    const Threat* next = nullptr;
+    float tau = 1e9f;
+    for (const Threat& t : _threats) {
+        if (t.lane != lane || t.kind == Hazard::Ramp) continue;
+        if (t.farX < heroX - HERO_HALF) continue;
+        const float time = TimeTo(t, heroX);
+        if (time < tau) {
+            tau = time;
+            next = &t;
+        }
+    }
+    const float reaction = _options.reactionSeconds;
+    if (next && tau < reaction && Noticed(*next)) {
+        const float speed = std::max(next->closing, 0.1f);
+        if (next->kind == Hazard::Jump && !movement->jump) {
+            // Clear the barrier's top while the whole overlap lasts: airborne from about 0.15 s
+            // to 0.39 s after the swipe.
+            const float overlap = (next->farX - next->nearX + 2 * HERO_HALF) / speed;
+            const float lo = 0.16f;
+            const float hi = std::max(lo, 0.38f - overlap);
+            if (tau <= (lo + hi) / 2 + 0.01f) Begin(Gesture::Up);
+            return;
+        }
+        if (next->kind == Hazard::Slide && !movement->isSliding) {
+            if (tau <= 0.3f) Begin(Gesture::Down);
+            return;
+        }
+        if (next->kind == Hazard::Block) {
+            int best = 0;
+            int bestCoins = -1;
+            for (int dir : {-1, 1}) {
+                const int target = lane + dir;
+                if (!LaneClear(target, heroX, std::max(1.0f, tau + 0.6f)) || RampBeside(target, heroX)) continue;
+                const int coins = CoinsAhead(target, heroX, 30);
+                if (coins > bestCoins) {
+                    bestCoins = coins;
+                    best = dir;
+                }
+            }
+            if (best == 0) {
+                // Both sides blocked: take the side whose next wall is farther.
+                float farthest = 0;
+                for (int dir : {-1, 1}) {
+                    const int target = lane + dir;
+                    if (target < -1 || target > 1 || RampBeside(target, heroX)) continue;
+                    float nearest = 1e9f;
+                    for (const Threat& t : _threats)
+                        if (t.lane == target && t.kind == Hazard::Block && t.farX > heroX - HERO_HALF)
+                            nearest = std::min(nearest, TimeTo(t, heroX));
+                    if (nearest > farthest) {
+                        farthest = nearest;
+                        best = dir;
+                    }
+                }
+            }
+            if (best != 0) Begin(best < 0 ? Gesture::Left : Gesture::Right);
+            return;
+        }
+        return;
+    }
+    // Nothing to dodge: drift towards coins when the neighbouring lane is safe for a while.
+    if (_frame % 12 != 0 || movement->jump || movement->isSliding) return;
+    const int here = CoinsAhead(lane, heroX, 25);
+    for (int dir : {-1, 1}) {
+        const int target = lane + dir;
+        if (target < -1 || target > 1) continue;
+        if (CoinsAhead(target, heroX, 25) > here + 1 && LaneClear(target, heroX, 1.6f) && !RampBeside(target, heroX) &&
+            LaneClear(lane, heroX, 0.6f)) {
+            Begin(dir < 0 ? Gesture::Left : Gesture::Right);
+            return;
+        }
+    }
+}
+
+} // namespace app

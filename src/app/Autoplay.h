@@ -1,0 +1,85 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Registry.h"
+
+namespace eng {
+class GameObject;
+class World;
+}
+
+namespace app {
+
+// Plays the game scene like a finger on the screen: it looks down its lane and the neighbouring
+// ones, swipes around walls and cars, jumps low barriers, slides under bars, and sometimes fails
+// to notice something, as people do. It only ever feeds eng::Input.
+class Autoplay {
+public:
+    struct Options {
+        unsigned seed = 1;
+        float reactionSeconds = 0.75f; // how far ahead, in time, it starts dodging
+        float mistakeChance = 0.06f;   // chance that a hazard in its lane goes unnoticed
+        float swipePixels = 90;
+    };
+
+    enum class Phase { WaitingToStart, Running, Reviving, Ended };
+
+    Autoplay();
+    explicit Autoplay(Options options);
+
+    // Called every frame before the world steps.
+    void Update(eng::World& world);
+    Phase CurrentPhase() const { return _phase; }
+    bool Finished() const { return _phase == Phase::Ended; }
+    int Gestures() const { return _gestures; }
+    // Forget the scene: call when a new game scene is loaded.
+    void Reset();
+
+private:
+    enum class Hazard : std::uint8_t { Jump, Slide, Block, Ramp };
+    struct Threat {
+        Hazard kind;
+        int lane;
+        float nearX, farX;
+        float closing; // closing speed, units per second
+        std::uint32_t id;
+    };
+    enum class Gesture : std::uint8_t { None, Tap, Left, Right, Up, Down };
+
+    void Scan(eng::World& world, float heroX, float roadSpeed);
+    void Decide(float heroX, float roadSpeed, int lane, bool busy);
+    bool LaneClear(int lane, float heroX, float horizon) const;
+    bool RampBeside(int lane, float heroX) const;
+    float TimeTo(const Threat& t, float heroX) const;
+    bool Noticed(const Threat& t);
+    int CoinsAhead(int lane, float heroX, float range) const;
+    void Begin(Gesture g);
+    void Feed(eng::World& world);
+
+    Options _options;
+    std::mt19937 _rng;
+    Phase _phase = Phase::WaitingToStart;
+    Gesture _gesture = Gesture::None;
+    int _gestureFrame = 0;
+    int _gestures = 0;
+    int _frame = 0;
+    int _startDelay = 30;
+    bool _alert = true;
+    float _laneZ = 0;
+    float _laneWidth = 2;
+    glm::vec2 _centre{540, 960};
+    std::vector<eng::Ref<eng::GameObject>> _chunks;
+    std::vector<Threat> _threats;
+    std::vector<glm::vec2> _coins; // x and lane of the ground coins ahead
+    // Hazards already judged, so each gets one chance of being missed.
+    std::array<std::uint32_t, 64> _judged{};
+    std::array<bool, 64> _missed{};
+    std::size_t _judgedNext = 0;
+};
+
+} // namespace app

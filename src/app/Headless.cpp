@@ -1,0 +1,120 @@
+#include "app/Headless.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Autoplay.h"
+#include "content/Content.h"
+#include "platform/core/World.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Services.h"
+#include "platform/services/SqliteStore.h"
+#include "run/GameManager.h"
+#include "run/Money.h"
+#include "run/PoliceZubbo.h"
+
+namespace app {
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+std::unique_ptr<eng::Services> MakeServices(const HeadlessOptions& options) {
+    auto services = eng::Services::MakeHeadless(options.seed);
+    if (!options.savePath.empty()) services->store = std::make_unique<eng::SqliteStore>(options.savePath);
+    return services;
+}
+
+bool EndWindowShown() {
+    const GameManager* manager = GameManager::Instance;
+    if (!manager || !manager->GameEnd) return false;
+    const eng::GameObject* window = manager->_endWin.Get();
+    return !window || window->ActiveInHierarchy();
+}
+
+} // namespace
+
+HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
+    HeadlessReport report;
+    const auto wallStart = std::chrono::steady_clock::now();
+    eng::World world(MakeServices(options));
+    content::RegisterScenes(world);
+    world.LoadSceneNow(options.firstScene.empty() ? content::MENU_SCENE : options.firstScene);
+    world.Step(FRAME);
+    std::uint64_t frames = 1;
+
+    Autoplay::Options botOptions;
+    botOptions.seed = options.seed;
+    Autoplay bot(botOptions);
+    const int maxFrames = static_cast<int>(std::ceil(options.maxRunSeconds / FRAME));
+    for (int run = 0; run < options.runs; ++run) {
+        world.LoadSceneNow(content::GAME_SCENE);
+        bot.Reset();
+        double startTime = -1;
+        RunResult result;
+        int frame = 0;
+        for (; frame < maxFrames && !EndWindowShown(); ++frame) {
+            if (options.autoplay) bot.Update(world);
+            world.Step(FRAME);
+            ++frames;
+            if (startTime < 0 && PoliceZubbo::Instance && PoliceZubbo::Instance->wasStart) startTime = world.GameTime();
+        }
+        const GameManager* manager = GameManager::Instance;
+        const PoliceZubbo* pursuer = PoliceZubbo::Instance;
+        result.revived = pursuer && pursuer->Respawned;
+        if (manager) {
+            result.score = static_cast<int>(std::trunc(manager->_score));
+            result.coins = manager->_coinBattle;
+        }
+        result.gameSeconds = startTime < 0 ? 0 : world.GameTime() - startTime;
+        if (EndWindowShown())
+            result.ending = result.revived ? "caught after a revive" : "caught without revive";
+        else
+            result.ending = startTime < 0 ? "never started" : "stopped at the time limit";
+        report.runs.push_back(result);
+        if (out) *out << FormatRunLine(run + 1, result) << '\n' << std::flush;
+    }
+    report.wallet = Money::Instance ? Money::Instance->Coins() : 0;
+    world.Quit();
+    report.simulatedSeconds = static_cast<double>(frames) * FRAME;
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return report;
+}
+
+std::string FormatRunLine(int index, const RunResult& run) {
+    std::ostringstream s;
+    s << "run " << index << ": score " << run.score << ", coins " << run.coins << ", " << std::fixed;
+    s.precision(1);
+    s << run.gameSeconds << " s, " << run.ending;
+    return s.str();
+}
+
+std::string FormatTotals(const HeadlessReport& report) {
+    nlohmann::json j;
+    long long score = 0, coins = 0;
+    double seconds = 0;
+    nlohmann::json endings = nlohmann::json::object();
+    for (const RunResult& r : report.runs) {
+        score += r.score;
+        coins += r.coins;
+        seconds += r.gameSeconds;
+        endings[r.ending] = endings.value(r.ending, 0) + 1;
+    }
+    j["runs"] = report.runs.size();
+    j["totalScore"] = score;
+    j["totalCoins"] = coins;
+    j["totalGameSeconds"] = std::round(seconds * 10) / 10;
+    j["endings"] = endings;
+    j["wallet"] = report.wallet;
+    j["simulatedSeconds"] = std::round(report.simulatedSeconds * 10) / 10;
+    j["wallSeconds"] = std::round(report.wallSeconds * 1000) / 1000;
+    j["simulatedToWallRatio"] = std::round(report.Ratio());
+    return j.dump();
+}
+
+} // namespace app

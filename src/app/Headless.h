@@ -1,0 +1,41 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct HeadlessOptions {
+    int runs = 1;
+    unsigned seed = 1;
+    std::string savePath;      // empty: an in-memory store
+    std::string firstScene = "Menu";
+    bool autoplay = true;
+    double maxRunSeconds = 1800; // game time after which a run is called off
+};
+
+struct RunResult {
+    int score = 0;
+    int coins = 0;
+    double gameSeconds = 0; // from the first tap to the end of the run
+    bool revived = false;
+    std::string ending;     // how the run ended
+};
+
+struct HeadlessReport {
+    std::vector<RunResult> runs;
+    int wallet = 0;
+    double simulatedSeconds = 0; // frames of 1/60 s stepped
+    double wallSeconds = 0;
+    double Ratio() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0; }
+};
+
+// Plays `runs` runs of the game scene with the autoplay bot, frames of exactly 1/60 s, and writes
+// one line per run to `out` (when given). The same seed gives the same runs.
+HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out);
+
+std::string FormatRunLine(int index, const RunResult& run);
+// One JSON object with the totals, the wallet and the simulated-to-wall ratio.
+std::string FormatTotals(const HeadlessReport& report);
+
+} // namespace app

@@ -1,0 +1,85 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/CommandLine.h"
+#include "app/Headless.h"
+#include "content/Content.h"
+#include "content/Data.h"
+#include "platform/core/World.h"
+#include "run/PoliceZubbo.h"
+
+#if RUNNER_FRONTEND
+#include "frontend/Frontend.h"
+#endif
+
+namespace {
+
+int RunWindowed(const app::CommandLine& cl) {
+#if RUNNER_FRONTEND
+    frontend::Options options;
+    options.offscreen = cl.offscreen;
+    options.fullscreen = cl.fullscreen;
+    options.stats = cl.stats;
+    options.width = cl.width;
+    options.height = cl.height;
+    options.seconds = cl.seconds;
+    options.screenshotPath = cl.screenshotPath;
+    options.savePath = cl.savePath;
+    options.autoplay = cl.autoplay;
+    options.seed = cl.seed;
+    options.registerScenes = content::RegisterScenes;
+    const std::string scene = cl.scene;
+    options.boot = [scene](eng::World& world) {
+        if (scene.empty()) content::Boot(world);
+        else world.LoadSceneNow(scene);
+    };
+    if (cl.autoplay) {
+        auto bot = std::make_shared<app::Autoplay>(app::Autoplay::Options{cl.seed});
+        options.beforeStep = [bot](eng::World& world) {
+            if (bot->Finished() && world.ActiveScene().Name() == content::GAME_SCENE) return;
+            bot->Update(world);
+        };
+    }
+    return frontend::Run(options);
+#else
+    (void)cl;
+    std::cerr << "runner: built without the window frontend; use --headless\n";
+    return 2;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::CommandLine cl;
+    std::string error;
+    if (!app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), cl, error)) {
+        std::cerr << "runner: " << error << '\n' << app::Usage();
+        return 2;
+    }
+    if (cl.help) {
+        std::cout << app::Usage();
+        return 0;
+    }
+    PoliceZubbo::DeveloperShortcuts = cl.devKeys;
+    try {
+        content::Data();
+    } catch (const content::DataError& e) {
+        std::cerr << "runner: bad data: " << e.what() << '\n';
+        return 3;
+    }
+    if (!cl.headless) return RunWindowed(cl);
+
+    app::HeadlessOptions options;
+    options.runs = cl.runs;
+    options.seed = cl.seed;
+    options.savePath = cl.savePath;
+    options.firstScene = cl.scene;
+    options.autoplay = cl.autoplay;
+    if (!cl.autoplay) options.runs = 0;
+    const app::HeadlessReport report = app::RunHeadless(options, &std::cout);
+    std::cout << app::FormatTotals(report) << '\n';
+    return 0;
+}
