@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Headless.h"
+#include "platform/services/SqliteStore.h"
+
+namespace {
+
+app::HeadlessOptions Options(unsigned seed, int runs) {
+    app::HeadlessOptions o;
+    o.seed = seed;
+    o.runs = runs;
+    return o;
+}
+
+TEST(Headless, SameSeedPlaysTheSameRuns) {
+    std::ostringstream first, second, other;
+    const app::HeadlessReport a = app::RunHeadless(Options(3, 3), &first);
+    const app::HeadlessReport b = app::RunHeadless(Options(3, 3), &second);
+    app::RunHeadless(Options(4, 3), &other);
+    EXPECT_EQ(first.str(), second.str());
+    EXPECT_EQ(a.wallet, b.wallet);
+    EXPECT_NE(first.str(), other.str()) << "the seed drives the road and the bot";
+    ASSERT_EQ(a.runs.size(), 3u);
+    for (const app::RunResult& r : a.runs) {
+        EXPECT_GT(r.score, 0);
+        EXPECT_EQ(r.ending.rfind("caught", 0), 0u) << r.ending;
+    }
+}
+
+TEST(Headless, TotalsAreOneJsonObjectAndTheWalletIsSaved) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("runner_headless_" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(file);
+    app::HeadlessOptions o = Options(9, 2);
+    o.savePath = file.string();
+    const app::HeadlessReport report = app::RunHeadless(o, nullptr);
+    int coins = 0;
+    for (const app::RunResult& r : report.runs) coins += r.coins;
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(report.wallet, 100 + coins) << "the start coins plus every run's coins";
+
+    const nlohmann::json totals = nlohmann::json::parse(app::FormatTotals(report));
+    EXPECT_EQ(totals["runs"], 2);
+    EXPECT_EQ(totals["totalCoins"], coins);
+    EXPECT_EQ(totals["wallet"], report.wallet);
+    EXPECT_GT(totals["simulatedToWallRatio"].get<double>(), 0);
+
+    {
+        eng::SqliteStore reopened(file.string());
+        EXPECT_EQ(reopened.GetInt("Coin"), report.wallet);
+    }
+    std::filesystem::remove(file);
+    std::filesystem::remove(file.string() + "-wal");
+    std::filesystem::remove(file.string() + "-shm");
+}
+
+TEST(Headless, RunLinesSayHowTheRunEnded) {
+    app::RunResult r;
+    r.score = 1234;
+    r.coins = 56;
+    r.gameSeconds = 42.26;
+    r.ending = "caught after a revive";
+    EXPECT_EQ(app::FormatRunLine(2, r), "run 2: score 1234, coins 56, 42.3 s, caught after a revive");
+}
+
+} // namespace
