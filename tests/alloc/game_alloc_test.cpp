@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
+
+#include "CountingAllocator.h"
+#include "content/Content.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/services/Services.h"
+#include "run/ChunkSpawner.h"
+#include "run/GameManager.h"
+#include "run/Movement.h"
+#include "run/Player.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+const glm::vec2 CENTRE{540, 960};
+
+struct Finger {
+    eng::World& world;
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(FRAME);
+    }
+    void Tap() {
+        world.GetInput().QueuePointerDown(CENTRE);
+        Frames(1);
+        world.GetInput().QueuePointerUp(CENTRE);
+        Frames(1);
+    }
+    void Swipe(glm::vec2 direction) {
+        world.GetInput().QueuePointerDown(CENTRE);
+        Frames(1);
+        world.GetInput().QueuePointerMove(CENTRE + direction * 100.0f);
+        Frames(1);
+        world.GetInput().QueuePointerUp(CENTRE + direction * 100.0f);
+        Frames(1);
+    }
+    // A lane change each way, a jump and a slide: every move the hero has, on a clear road.
+    void Moves() {
+        Swipe({-1, 0});
+        Frames(20);
+        Swipe({1, 0});
+        Frames(20);
+        Swipe({0, 1});
+        Frames(45);
+        Swipe({0, -1});
+        Frames(40);
+    }
+};
+
+// A world on the real game scene whose pools have seen a first run with every move.
+struct WarmGame : ::testing::Test {
+    eng::World world{eng::Services::MakeHeadless(1)};
+    Finger finger{world};
+
+    void SetUp() override {
+        content::RegisterScenes(world);
+        world.LoadSceneNow(content::GAME_SCENE);
+        finger.Frames(2);
+        finger.Tap();
+        finger.Frames(10);
+        finger.Moves();
+        // The counted stretch runs on a fresh scene, inside the start chunk, clear of pickups.
+        world.LoadSceneNow(content::GAME_SCENE);
+        finger.Frames(2);
+        finger.Tap();
+        finger.Frames(10);
+        ASSERT_GT(Movement::Instance->Spawner()->movingSpeed, 0);
+    }
+    void TearDown() override {
+        ASSERT_FALSE(Player::Instance->_death);
+        EXPECT_EQ(GameManager::Instance->_coin, 0) << "the stretch must stay clear of pickups";
+        EXPECT_GT(GameManager::Instance->_score, 10);
+    }
+};
+
+TEST_F(WarmGame, RunningFramesAllocateNothing) {
+    alloc_test::StartCounting();
+    finger.Frames(150);
+    const std::size_t allocations = alloc_test::StopCounting();
+    EXPECT_EQ(allocations, 0u);
+}
+
+TEST_F(WarmGame, LaneChangesJumpsAndSlidesAllocateNothing) {
+    alloc_test::StartCounting();
+    finger.Moves();
+    const std::size_t allocations = alloc_test::StopCounting();
+    EXPECT_EQ(allocations, 0u);
+}
+
+} // namespace
