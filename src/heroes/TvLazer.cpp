@@ -13,10 +13,9 @@ float PingPong(float t, float length) {
 }
 } // namespace
 
-void TvLazer::Start() { _startTime = eng::Time::GameTime(); }
-
 void TvLazer::Update() {
-    const float t = static_cast<float>(eng::Time::GameTime() - _startTime) * speed;
+    // The phase follows the game clock, not the beam's own start: every beam sweeps in step.
+    const float t = static_cast<float>(eng::Time::GameTime()) * speed;
     const float yaw = minRotationY + PingPong(t, maxRotationY - minRotationY);
     GetTransform().SetLocalEulerAngles({9, yaw, 0});
 }

@@ -3,6 +3,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/Registry.h"
+
+class Coin;
 
 // Lays out the line of air coins for a jetpack flight.
 class CoinsJetpackSpawner : public eng::Component {
@@ -25,5 +28,5 @@ public:
 // A list of coins kept together on a template; no behaviour of its own.
 class CoinsStartRotate : public eng::Component {
 public:
-    std::vector<eng::Ref<eng::Component>> _coins;
+    std::vector<eng::Ref<Coin>> _coins;
 };

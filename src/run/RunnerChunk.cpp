@@ -15,5 +15,5 @@ void RunnerChunk::FixedUpdate() {
     ChunkSpawner* s = spawner.Get();
     if (!s) return;
     eng::Transform& t = GetTransform();
-    t.SetLocalPosition(t.LocalPosition() + s->moveDirection * s->movingSpeed);
+    t.SetPosition(t.Position() + s->moveDirection * s->movingSpeed);
 }

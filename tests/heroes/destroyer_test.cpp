@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "heroes/AbilityDestroyers.h"
+#include "heroes/TvLazer.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/TestWorld.h"
@@ -123,6 +127,93 @@ TEST(SoundWave, ShrinksInsteadOfExploding) {
     tw.RunSeconds(0.2);
     EXPECT_FALSE(ref);
     EXPECT_EQ(explosions, 0);
+}
+
+struct ProjectileCase {
+    const char* name;
+    std::function<Destroyer&(eng::GameObject&)> add;
+    const char* targetTag;
+    bool atSpawnPoint; // else at the projectile's own position
+};
+
+class ProjectileHits : public ::testing::TestWithParam<ProjectileCase> {};
+
+// A still projectile placed on its target: where its explosion appears, and that it is gone.
+TEST_P(ProjectileHits, ExplodeAtTheirPointOrWhereTheyStand) {
+    eng::TestWorld tw;
+    eng::World& w = tw.GetWorld();
+    eng::Prefab boom{"Boom", nullptr};
+    auto& target = w.CreateObject("target");
+    target.SetTag(GetParam().targetTag);
+    target.AddComponent<eng::BoxCollider>(glm::vec3(1), glm::vec3(0), false);
+    if (std::string(GetParam().targetTag) == "Obstacles") target.AddComponent<Obstacles>();
+    if (std::string(GetParam().targetTag) == "CarObstacle") {
+        auto& slot = w.CreateObject("slot").AddComponent<CarObstacle>();
+        auto& car = target.AddComponent<Car>();
+        car.carObstacle = &slot;
+        slot.car = &car;
+    }
+    target.GetTransform().SetPosition({4, 0, 0});
+    auto& point = w.CreateObject("point");
+    point.GetTransform().SetPosition({0, 6, 0});
+    auto& projectile = w.CreateObject("projectile");
+    projectile.AddComponent<eng::BoxCollider>(glm::vec3(1), glm::vec3(0), true);
+    Destroyer& d = GetParam().add(projectile);
+    d.explosionParticle = &boom;
+    d.spawnTrasnform = &point;
+    projectile.GetTransform().SetPosition({4.5f, 0, 0});
+    eng::Ref<eng::GameObject> projectileRef(&projectile);
+    tw.RunFixedSteps(1);
+    tw.RunFrames(1);
+    std::vector<glm::vec3> booms;
+    w.ForEachObject([&](eng::GameObject& o) {
+        if (o.Name() == "Boom(Clone)") booms.push_back(o.GetTransform().Position());
+    });
+    ASSERT_EQ(booms.size(), 1u);
+    EXPECT_EQ(booms[0], GetParam().atSpawnPoint ? glm::vec3(0, 6, 0) : glm::vec3(4.5f, 0, 0));
+    EXPECT_FALSE(projectileRef);
+}
+
+template <class T> std::function<Destroyer&(eng::GameObject&)> Still() {
+    return [](eng::GameObject& o) -> Destroyer& {
+        T& t = o.AddComponent<T>();
+        t.speed = 0;
+        return t;
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, ProjectileHits,
+                         ::testing::Values(ProjectileCase{"KnifeOnCar", Still<Knife>(), "CarObstacle", true},
+                                           ProjectileCase{"KnifeOnBarrier", Still<Knife>(), "Obstacles", false},
+                                           ProjectileCase{"KnifeOnRamp", Still<Knife>(), "Ramp", true},
+                                           ProjectileCase{"BulletOnCar", Still<Bullet>(), "CarObstacle", true},
+                                           ProjectileCase{"BulletOnBarrier", Still<Bullet>(), "Obstacles", false},
+                                           ProjectileCase{"BulletOnRamp", Still<Bullet>(), "Ramp", true}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+float ExpectedBeamYaw(float gameTime, float speed) {
+    const float length = 109 - 55;
+    const float m = std::fmod(gameTime * speed, 2 * length);
+    return 55 + length - std::abs(m - length);
+}
+
+// Beams follow the game clock: one lit later sweeps in step with one lit earlier.
+TEST(TvLazerBeam, SweepsBetweenItsBoundsInStepWithTheGameClock) {
+    eng::TestWorld tw;
+    eng::World& w = tw.GetWorld();
+    auto& early = w.CreateObject("early").AddComponent<TvLazer>();
+    early.speed = 20;
+    tw.RunSeconds(2);
+    auto& late = w.CreateObject("late").AddComponent<TvLazer>();
+    late.speed = 20;
+    for (int i = 0; i < 400; ++i) {
+        tw.RunFrames(1);
+        const float now = static_cast<float>(eng::Time::GameTime());
+        const glm::vec3 e = late.GetTransform().LocalEulerAngles();
+        ASSERT_NEAR(e.x, 9, 1e-3f);
+        ASSERT_NEAR(e.y, ExpectedBeamYaw(now, 20), 0.05f) << "at " << now << " s";
+        ASSERT_NEAR(early.GetTransform().LocalEulerAngles().y, e.y, 0.05f);
+    }
 }
 
 } // namespace

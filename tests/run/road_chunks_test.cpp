@@ -8,6 +8,8 @@
 #include "platform/testing/TestWorld.h"
 #include "run/ChunkSpawner.h"
 #include "run/DestroyChunk.h"
+#include "run/GameManager.h"
+#include "run/Player.h"
 #include "run/RunnerChunk.h"
 #include "run/ShowChunk.h"
 
@@ -81,6 +83,34 @@ TEST_F(RoadFixture, FirstTapStartsTheRoadAndChunksMovePerPhysicsStep) {
     EXPECT_LT(moved, 0.17f * steps);
     tw.Tap();
     EXPECT_EQ(started, 1) << "a tap while the road moves does not start it again";
+}
+
+TEST_F(RoadFixture, TapWhileThePlayerIsDeadDoesNotStartTheRun) {
+    auto& player = tw.GetWorld().CreateObject("Player").AddComponent<Player>();
+    player._death = true;
+    Build();
+    tw.Tap();
+    EXPECT_FLOAT_EQ(spawner->movingSpeed, 0);
+    EXPECT_FALSE(spawner->speedIncreasing);
+    player._death = false;
+    tw.Tap();
+    EXPECT_TRUE(spawner->speedIncreasing);
+}
+
+TEST_F(RoadFixture, EndedRunHoldsTheChunksAndSkipsTheScheduledRemovals) {
+    auto& manager = tw.GetWorld().CreateObject("GameManager").AddComponent<GameManager>();
+    Build();
+    tw.Tap();
+    const auto startChunks = Chunks();
+    std::vector<eng::Ref<eng::GameObject>> startRefs(startChunks.begin(), startChunks.end());
+    spawner->lastChunk->GetTransform().SetPosition({70, 0, 0});
+    tw.RunFrames(1); // the refill schedules the start chunks' removal in 5 s
+    ASSERT_EQ(spawner->currentCount, 10);
+    manager.GameEnd = true;
+    const float x = startChunks[1]->GetTransform().Position().x;
+    tw.RunSeconds(5.5);
+    for (auto& r : startRefs) EXPECT_TRUE(r);
+    EXPECT_FLOAT_EQ(startChunks[1]->GetTransform().Position().x, x);
 }
 
 TEST_F(RoadFixture, RampReachesTargetSpeedAndSwitchesItselfOff) {

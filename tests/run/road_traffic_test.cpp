@@ -195,6 +195,19 @@ INSTANTIATE_TEST_SUITE_P(Road, BlorfReaction,
                          ::testing::Values(BlorfCase{1, {0, 0, 90}, 1}, BlorfCase{2, {90, 0, 0}, 2},
                                            BlorfCase{3, {270, 0, 0}, 1}, BlorfCase{0, {0, 0, 0}, 0.5f}));
 
+TEST_F(BarrierFixture, SecondBlorfHitChangesNothing) {
+    Obstacles& b = MakeBarrier(2);
+    b.BlorfEffectActivate();
+    tw.RunSeconds(1.1);
+    // Set upright and lifted by hand: a second reaction would tip it and lower it again.
+    b.GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
+    b.GetTransform().SetPosition({b.GetTransform().Position().x, 5, 0});
+    b.BlorfEffectActivate();
+    tw.RunSeconds(1.1);
+    EXPECT_NEAR(b.GetTransform().EulerAngles().x, 0, 1e-3f);
+    EXPECT_FLOAT_EQ(b.GetTransform().Position().y, 5);
+}
+
 TEST_F(BarrierFixture, ExplosionDisablesTheTriggerAndDestroysNextFrame) {
     Obstacles& b = MakeBarrier(1);
     eng::Ref<Obstacles> ref(&b);
