@@ -1,6 +1,7 @@
 #include "app/Headless.h"
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -42,11 +43,11 @@ bool EndWindowShown() {
 HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
     HeadlessReport report;
     const auto wallStart = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     eng::World world(MakeServices(options));
     content::RegisterScenes(world);
     world.LoadSceneNow(options.firstScene.empty() ? content::MENU_SCENE : options.firstScene);
     world.Step(FRAME);
-    std::uint64_t frames = 1;
 
     Autoplay::Options botOptions;
     botOptions.seed = options.seed;
@@ -61,7 +62,6 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
         for (; frame < maxFrames && !EndWindowShown(); ++frame) {
             if (options.autoplay) bot.Update(world);
             world.Step(FRAME);
-            ++frames;
             if (startTime < 0 && PoliceZubbo::Instance && PoliceZubbo::Instance->wasStart) startTime = world.GameTime();
         }
         const GameManager* manager = GameManager::Instance;
@@ -80,9 +80,11 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
         if (out) *out << FormatRunLine(run + 1, result) << '\n' << std::flush;
     }
     report.wallet = Money::Instance ? Money::Instance->Coins() : 0;
+    // Game time, which stands still while the revive countdown freezes the game.
+    report.simulatedSeconds = world.GameTime();
     world.Quit();
-    report.simulatedSeconds = static_cast<double>(frames) * FRAME;
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    report.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return report;
 }
 
@@ -114,6 +116,7 @@ std::string FormatTotals(const HeadlessReport& report) {
     j["simulatedSeconds"] = std::round(report.simulatedSeconds * 10) / 10;
     j["wallSeconds"] = std::round(report.wallSeconds * 1000) / 1000;
     j["simulatedToWallRatio"] = std::round(report.Ratio());
+    j["simulatedToCpuRatio"] = std::round(report.CpuRatio());
     return j.dump();
 }
 

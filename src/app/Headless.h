@@ -25,9 +25,11 @@ struct RunResult {
 struct HeadlessReport {
     std::vector<RunResult> runs;
     int wallet = 0;
-    double simulatedSeconds = 0; // frames of 1/60 s stepped
+    double simulatedSeconds = 0; // game time simulated, over every run
     double wallSeconds = 0;
+    double cpuSeconds = 0; // this process's processor time, steadier than the wall on a busy machine
     double Ratio() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0; }
+    double CpuRatio() const { return cpuSeconds > 0 ? simulatedSeconds / cpuSeconds : 0; }
 };
 
 // Plays `runs` runs of the game scene with the autoplay bot, frames of exactly 1/60 s, and writes
