@@ -47,7 +47,7 @@ void PoliceZubbo::Start() {
     RespawnAction = [self = eng::Ref<PoliceZubbo>(this)] {
         if (PoliceZubbo* pursuer = self.Get()) pursuer->Respawn();
     };
-    _startTime = scaleTime;
+    startTime = scaleTime;
     const float x = GetTransform().Position().x;
     endPosTart = x + endPos;
     if (Movement::Instance) target = Movement::Instance->Target();
@@ -84,11 +84,11 @@ void PoliceZubbo::Update() {
         Respawn();
     }
     if (!wasStart) return;
-    if (_startTime <= 0 && !_dead) {
+    if (startTime <= 0 && !_dead) {
         MoveForward(false);
-        _startTime = 9999;
+        startTime = 9999;
     } else {
-        _startTime -= eng::Time::DeltaTime();
+        startTime -= eng::Time::DeltaTime();
     }
 }
 
@@ -109,7 +109,7 @@ eng::Routine PoliceZubbo::StartMoveForwardRoutine() {
     MoveXTo(endPosTart * moveX, 0);
     co_await eng::WaitForSecondsRealtime{4};
     ResetMoveForward();
-    _startTime = eng::Random::Current()->Range(scaleTime, 1.5f * scaleTime);
+    startTime = eng::Random::Current()->Range(scaleTime, 1.5f * scaleTime);
 }
 
 void PoliceZubbo::MoveForward(bool end) { StartRoutine(MoveForwardRoutine(end)); }
@@ -122,7 +122,7 @@ eng::Routine PoliceZubbo::MoveForwardRoutine(bool end) {
     co_await eng::WaitForSecondsRealtime{4};
     if (!end) {
         ResetMoveForward();
-        _startTime = scaleTime;
+        startTime = scaleTime;
     }
 }
 

@@ -47,7 +47,7 @@ public:
     void ResetMoveForward();
     void GlostchAnimation(int index);
 
-    float StartTime() const { return _startTime; }
+    float StartTime() const { return startTime; }
     bool IsCatching() const { return _dead; }
     bool IsFollowingLane() const { return _move; }
     float SavedSpeed() const { return _speed; }
@@ -74,7 +74,7 @@ private:
     bool _move = false;
     bool _dead = false;
     float startPosX = 0;
-    float _startTime = 0;
+    float startTime = 0;
     float endPosTart = 0;
     eng::Tween _tweener;
     eng::RoutineHandle _respTimer;

@@ -202,6 +202,47 @@ TEST_F(RunFixture, BoostersChangeJumpsAndSlides) {
     EXPECT_FALSE(Mover().isSliding);
 }
 
+// The jetpack lifts the pivot clear of the road, stops the spawner's own rise and triples the speed.
+TEST_F(RunFixture, JetpackLiftsThePivotAndTriplesTheRoad) {
+    Load();
+    eng::GameObject& pivot = *tw.Find("PlayerPivot");
+    auto* body = pivot.GetComponent<eng::Rigidbody>();
+    body->SetKinematic(false);
+    Spawner().speedIncreasing = true;
+    Spawner().movingSpeed = 0.5f;
+    Mover().Jetpack();
+    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_FALSE(Spawner().speedIncreasing);
+    EXPECT_FLOAT_EQ(Spawner().movingSpeed, 1.5f);
+    ASSERT_TRUE(tw.RunFixedSteps(15));
+    const float halfway = pivot.GetTransform().LocalPosition().y;
+    EXPECT_GT(halfway, 1.0f);
+    EXPECT_LT(halfway, 3.0f);
+    ASSERT_TRUE(tw.RunFixedSteps(16));
+    EXPECT_NEAR(pivot.GetTransform().LocalPosition().y, 3, 1e-4f);
+}
+
+// A hop asked for while one is already playing would replay it as soon as the first one ends.
+TEST_F(RunFixture, LaneHopStartsOnlyFromTheRunStateAndAQueuedHopIsDropped) {
+    Load();
+    eng::Animator& animator = BodyAnimator();
+    ASSERT_EQ(animator.GetCurrentStateShortNameHash(0), Movement::RUN_STATE_HASH);
+    Mover().MoveRight();
+    tw.RunFrames(1);
+    ASSERT_EQ(animator.GetCurrentStateShortNameHash(0), Movement::LANE_HOP_STATE_HASH);
+    animator.SetTrigger("Jump");
+    tw.RunFrames(1);
+    EXPECT_FALSE(animator.GetBool("Jump"));
+    Mover().PlayAnimation("Jump", true);
+    EXPECT_FALSE(animator.GetBool("Jump"));
+    tw.RunSeconds(0.4);
+    EXPECT_EQ(animator.GetCurrentStateShortNameHash(0), Movement::RUN_STATE_HASH);
+    tw.RunSeconds(0.4);
+    EXPECT_EQ(animator.GetCurrentStateShortNameHash(0), Movement::RUN_STATE_HASH);
+    Mover().PlayAnimation("Slide", false);
+    EXPECT_TRUE(animator.GetBool("Slide"));
+}
+
 namespace {
 
 struct RampCase {
@@ -323,9 +364,14 @@ TEST_F(AbilityFixture, AbilityButtonsFollowTheRunAndTheSavedLevelGuard) {
     Load();
     ASSERT_NE(Mover()._ablity.Get(), nullptr);
     EXPECT_FALSE(Shown("AbilityButton"));
+    eng::Image& icon = tw.GetWorld().CreateObject("AbilityIcon").AddComponent<eng::Image>();
+    Mover().abilityImage = &icon;
+    Mover().abilityIcons[0] = "ability_runner";
+    Mover().abilityIcons[1] = "ability_other";
     StartRun();
     EXPECT_TRUE(Shown("AbilityButton"));
     EXPECT_FALSE(Shown("SuperAbilityButton"));
+    EXPECT_EQ(icon.sprite, "ability_runner");
     Mover().SetActiveAbilityButton(false);
     EXPECT_FALSE(Shown("AbilityButton"));
     eng::Prefs::SetInt(std::string("current_level") + runtest::HERO_NAME, -1);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boosters/Booster.h"
 #include "platform/services/KeyValueStore.h"
 #include "run/CarObstacle.h"
 #include "run/Car.h"
@@ -169,3 +170,37 @@ TEST_F(CrashFixture, SlideAnimationOpensAndClosesThePassThroughWindow) {
     tw.RunSeconds(0.8);
     EXPECT_FALSE(ThePlayer().slide);
 }
+
+namespace {
+
+struct PickupCase {
+    const char* name;
+    bool dead;
+    bool lifted;
+};
+
+class PickupRules : public CrashFixture, public ::testing::WithParamInterface<PickupCase> {};
+
+} // namespace
+
+// The height and death guards are for crashes only: a pickup always reaches the booster controller.
+TEST_P(PickupRules, BoosterPickupWorksWhileDeadOrLifted) {
+    const PickupCase& c = GetParam();
+    Prepare();
+    if (c.dead) Crash();
+    if (c.lifted) tw.Find("PlayerPivot")->GetTransform().SetPosition({0, 3, 0});
+    eng::GameObject& pickup = tw.GetWorld().CreateObject("Pickup");
+    pickup.SetTag("Buster");
+    pickup.AddComponent<Booster>().Index = 2;
+    const QuestsExecutor::Record before = QuestsExecutor::Instance->Calls();
+    ThePlayer().OnTriggerEnter(pickup.AddComponent<eng::BoxCollider>());
+    EXPECT_FALSE(pickup.ActiveSelf());
+    EXPECT_EQ(QuestsExecutor::Instance->Calls().pickupBoosterCalls, before.pickupBoosterCalls + 1);
+    EXPECT_EQ(QuestsExecutor::Instance->Calls().lastBoosterIndex, 2);
+    EXPECT_EQ(ThePlayer()._death, c.dead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pickups, PickupRules,
+                         ::testing::Values(PickupCase{"Running", false, false}, PickupCase{"Dead", true, false},
+                                           PickupCase{"LiftedByJetpack", false, true}),
+                         [](const auto& p) { return std::string(p.param.name); });

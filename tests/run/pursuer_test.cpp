@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "content/Effects.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/services/ScriptedAdsSdk.h"
+#include "run/TimerZubbo.h"
 #include "run_manager_fixture.h"
 
 using runtest::RunFixture;
@@ -176,4 +179,99 @@ TEST_F(ReviveFixture, PursuerFollowsTheHerosLane) {
     Mover().MoveRight();
     tw.RunSeconds(3);
     EXPECT_NEAR(tw.Find("Pursuer")->GetTransform().Position().z, Body().GetTransform().Position().z, 0.05f);
+}
+
+// After the start, each surge runs up to the surge post in a second, stays four seconds and
+// falls back, and the next wait is scaleTime again.
+TEST_F(ReviveFixture, SurgeRunsUpToThePostAndFallsBack) {
+    Load();
+    Pursuer().scaleTime = 2;
+    StartRun();
+    eng::Transform& pursuer = tw.Find("Pursuer")->GetTransform();
+    ASSERT_TRUE(tw.RunUntil([&] { return pursuer.Position().x > -5.99f; }, 8));
+    EXPECT_FALSE(Pursuer().IsFollowingLane());
+    tw.RunSeconds(1.05);
+    EXPECT_NEAR(pursuer.Position().x, -3, 1e-3f);
+    EXPECT_TRUE(Pursuer().IsFollowingLane());
+    tw.RunSeconds(2.5);
+    EXPECT_NEAR(pursuer.Position().x, -3, 1e-3f);
+    EXPECT_GT(Pursuer().StartTime(), 2);
+    tw.RunSeconds(1.6);
+    EXPECT_NEAR(pursuer.Position().x, -6, 1e-3f);
+    EXPECT_TRUE(Pursuer().IsFollowingLane());
+    EXPECT_LE(Pursuer().StartTime(), 2);
+    EXPECT_GT(Pursuer().StartTime(), 0);
+}
+
+// The catch: the hero sinks, the close-up comes after 0.2 s and the shot after 0.7 s; a boss on
+// the road and its fight countdown go at once.
+TEST_F(ReviveFixture, CatchSinksTheHeroShootsAndClearsTheBoss) {
+    Running();
+    auto controller = std::make_shared<eng::AnimatorController>("Pursuer");
+    controller->AddTrigger("Shoot");
+    controller->AddState("Chase", 1.0f, true);
+    auto& shooter = tw.Find("Pursuer")->AddComponent<eng::Animator>(controller);
+    const eng::Ref<eng::GameObject> boss(&tw.GetWorld().CreateObject("Boss(Clone)"));
+    eng::GameObject& fightTimer = tw.GetWorld().CreateObject("FightTimer");
+    auto& countdown = fightTimer.AddComponent<content::CountdownTimer>();
+    const eng::Ref<eng::Component> countdownRef(&countdown);
+    BossFightManager::Instance->timer = &countdown;
+    Crash();
+    Pursuer().FinalLost();
+    EXPECT_FALSE(tw.Find("RevivePanel")->ActiveSelf());
+    tw.RunFrames(1);
+    EXPECT_FALSE(boss);
+    EXPECT_FALSE(countdownRef);
+    EXPECT_TRUE(fightTimer.ActiveSelf());
+    tw.RunSeconds(0.6);
+    EXPECT_FALSE(shooter.GetBool("Shoot"));
+    tw.RunSeconds(0.15);
+    EXPECT_TRUE(shooter.GetBool("Shoot"));
+    tw.RunSeconds(0.4);
+    EXPECT_NEAR(tw.Find("PlayerParent")->GetTransform().LocalPosition().y, -1, 1e-3f);
+    EXPECT_NEAR(tw.Find("Pursuer")->GetTransform().Position().x, -1, 1e-3f);
+    EXPECT_FLOAT_EQ(Spawner().movingSpeed, 0);
+}
+
+// Index 0..3 drive the analog glitch's parameters in order, 4 the digital one, by 0.001 a frame.
+TEST_F(ReviveFixture, GlitchRaisesOneParameterPerIndex) {
+    eng::RenderSettings* render = nullptr;
+    auto parameters = [&] {
+        return std::vector<float>{render->analogScanLineJitter, render->analogVerticalJump, render->analogHorizontalShake,
+                                  render->analogColorDrift, render->digitalIntensity};
+    };
+    for (int index = 0; index <= 5; ++index) {
+        Load();
+        render = &tw.GetWorld().Render();
+        Pursuer().GlostchAnimation(index);
+        tw.RunFrames(1);
+        const std::vector<float> before = parameters();
+        tw.RunFrames(10);
+        const std::vector<float> after = parameters();
+        for (int p = 0; p < 5; ++p)
+            EXPECT_NEAR(after[p] - before[p], p == index ? 0.01f : 0.0f, 1e-5f) << "index " << index << ", parameter " << p;
+    }
+}
+
+TEST(TimerZubboLabel, ShowsWholeSecondsAndStopsTheCountdownWithoutHp) {
+    eng::TestWorld tw;
+    eng::GameObject& o = tw.GetWorld().CreateObject("PursuerTimer");
+    auto& slider = o.AddComponent<eng::Slider>();
+    auto& countdown = o.AddComponent<content::CountdownTimer>();
+    countdown.slider = &slider;
+    auto& label = tw.GetWorld().CreateObject("PursuerTimerText").AddComponent<eng::Label>();
+    auto& zubbo = o.AddComponent<TimerZubbo>();
+    zubbo.timer = &countdown;
+    zubbo.slider = &slider;
+    zubbo._text = &label;
+    tw.RunFrames(1);
+    EXPECT_EQ(zubbo.HP, 4);
+    tw.RunSeconds(2.5);
+    EXPECT_EQ(label.text, "17s");
+    zubbo.HP = 0;
+    tw.RunFrames(1);
+    const float stopped = countdown.Remaining();
+    tw.RunSeconds(2);
+    EXPECT_FLOAT_EQ(countdown.Remaining(), stopped);
+    EXPECT_EQ(label.text, "17s");
 }
