@@ -64,10 +64,10 @@ void BuildRoad(eng::GameObject& group, float length, float laneWidth) {
     Part(group, "Asphalt", Primitive::Box, Rgb(0.24f, 0.25f, 0.28f), {0, -0.05f, 0}, {length, 0.1f, width});
     for (float side : {-1.0f, 1.0f}) {
         Part(group, "LaneLine", Primitive::Box, Rgb(0.92f, 0.92f, 0.85f), {0, 0.005f, side * laneWidth / 2}, {length * 0.9f, 0.02f, 0.08f});
-        Part(group, "Sidewalk", Primitive::Box, Rgb(0.62f, 0.6f, 0.56f), {0, 0.08f, side * (width / 2 + 1.2f)}, {length, 0.26f, 2.4f});
+        // One block per side stands for the street's houses, right at the kerb.
         const float h = side > 0 ? 9.0f : 6.5f;
         const glm::vec4 colour = side > 0 ? Rgb(0.78f, 0.55f, 0.42f) : Rgb(0.55f, 0.62f, 0.72f);
-        Part(group, "Buildings", Primitive::Box, colour, {0, h / 2, side * (width / 2 + 6.0f)}, {length - 3.0f, h, 6.0f});
+        Part(group, "Buildings", Primitive::Box, colour, {0, h / 2, side * (width / 2 + 2.9f)}, {length - 3.0f, h, 6.0f});
     }
 }
 

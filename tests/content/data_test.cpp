@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "tuning.json: camera.followOffset: expected an array of three numbers"},
         BadTuning{"ShowZoneOutOfReach", [](json& j) { j["road"]["showZoneX"] = 400; },
                   "tuning.json: road.showZoneX: chunks spawned at the refill line would never reach the show zone"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadTuning>& c) { return std::string(c.param.name); });
 
 struct BadChunks {
     const char* name;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadChunks{"NoChunks", [](json& j) { j["chunks"] = json::array(); }, "chunks.json: chunks: needs at least one chunk"},
         BadChunks{"ItemsNotAList", [](json& j) { j["startChunks"][0]["items"] = 3; },
                   "chunks.json: startChunks[0].items: expected an array"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadChunks>& c) { return std::string(c.param.name); });
 
 TEST(HeroData, ErrorsNameTheFileAndTheField) {
     json j = ShippedJson("heroes.json");

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BarrierCase{"BarRunInto", content::BarrierShape::Bar, true, std::nullopt, 0.2f, true},
                       BarrierCase{"WallJumped", content::BarrierShape::Wall, false, eng::SwipeDirection::Up, 0.2f, true},
                       BarrierCase{"WallDodged", content::BarrierShape::Wall, false, eng::SwipeDirection::Left, 0.5f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BarrierCase>& c) { return std::string(c.param.name); });
 
 TEST_F(GameScene, StartsStillAndWaitsForTheFirstTap) {
     ASSERT_NE(GameManager::Instance, nullptr);
