@@ -73,6 +73,21 @@ void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept 
 
 RoutinePoolStats GetRoutinePoolStats() { return {Pool().inUse, Pool().heapFallbacks}; }
 
+void ReserveRoutineFrames(std::size_t perClass) {
+    FramePool& pool = Pool();
+    for (std::size_t cls = 0; cls < BLOCK_SIZES.size(); ++cls) {
+        std::size_t have = 0;
+        for (void* b = pool.freeLists[cls]; b; b = *static_cast<void**>(b)) ++have;
+        // Large frames are rare; keep fewer of them.
+        const std::size_t want = cls < 3 ? perClass : perClass / 4;
+        for (; have < want; ++have) {
+            void* block = ::operator new(BLOCK_SIZES[cls]);
+            *static_cast<void**>(block) = pool.freeLists[cls];
+            pool.freeLists[cls] = block;
+        }
+    }
+}
+
 void Routine::promise_type::unhandled_exception() { Debug::LogError("A routine ended with an exception"); }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {

@@ -106,5 +106,7 @@ struct RoutinePoolStats {
     std::size_t heapFallbacks;
 };
 RoutinePoolStats GetRoutinePoolStats();
+// Fills the frame pool ahead of play, so the first use of a routine in a run takes no heap.
+void ReserveRoutineFrames(std::size_t perClass);
 
 } // namespace eng

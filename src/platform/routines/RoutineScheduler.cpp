@@ -4,6 +4,16 @@
 
 namespace eng {
 
+namespace {
+constexpr std::size_t RESERVED_ROUTINES = 512;
+}
+
+RoutineScheduler::RoutineScheduler() {
+    _entries.reserve(RESERVED_ROUTINES);
+    _free.reserve(RESERVED_ROUTINES);
+    ReserveRoutineFrames(64);
+}
+
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 RoutineScheduler* RoutineScheduler::Running() {

@@ -11,7 +11,7 @@ namespace eng {
 // and detached tasks (owner null) that outlive any object.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
 

@@ -41,6 +41,21 @@ private:
     static std::atomic<AudioOutput*> _current;
 };
 
+// Headless audio that keeps nothing: for long autoplay runs and allocation checks, where a record
+// of every sound would only grow.
+class SilentAudio final : public AudioOutput {
+public:
+    int Play(const AudioRequest&) override { return ++_nextVoice > 0 ? _nextVoice : (_nextVoice = 1); }
+    void Stop(int) override {}
+    void StopClip(std::string_view) override {}
+    void SetGroupVolumeDb(std::string_view, float) override {}
+    float GroupVolumeDb(std::string_view) const override { return 0; }
+    void SetPaused(bool) override {}
+
+private:
+    int _nextVoice = 0;
+};
+
 // Headless audio: records every request in order for tests to read.
 class RecordingAudio final : public AudioOutput {
 public:

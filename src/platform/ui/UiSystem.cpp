@@ -91,7 +91,10 @@ void UiSystem::SortCanvases() {
     _sorted.clear();
     for (Canvas* c : _canvases)
         if (Eligible(c) && !c->GetTransform().Parent()) _sorted.push_back(c);
-    std::stable_sort(_sorted.begin(), _sorted.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // A stable insertion sort: there are a handful of canvases, and stable_sort would allocate.
+    for (std::size_t i = 1; i < _sorted.size(); ++i)
+        for (std::size_t j = i; j > 0 && _sorted[j - 1]->sortOrder > _sorted[j]->sortOrder; --j)
+            std::swap(_sorted[j - 1], _sorted[j]);
 }
 
 template <class Visit> void UiSystem::Walk(Visit&& visit) {
