@@ -13,6 +13,7 @@
 #include "content/Content.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Audio.h"
 #include "platform/services/Services.h"
 #include "platform/services/SqliteStore.h"
 #include "run/GameManager.h"
@@ -27,6 +28,8 @@ constexpr double FRAME = 1.0 / 60.0;
 
 std::unique_ptr<eng::Services> MakeServices(const HeadlessOptions& options) {
     auto services = eng::Services::MakeHeadless(options.seed);
+    // Nobody listens in a headless session, and a recording of every sound would only grow.
+    services->audio = std::make_unique<eng::SilentAudio>();
     if (!options.savePath.empty()) services->store = std::make_unique<eng::SqliteStore>(options.savePath);
     return services;
 }

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/Audio.h"
 #include "platform/services/Services.h"
 #include "run/ChunkSpawner.h"
 #include "run/GameManager.h"
@@ -49,9 +50,16 @@ struct Finger {
     }
 };
 
+// Headless services with silent audio: the recording back-end of tests keeps every sound.
+std::unique_ptr<eng::Services> QuietServices() {
+    auto services = eng::Services::MakeHeadless(1);
+    services->audio = std::make_unique<eng::SilentAudio>();
+    return services;
+}
+
 // A world on the real game scene whose pools have seen a first run with every move.
 struct WarmGame : ::testing::Test {
-    eng::World world{eng::Services::MakeHeadless(1)};
+    eng::World world{QuietServices()};
     Finger finger{world};
 
     void SetUp() override {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Function.h"
 #include "platform/core/Registry.h"
@@ -12,6 +13,14 @@ class GameObject;
 class Transform;
 class Collider;
 class World;
+
+// Which frame calls a component type overrides; the world calls only those.
+struct ComponentCalls {
+    bool start = true;
+    bool update = true;
+    bool fixedUpdate = true;
+    bool lateUpdate = true;
+};
 
 // Base of every behaviour and engine component. The lifecycle calls arrive in the order of
 // docs/architecture.md: Awake, OnEnable, Start before the first Update, OnDisable, OnDestroy.
@@ -59,6 +68,14 @@ public:
         unsigned char bytes[16] = {};
         bool operator==(const InvokeKey& o) const { return std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0; }
     };
+
+    // A type's own override of a call is a member of that type, not of Component.
+    template <class T> static constexpr ComponentCalls CallsOf() {
+        return {!std::is_same_v<decltype(&T::Start), void (Component::*)()>,
+                !std::is_same_v<decltype(&T::Update), void (Component::*)()>,
+                !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>,
+                !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>};
+    }
 
 private:
     friend class GameObject;

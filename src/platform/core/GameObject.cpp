@@ -14,12 +14,12 @@ GameObject::~GameObject() {
     while (!_components.empty()) _components.pop_back();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> owned) {
+void GameObject::Attach(std::unique_ptr<Component> owned, ComponentCalls calls) {
     Component& c = *owned;
     c._gameObject = this;
     c.RegisterSelf();
     _components.push_back(std::move(owned));
-    _world->Register(c);
+    _world->Register(c, calls);
     if (_world->IsBuilding()) {
         _world->QueueActivation(*this);
         return;

@@ -40,7 +40,7 @@ public:
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), Component::CallsOf<T>());
         return ref;
     }
 
@@ -77,7 +77,7 @@ private:
     friend class Transform;
     friend class World;
     friend class Scene;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, ComponentCalls calls);
     void OnParentChanged();
     void CollectHierarchyChanges(bool parentActive, std::vector<GameObject*>& changed);
 

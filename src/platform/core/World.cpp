@@ -58,6 +58,9 @@ World::~World() {
     _routines->Clear();
     _invokes.clear();
     _components.clear();
+    _updateList.clear();
+    _fixedList.clear();
+    _lateList.clear();
     for (Scene* s : {_activeScene.get(), _persistentScene.get()})
         for (auto& o : s->_objects) o->_transform._children.clear();
     _activeScene.reset();
@@ -95,17 +98,25 @@ void World::QueueActivation(GameObject& o) {
     _awaitingActivation.push_back(&o);
 }
 
-void World::Register(Component& c) { _components.push_back(&c); }
+void World::Register(Component& c, ComponentCalls calls) {
+    _components.push_back(&c);
+    if (calls.update || calls.start) _updateList.push_back(&c);
+    else c._started = true; // nothing to start: fixed and late calls need not wait for a frame
+    if (calls.fixedUpdate) _fixedList.push_back(&c);
+    if (calls.lateUpdate) _lateList.push_back(&c);
+}
 
 void World::EndBuild() {
     if (--_buildDepth > 0) return;
+    const std::size_t start = _buildStarts.back();
+    _buildStarts.pop_back();
     // Objects added while activating (Awake spawning more) join the same pass.
-    for (std::size_t i = 0; i < _awaitingActivation.size(); ++i) {
+    for (std::size_t i = start; i < _awaitingActivation.size(); ++i) {
         GameObject* o = _awaitingActivation[i];
         o->_queuedForActivation = false;
         if (!o->_dead && !o->_destroyPending && o->ActiveInHierarchy()) DeliverActivation(*o, true);
     }
-    _awaitingActivation.clear();
+    _awaitingActivation.resize(start);
 }
 
 void World::DeliverActivation(GameObject& o, bool nowActive) {
@@ -328,7 +339,8 @@ void World::ProcessDestroys() {
             }
             _routines->StopAllOf(c);
             CancelInvokes(*c, nullptr);
-            std::replace(_components.begin(), _components.end(), c, static_cast<Component*>(nullptr));
+            for (auto* list : {&_components, &_updateList, &_fixedList, &_lateList})
+                std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
             auto it = std::find_if(g._components.begin(), g._components.end(), [&](auto& p) { return p.get() == c; });
             if (it != g._components.end()) g._components.erase(it);
         }
@@ -339,9 +351,11 @@ void World::ProcessDestroys() {
     }
     if (!any) return;
     // Free the dead: null their components in the update list, then release the memory.
-    for (Component*& c : _components)
-        if (c && c->_gameObject->_dead) c = nullptr;
-    std::erase(_components, nullptr);
+    for (auto* list : {&_components, &_updateList, &_fixedList, &_lateList}) {
+        for (Component*& c : *list)
+            if (c && c->_gameObject->_dead) c = nullptr;
+        std::erase(*list, nullptr);
+    }
     for (Scene* s : {_persistentScene.get(), _activeScene.get()}) {
         for (auto& o : s->_objects)
             if (o->_dead) o->_transform._children.clear();
@@ -351,9 +365,9 @@ void World::ProcessDestroys() {
 
 void World::FixedStep() {
     _inFixed = true;
-    const std::size_t n = _components.size();
+    const std::size_t n = _fixedList.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
+        Component* c = _fixedList[i];
         if (c && c->_started && c->_enabled && !c->_destroyPending && c->_gameObject->ActiveInHierarchy())
             c->FixedUpdate();
     }
@@ -389,9 +403,9 @@ void World::Step(double realDelta) {
     _input->BeginFrame(*_ui);
 
     // 4. Update, then timed calls and routines, then frame and real-time tweens.
-    const std::size_t n = _components.size();
+    const std::size_t n = _updateList.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _components[i];
+        Component* c = _updateList[i];
         if (!c || !c->_enabled || c->_destroyPending || !c->_awoken || !c->_gameObject->ActiveInHierarchy()) continue;
         if (!c->_started) {
             c->_started = true;
@@ -406,9 +420,9 @@ void World::Step(double realDelta) {
     _tweens->Update(TweenUpdate::Unscaled, _unscaledDelta);
 
     // 5. LateUpdate, animators.
-    const std::size_t m = _components.size();
+    const std::size_t m = _lateList.size();
     for (std::size_t i = 0; i < m; ++i) {
-        Component* c = _components[i];
+        Component* c = _lateList[i];
         if (c && c->_started && c->_enabled && !c->_destroyPending && c->_gameObject->ActiveInHierarchy())
             c->LateUpdate();
     }

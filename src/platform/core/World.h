@@ -114,10 +114,12 @@ public:
 private:
     friend class GameObject;
     friend class Component;
-    void BeginBuild() { ++_buildDepth; }
+    void BeginBuild() {
+        if (_buildDepth++ == 0) _buildStarts.push_back(_awaitingActivation.size());
+    }
     void EndBuild();
     void Register(GameObject& object);
-    void Register(Component& component);
+    void Register(Component& component, ComponentCalls calls);
     void QueueActivation(GameObject& object);
     std::vector<GameObject*>& ActivationScratch() { return _activationScratch; }
     void DeliverActivation(GameObject& object, bool nowActive);
@@ -145,7 +147,11 @@ private:
     std::unique_ptr<AnimatorSystem> _animators;
     std::unique_ptr<RenderSettings> _render;
 
-    std::vector<Component*> _components; // creation order, for the update phases
+    std::vector<Component*> _components; // creation order, every component
+    // Creation order again, but only those that override the call, so the phases skip the rest.
+    std::vector<Component*> _updateList;
+    std::vector<Component*> _fixedList;
+    std::vector<Component*> _lateList;
     bool _componentsDirty = false;
     std::vector<GameObject*> _pendingDestroy;
     struct DelayedDestroy {
@@ -166,6 +172,9 @@ private:
     std::vector<GameObject*> _activationScratch;
     std::vector<Component*> _pendingComponentDestroy;
     int _buildDepth = 0;
+    // Where each outermost build's objects begin in _awaitingActivation: a template spawned from an
+    // Awake while a scene wakes up activates only its own objects.
+    std::vector<std::size_t> _buildStarts;
 
     float _timeScale = 1;
     float _deltaTime = 0;

@@ -79,7 +79,7 @@ void ReserveRoutineFrames(std::size_t perClass) {
         std::size_t have = 0;
         for (void* b = pool.freeLists[cls]; b; b = *static_cast<void**>(b)) ++have;
         // Large frames are rare; keep fewer of them.
-        const std::size_t want = cls < 3 ? perClass : perClass / 4;
+        const std::size_t want = cls < 3 ? perClass : perClass / 16;
         for (; have < want; ++have) {
             void* block = ::operator new(BLOCK_SIZES[cls]);
             *static_cast<void**>(block) = pool.freeLists[cls];

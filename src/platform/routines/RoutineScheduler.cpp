@@ -11,7 +11,7 @@ constexpr std::size_t RESERVED_ROUTINES = 512;
 RoutineScheduler::RoutineScheduler() {
     _entries.reserve(RESERVED_ROUTINES);
     _free.reserve(RESERVED_ROUTINES);
-    ReserveRoutineFrames(64);
+    ReserveRoutineFrames(512); // every coin on the road spins in a routine of its own
 }
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
