@@ -234,3 +234,32 @@ TEST_F(WorldFixture, FindSkipsInactiveObjectsAndFindObjectOfTypeFindsComponents)
 }
 
 } // namespace
+
+namespace {
+
+class SpawnsInAwake : public eng::Component {
+public:
+    SpawnsInAwake(Log* log, const eng::Prefab* prefab) : _log(log), _prefab(prefab) {}
+    void Awake() override {
+        _log->push_back("spawner:Awake");
+        eng::World::Current().Instantiate(*_prefab);
+        _log->push_back("spawner:after-spawn");
+    }
+
+private:
+    Log* _log;
+    const eng::Prefab* _prefab;
+};
+
+TEST_F(WorldFixture, TemplateSpawnedFromAwakeWakesAtOnceButTheRestOfTheSceneWaitsItsTurn) {
+    eng::Prefab child{"Child", [this](eng::GameObject& root) { root.AddComponent<Recorder>(&log, "child"); }};
+    world.RegisterScene("S", [&](eng::World& w) {
+        w.CreateObject("first").AddComponent<SpawnsInAwake>(&log, &child);
+        w.CreateObject("second").AddComponent<Recorder>(&log, "second");
+    });
+    world.LoadSceneNow("S");
+    EXPECT_EQ(log, (Log{"spawner:Awake", "child:Awake", "child:OnEnable", "spawner:after-spawn", "second:Awake",
+                        "second:OnEnable"}));
+}
+
+} // namespace
