@@ -10,6 +10,8 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Device.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/Widgets.h"
 #include "run/Car.h"
 #include "run/ChunkSpawner.h"
 #include "run/Coin.h"
@@ -59,6 +61,40 @@ void Autoplay::Reset() {
     _missed.fill(false);
 }
 
+bool Autoplay::TapWidget(eng::World& world, std::string_view objectName) {
+    eng::GameObject* object = world.Find(objectName);
+    const eng::UiRect* rect = object ? object->GetComponent<eng::UiRect>() : nullptr;
+    if (!rect) return false;
+    const glm::vec2 at = world.Ui().CanvasToScreen(rect->CanvasRect().Center());
+    world.GetInput().QueuePointerDown(at);
+    _releasePending = true;
+    _releaseAt = at;
+    return true;
+}
+
+bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
+    if (_releasePending) {
+        world.GetInput().QueuePointerUp(_releaseAt);
+        _releasePending = false;
+        return true;
+    }
+    // A person looks at a screen for a moment before pressing on it.
+    constexpr int LOOK_FRAMES = 60;
+    constexpr int END_WINDOW_FRAMES = 150;
+    if (!manager) {
+        if (++_menuFrames >= LOOK_FRAMES && TapWidget(world, "PlayButton")) _menuFrames = 0;
+        return true;
+    }
+    if (manager != _lastManager) {
+        _lastManager = manager;
+        _menuFrames = 0;
+        Reset();
+    }
+    if (!manager->GameEnd) return false;
+    if (++_menuFrames >= END_WINDOW_FRAMES && TapWidget(world, "RestartButton")) _menuFrames = 0;
+    return true;
+}
+
 void Autoplay::Begin(Gesture g) {
     _gesture = g;
     _gestureFrame = 0;
@@ -98,6 +134,7 @@ void Autoplay::Update(eng::World& world) {
         _centre = {device->ScreenWidth() * 0.5f, device->ScreenHeight() * 0.5f};
     GameManager* manager = GameManager::Instance;
     Movement* movement = Movement::Instance;
+    if (_options.navigateMenus && Navigate(world, manager)) return;
     if (!manager || !movement || _phase == Phase::Ended) return;
     if (manager->GameEnd) {
         _phase = Phase::Ended;

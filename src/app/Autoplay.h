@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -12,6 +13,8 @@ namespace eng {
 class GameObject;
 class World;
 }
+
+class GameManager;
 
 namespace app {
 
@@ -25,6 +28,8 @@ public:
         float reactionSeconds = 0.75f; // how far ahead, in time, it starts dodging
         float mistakeChance = 0.06f;   // chance that a hazard in its lane goes unnoticed
         float swipePixels = 90;
+        // Play from the menu and again from the end window, pressing their buttons like a finger.
+        bool navigateMenus = false;
     };
 
     enum class Phase { WaitingToStart, Running, Reviving, Ended };
@@ -60,6 +65,8 @@ private:
     int CoinsAhead(int lane, float heroX, float range) const;
     void Begin(Gesture g);
     void Feed(eng::World& world);
+    bool Navigate(eng::World& world, const GameManager* manager);
+    bool TapWidget(eng::World& world, std::string_view objectName);
 
     Options _options;
     std::mt19937 _rng;
@@ -80,6 +87,10 @@ private:
     std::array<std::uint32_t, 64> _judged{};
     std::array<bool, 64> _missed{};
     std::size_t _judgedNext = 0;
+    const GameManager* _lastManager = nullptr;
+    int _menuFrames = 0;
+    bool _releasePending = false;
+    glm::vec2 _releaseAt{0};
 };
 
 } // namespace app

@@ -36,11 +36,11 @@ int RunWindowed(const app::CommandLine& cl) {
         else world.LoadSceneNow(scene);
     };
     if (cl.autoplay) {
-        auto bot = std::make_shared<app::Autoplay>(app::Autoplay::Options{cl.seed});
-        options.beforeStep = [bot](eng::World& world) {
-            if (bot->Finished() && world.ActiveScene().Name() == content::GAME_SCENE) return;
-            bot->Update(world);
-        };
+        app::Autoplay::Options botOptions;
+        botOptions.seed = cl.seed;
+        botOptions.navigateMenus = true;
+        auto bot = std::make_shared<app::Autoplay>(botOptions);
+        options.beforeStep = [bot](eng::World& world) { bot->Update(world); };
     }
     return frontend::Run(options);
 #else
