@@ -46,8 +46,15 @@ TextCache::~TextCache() {
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-    auto& font = _fonts[{pixelSize, bold}];
-    if (!font) font = TTF_OpenFont((bold ? _boldPath : _regularPath).c_str(), pixelSize);
+    // One face per weight, resized on demand: a face per size held megabytes of glyph caches.
+    auto& font = _fonts[{0, bold}];
+    int& size = _fontSize[bold ? 1 : 0];
+    if (!font) {
+        font = TTF_OpenFont((bold ? _boldPath : _regularPath).c_str(), pixelSize);
+        size = pixelSize;
+    } else if (size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) {
+        size = pixelSize;
+    }
     return font;
 }
 

@@ -50,6 +50,7 @@ private:
 
     std::string _regularPath, _boldPath;
     std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    int _fontSize[2] = {0, 0};
     std::unordered_map<std::string, Entry> _texts;
     std::string _key;
     std::uint64_t _frame = 0;
