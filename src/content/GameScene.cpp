@@ -4,6 +4,7 @@
 #include "bosses/BossFightManager.h"
 #include "cases/DropCaseAfterGame.h"
 #include "common/CameraShake.h"
+#include "content/BackKey.h"
 #include "content/Content.h"
 #include "content/Effects.h"
 #include "content/Shapes.h"
@@ -273,6 +274,7 @@ void BuildGameScene(eng::World& world) {
     manager._endWin = hud.endWindow;
     manager._respWin = hud.reviveWindow;
     manager._pauseWin = hud.pauseWindow;
+    manager.GetGameObject().AddComponent<BackKey>().screen = BackKey::Screen::Game;
     hud.pause->onClick.Add(&manager, &GameManager::Pause);
     hud.resume->onClick.Add(&manager, &GameManager::Continue);
     hud.pauseMenu->onClick.Add(&manager, &GameManager::Menu);

@@ -1,3 +1,4 @@
+#include "content/BackKey.h"
 #include "content/MenuScene.h"
 
 #include "content/Content.h"
@@ -31,6 +32,7 @@ void BuildMenuScene(eng::World& world) {
     eng::Time::SetTimeScale(1);
 
     eng::GameObject& canvas = UiCanvas(world.CreateObject("Canvas"));
+    canvas.AddComponent<BackKey>().screen = BackKey::Screen::Menu;
     Panel(canvas, "Background", {0, 0}, {1080, 1920}, {0.16f, 0.2f, 0.32f, 1});
     Text(canvas, "Title", "Street Runner", {0, 520}, {1000, 200}, 110, {1, 0.85f, 0.3f, 1});
     eng::GameObject& wallet = Panel(canvas, "Wallet", {300, 860}, {420, 110}, {0, 0, 0, 0.35f});
