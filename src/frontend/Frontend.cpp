@@ -1,5 +1,6 @@
 #include "frontend/Frontend.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include <SDL2/SDL.h>
@@ -18,6 +19,10 @@ int Run(const Options& options) {
     // megabytes that a phone-sized game never needs.
     mallopt(M_ARENA_MAX, 2);
 #endif
+    if (!options.offscreen && !DisplayAvailable()) {
+        std::fprintf(stderr, "runner: no display to open a window on; try --offscreen (draws without one) or --headless (plays without drawing)\n");
+        return 1;
+    }
     int code = 0;
     {
         GameLoop loop(options);
