@@ -8,8 +8,6 @@
 
 namespace content {
 
-void AutoDestroy::Start() { eng::Destroy(GetGameObject(), lifetime); }
-
 void CountdownTimer::Start() {
     _remaining = startValue;
     _ended = false;

@@ -9,13 +9,6 @@ class Slider;
 
 namespace content {
 
-// On one-shot effects: removes the effect's object once it has played.
-class AutoDestroy : public eng::Component {
-public:
-    float lifetime = 1;
-    void Start() override;
-};
-
 // The effect pack's countdown: runs a slider down from startValue in game time and reports the
 // end once.
 class CountdownTimer : public eng::Component {

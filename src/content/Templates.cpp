@@ -7,6 +7,7 @@
 #include "content/Managers.h"
 #include "content/Shapes.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -34,7 +35,7 @@ eng::Prefab Burst(std::string name, glm::vec4 colour, int count, float lifetime,
                 burst.lifetime = lifetime;
                 burst.speed = speed;
                 burst.size = size;
-                root.AddComponent<AutoDestroy>().lifetime = lifetime;
+                root.AddComponent<eng::Lifetime>().seconds = lifetime;
             }};
 }
 

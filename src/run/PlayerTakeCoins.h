@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Registry.h"
@@ -16,4 +18,10 @@ public:
 
     void Start() override;
     void OnTriggerEnter(eng::Collider& other) override;
+
+private:
+    void PlayEffect();
+    // Copies already spawned; one that has played and hidden itself is shown again instead of
+    // spawning another, so a pickup takes no allocation in steady play.
+    std::vector<eng::Ref<eng::GameObject>> _effects;
 };

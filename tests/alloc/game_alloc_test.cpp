@@ -12,6 +12,7 @@
 #include "run/GameManager.h"
 #include "run/Movement.h"
 #include "run/Player.h"
+#include "content/Templates.h"
 
 namespace {
 
@@ -94,6 +95,37 @@ TEST_F(WarmGame, LaneChangesJumpsAndSlidesAllocateNothing) {
     alloc_test::StartCounting();
     finger.Moves();
     const std::size_t allocations = alloc_test::StopCounting();
+    EXPECT_EQ(allocations, 0u);
+}
+
+// Coins laid in the hero's path one after another, each picked up in a physics step: the count,
+// the label, its punch tween, the sound and the pickup effect all run on warm pools.
+struct CoinPickups : WarmGame {
+    std::vector<eng::GameObject*> coins;
+    void SetUp() override {
+        WarmGame::SetUp();
+        for (int i = 0; i < 16; ++i) {
+            auto& coin = world.Instantiate(content::Library::Get().Coin(), glm::vec3(0, -50, 0), glm::quat(1, 0, 0, 0));
+            coins.push_back(&coin);
+        }
+        finger.Frames(2);
+        // Pickups closer together than the counted ones, so every effect copy the count needs exists.
+        for (int i = 0; i < 8; ++i) PickUp(*coins[static_cast<std::size_t>(i)], 4);
+        finger.Frames(60);
+    }
+    void PickUp(eng::GameObject& coin, int framesAfter = 12) {
+        coin.GetTransform().SetPosition(Movement::Instance->Target()->GetTransform().Position() + glm::vec3(0, 0.8f, 0));
+        finger.Frames(framesAfter);
+    }
+    void TearDown() override {}
+};
+
+TEST_F(CoinPickups, PickingUpCoinsAllocatesNothing) {
+    const int before = GameManager::Instance->_coin;
+    alloc_test::StartCounting();
+    for (std::size_t i = 8; i < coins.size(); ++i) PickUp(*coins[i]);
+    const std::size_t allocations = alloc_test::StopCounting();
+    EXPECT_GE(GameManager::Instance->_coin - before, 8) << "every coin laid in the path was picked up";
     EXPECT_EQ(allocations, 0u);
 }
 
