@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "demo_scene.h"
 #include "frontend/CameraRig.h"
@@ -45,7 +46,7 @@ template <class Quality> class OffscreenDemo : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0); // sound is not under test here; keep the log quiet
-        const auto dir = std::filesystem::temp_directory_path() / "runner_frontend_test";
+        const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         _path = (dir / ("demo-" + std::to_string(Quality::value) + ".png")).string();
         std::filesystem::remove(_path);

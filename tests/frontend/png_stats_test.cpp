@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "frontend/FrameStats.h"
 #include "frontend/Png.h"
@@ -9,7 +10,7 @@
 namespace {
 
 std::string TempFile(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / "runner_frontend_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }

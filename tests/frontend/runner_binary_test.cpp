@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "frontend/Png.h"
 #include "platform/render/RenderSettings.h"
@@ -26,7 +27,7 @@ struct Outcome {
 };
 
 Outcome RunRunner(const std::string& arguments, const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / "runner_frontend_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string shot = (dir / (name + ".png")).string();
     std::filesystem::remove(shot);
