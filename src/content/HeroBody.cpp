@@ -1,7 +1,9 @@
 #include "content/HeroBody.h"
 
+#include <array>
 #include <stdexcept>
 
+#include "content/PoseAnimator.h"
 #include "content/Shapes.h"
 #include "content/Templates.h"
 #include "platform/animation/Animator.h"
@@ -57,7 +59,8 @@ std::shared_ptr<const eng::AnimatorController> MakeHeroController() {
     return Checked(c);
 }
 
-void BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<const eng::AnimatorController> controller) {
+void BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<const eng::AnimatorController> controller,
+                   std::shared_ptr<const PoseClipSet> poses) {
     root.SetTag("Player");
     root.AddComponent<eng::Animator>(std::move(controller));
     root.AddComponent<AnimationVent>();
@@ -65,18 +68,34 @@ void BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<
     root.AddComponent<eng::BoxCollider>(glm::vec3(Dimensions::HERO_WIDTH, Dimensions::HERO_HEIGHT, Dimensions::HERO_WIDTH),
                                         glm::vec3(0, Dimensions::HERO_HEIGHT / 2, 0), true);
 
+    // Each limb is an empty pivot at its joint holding its visible parts, so a pose turns it
+    // about the hip, shoulder or neck. The legs hang from the torso's pivot at the hips, which
+    // lets a pose sit or lay the whole figure down.
     const HeroLook& l = hero.look;
     eng::GameObject& model = Child(root, "Model");
+    eng::GameObject& torso = Child(model, "Torso", {0, 0.72f, 0});
+    std::array<eng::Ref<eng::GameObject>, LIMB_COUNT> limbs;
+    auto limb = [&limbs](Limb which, eng::GameObject& pivot) -> eng::GameObject& {
+        limbs[static_cast<std::size_t>(which)] = &pivot;
+        return pivot;
+    };
+    limb(Limb::Torso, torso);
+    Part(torso, "Chest", Primitive::Box, Rgb(l.shirt), {0, 0.28f, 0}, {0.44f, 0.56f, 0.25f});
+    Part(torso, "Backpack", Primitive::Box, Rgb(0.85f, 0.3f, 0.2f), {0, 0.33f, -0.2f}, {0.32f, 0.38f, 0.14f});
     for (float side : {-1.0f, 1.0f}) {
-        Part(model, side < 0 ? "LegL" : "LegR", Primitive::Box, Rgb(l.pants), {0.11f * side, 0.36f, 0}, {0.16f, 0.72f, 0.18f});
-        Part(model, side < 0 ? "ArmL" : "ArmR", Primitive::Box, Rgb(l.skin), {0.29f * side, 1.0f, 0}, {0.12f, 0.52f, 0.13f},
-             {0, 0, -8 * side});
+        const bool left = side < 0;
+        eng::GameObject& leg = limb(left ? Limb::LegL : Limb::LegR, Child(torso, left ? "LegL" : "LegR", {0.11f * side, 0, 0}));
+        Part(leg, "Leg", Primitive::Box, Rgb(l.pants), {0, -0.36f, 0}, {0.16f, 0.72f, 0.18f});
+        Part(leg, "Shoe", Primitive::Box, Rgb(l.shoes), {0, -0.67f, 0.04f}, {0.2f, 0.1f, 0.28f});
+        eng::GameObject& arm = limb(left ? Limb::ArmL : Limb::ArmR, Child(torso, left ? "ArmL" : "ArmR", {0.29f * side, 0.53f, 0}));
+        Part(arm, "Arm", Primitive::Box, Rgb(l.skin), {0, -0.26f, 0}, {0.12f, 0.52f, 0.13f});
     }
-    Part(model, "Shoes", Primitive::Box, Rgb(l.shoes), {0, 0.05f, 0.04f}, {0.42f, 0.1f, 0.28f});
-    Part(model, "Torso", Primitive::Box, Rgb(l.shirt), {0, 1.0f, 0}, {0.44f, 0.56f, 0.25f});
-    Part(model, "Head", Primitive::Sphere, Rgb(l.skin), {0, 1.47f, 0}, glm::vec3(0.34f));
-    Part(model, "Hair", Primitive::Sphere, Rgb(l.hair), {0, 1.56f, -0.02f}, {0.36f, 0.22f, 0.36f});
-    Part(model, "Backpack", Primitive::Box, Rgb(0.85f, 0.3f, 0.2f), {0, 1.05f, -0.2f}, {0.32f, 0.38f, 0.14f});
+    eng::GameObject& head = limb(Limb::Head, Child(torso, "Head", {0, 0.58f, 0}));
+    Part(head, "Face", Primitive::Sphere, Rgb(l.skin), {0, 0.17f, 0}, glm::vec3(0.34f));
+    Part(head, "Hair", Primitive::Sphere, Rgb(l.hair), {0, 0.26f, -0.02f}, {0.36f, 0.22f, 0.36f});
+    PoseAnimator& poser = root.AddComponent<PoseAnimator>();
+    poser.clips = std::move(poses);
+    poser.limbs = limbs;
 }
 
 std::shared_ptr<const eng::AnimatorController> MakePursuerController() {

@@ -10,11 +10,14 @@ class GameObject;
 
 namespace content {
 
+class PoseClipSet;
+
 // Hero run bodies: the state machine every hero shares (flags "Run" and "Idle", triggers "Jump",
 // "JumpUp", "Slide", "SittingSlide", the lane hop, the slide's pass-through events and the jump's
-// landing) and a figure of primitives.
+// landing) and a figure of primitives jointed at the hips, shoulders and neck, posed by the clips.
 std::shared_ptr<const eng::AnimatorController> MakeHeroController();
-void BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<const eng::AnimatorController> controller);
+void BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<const eng::AnimatorController> controller,
+                   std::shared_ptr<const PoseClipSet> poses);
 
 // The pursuer's figure and its "Shoot" state.
 std::shared_ptr<const eng::AnimatorController> MakePursuerController();

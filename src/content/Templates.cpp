@@ -4,6 +4,7 @@
 
 #include "content/Effects.h"
 #include "content/HeroBody.h"
+#include "content/HeroPoses.h"
 #include "content/Managers.h"
 #include "content/Shapes.h"
 #include "platform/animation/AnimatorController.h"
@@ -109,9 +110,10 @@ Library::Library(const GameData& data) : _data(data) {
     _bullet = Add({"Bullet", [explosion = _explosion](eng::GameObject& root) { BuildBullet(root, explosion); }});
 
     _heroController = MakeHeroController();
+    _heroPoses = MakeHeroPoses();
     for (const HeroData& hero : _data.heroes)
-        _heroes.push_back(Add({"Hero_" + hero.Name, [hero, controller = _heroController](eng::GameObject& root) {
-                                  BuildHeroBody(root, hero, controller);
+        _heroes.push_back(Add({"Hero_" + hero.Name, [hero, controller = _heroController, poses = _heroPoses](eng::GameObject& root) {
+                                  BuildHeroBody(root, hero, controller, poses);
                               }}));
     _pursuer = Add({"PoliceZubbo", [controller = MakePursuerController()](eng::GameObject& root) {
                         BuildPursuerBody(root, controller);

@@ -13,6 +13,8 @@ class AnimatorController;
 
 namespace content {
 
+class PoseClipSet;
+
 // Heights the road's pieces are built to: the bot and the tests read them instead of guessing.
 struct Dimensions {
     static constexpr float HERO_WIDTH = 0.6f;
@@ -63,6 +65,7 @@ public:
     const eng::Prefab* FindChunk(std::string_view name) const;
 
     const std::shared_ptr<const eng::AnimatorController>& HeroController() const { return _heroController; }
+    const std::shared_ptr<const PoseClipSet>& HeroPoses() const { return _heroPoses; }
 
 private:
     const eng::Prefab* Add(eng::Prefab prefab);
@@ -89,6 +92,7 @@ private:
     std::vector<const eng::Prefab*> _startChunks;
     std::vector<const eng::Prefab*> _chunks;
     std::shared_ptr<const eng::AnimatorController> _heroController;
+    std::shared_ptr<const PoseClipSet> _heroPoses;
 };
 
 } // namespace content
