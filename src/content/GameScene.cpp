@@ -88,23 +88,23 @@ Hud BuildHud(eng::World& world) {
     h.pause = &MakeButton(canvas, "PauseButton", "II", {470, 870}, {110, 110}, GREY);
 
     eng::GameObject& pause = Window(canvas, "PauseWindow");
-    Text(pause, "PauseTitle", "Paused", {0, 300}, {800, 160}, 96);
-    h.resume = &MakeButton(pause, "ContinueButton", "Continue", {0, 60}, {560, 160}, GREEN);
-    h.pauseMenu = &MakeButton(pause, "PauseMenuButton", "Menu", {0, -160}, {560, 160}, GREY);
+    Localized(Text(pause, "PauseTitle", "Paused", {0, 300}, {800, 160}, 96), "paused");
+    h.resume = &Localized(MakeButton(pause, "ContinueButton", "Continue", {0, 60}, {560, 160}, GREEN), "continue");
+    h.pauseMenu = &Localized(MakeButton(pause, "PauseMenuButton", "Menu", {0, -160}, {560, 160}, GREY), "menu");
     h.pauseWindow = &pause;
 
     eng::GameObject& revive = Window(canvas, "ReviveWindow");
     eng::GameObject& panel = Panel(revive, "RevivePanel", {0, 0}, {820, 1000}, PANEL);
-    Text(panel, "ReviveTitle", "Keep running?", {0, 360}, {760, 140}, 80);
+    Localized(Text(panel, "ReviveTitle", "Keep running?", {0, 360}, {760, 140}, 80), "keep_running");
     h.reviveTimer = &Text(panel, "ReviveTimer", "3", {0, 130}, {300, 260}, 200, {1, 0.85f, 0.3f, 1});
-    h.video = &MakeButton(panel, "VideoButton", "Watch video", {0, -150}, {600, 160}, GREEN);
-    h.giveUp = &MakeButton(panel, "GiveUpButton", "No, thanks", {0, -360}, {480, 120}, GREY);
+    h.video = &Localized(MakeButton(panel, "VideoButton", "Watch video", {0, -150}, {600, 160}, GREEN), "watch_video");
+    h.giveUp = &Localized(MakeButton(panel, "GiveUpButton", "No, thanks", {0, -360}, {480, 120}, GREY), "no_thanks");
     h.reviveWindow = &revive;
     h.revivePanel = &panel;
 
     eng::GameObject& end = Window(canvas, "EndWindow");
     Panel(end, "EndPanel", {0, 60}, {860, 1100}, PANEL);
-    Text(end, "EndTitle", "Caught!", {0, 480}, {760, 160}, 100, {1, 0.85f, 0.3f, 1});
+    Localized(Text(end, "EndTitle", "Caught!", {0, 480}, {760, 160}, 100, {1, 0.85f, 0.3f, 1}), "caught");
     eng::GameObject& scoreGroup = Panel(end, "ScoreGroup", {0, 220}, {760, 140}, {0, 0, 0, 0.25f});
     h.endScore = &Text(scoreGroup, "EndScoreText", "SCORE: 000000", {0, 0}, {740, 130}, 72);
     eng::GameObject& moneyGroup = Panel(end, "MoneyGroup", {0, 40}, {760, 140}, {0, 0, 0, 0.25f});
@@ -113,8 +113,8 @@ Hud BuildHud(eng::World& world) {
     moneyGroup.SetActive(false);
     h.scoreGroup = &scoreGroup;
     h.moneyGroup = &moneyGroup;
-    h.endMenu = &MakeButton(end, "MenuButton", "Menu", {-210, -330}, {360, 160}, GREY);
-    h.restart = &MakeButton(end, "RestartButton", "Again", {210, -330}, {360, 160}, GREEN);
+    h.endMenu = &Localized(MakeButton(end, "MenuButton", "Menu", {-210, -330}, {360, 160}, GREY), "menu");
+    h.restart = &Localized(MakeButton(end, "RestartButton", "Again", {210, -330}, {360, 160}, GREEN), "again");
     h.endWindow = &end;
 
     eng::GameObject& pink = Panel(canvas, "PinkEffect", {0, 0}, {1080, 1920}, {1, 0.3f, 0.7f, 0.18f});

@@ -1,6 +1,7 @@
 #include "content/Managers.h"
 
 #include "ads/AdsHandler.h"
+#include "content/LocalizationStart.h"
 #include "content/Templates.h"
 #include "heroes/Heroes.h"
 #include "heroes/ToiletSkins.h"
@@ -41,6 +42,7 @@ void BuildManagers(eng::GameObject& root, const Library& library) {
     root.AddComponent<TransitionHandler>()._transitionDelay = data.tuning.transitionDelay;
     root.AddComponent<AdsHandler>()._testMode = true;
     root.AddComponent<QuestsExecutor>();
+    root.AddComponent<LocalizationStart>();
 }
 
 } // namespace content

@@ -40,7 +40,7 @@ void BuildMenuScene(eng::World& world) {
     eng::Label& balance = Text(wallet, "MoneyText", "0", {30, 0}, {300, 100}, 64);
     wallet.AddComponent<MoneyText>()._text = &balance;
 
-    auto& play = MakeButton(canvas, "PlayButton", "PLAY", {0, -500}, {560, 180}, {0.2f, 0.75f, 0.35f, 1});
+    auto& play = Localized(MakeButton(canvas, "PlayButton", "PLAY", {0, -500}, {560, 180}, {0.2f, 0.75f, 0.35f, 1}), "play_button");
     auto& starter = play.GetGameObject().AddComponent<MenuPlay>();
     play.onClick.Add(&starter, &MenuPlay::Play);
 }

@@ -41,4 +41,14 @@ eng::Button& MakeButton(eng::GameObject& parent, std::string name, std::string c
     return button;
 }
 
+eng::Label& Localized(eng::Label& label, std::string key) {
+    label.SetLocalizationKey(std::move(key));
+    return label;
+}
+
+eng::Button& Localized(eng::Button& button, std::string key) {
+    if (auto* caption = button.GetGameObject().GetComponentInChildren<eng::Label>(true)) Localized(*caption, std::move(key));
+    return button;
+}
+
 } // namespace content

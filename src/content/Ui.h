@@ -19,5 +19,8 @@ eng::Label& Text(eng::GameObject& parent, std::string name, std::string text, gl
                  float fontSize, glm::vec4 colour = glm::vec4(1));
 eng::Button& MakeButton(eng::GameObject& parent, std::string name, std::string caption, glm::vec2 position,
                         glm::vec2 size, glm::vec4 colour);
+// Makes a label, or a button's caption, follow the selected language by its table key.
+eng::Label& Localized(eng::Label& label, std::string key);
+eng::Button& Localized(eng::Button& button, std::string key);
 
 } // namespace content

@@ -25,7 +25,9 @@ void Label::OnEnable() {
 void Label::OnDisable() { Unsubscribe(); }
 
 void Label::Relocalize() {
-    if (!localizationKey.empty() && _subscribedTo) text = _subscribedTo->Get(localizationKey);
+    // Until the tables are in, the label keeps the text it was made with rather than its key.
+    if (!localizationKey.empty() && _subscribedTo && _subscribedTo->IsInitialized())
+        text = _subscribedTo->Get(localizationKey);
 }
 
 void Label::Unsubscribe() {
