@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -235,37 +237,28 @@ struct JsonReader {
     }
 };
 
-bool ReadParameterType(std::string_view text, ParameterType& out) {
-    if (text == "trigger")
-        out = ParameterType::Trigger;
-    else if (text == "bool")
-        out = ParameterType::Bool;
-    else if (text == "float")
-        out = ParameterType::Float;
-    else if (text == "int")
-        out = ParameterType::Int;
-    else
-        return false;
-    return true;
+template <class E> struct NamedValue {
+    std::string_view name;
+    E value;
+};
+
+template <class E, std::size_t N>
+bool ReadNamed(std::string_view text, const NamedValue<E> (&names)[N], E& out) {
+    for (const NamedValue<E>& n : names) {
+        if (n.name != text) continue;
+        out = n.value;
+        return true;
+    }
+    return false;
 }
 
-bool ReadConditionMode(std::string_view text, ConditionMode& out) {
-    if (text == "if")
-        out = ConditionMode::If;
-    else if (text == "ifNot")
-        out = ConditionMode::IfNot;
-    else if (text == "greater")
-        out = ConditionMode::Greater;
-    else if (text == "less")
-        out = ConditionMode::Less;
-    else if (text == "equals")
-        out = ConditionMode::Equals;
-    else if (text == "notEqual")
-        out = ConditionMode::NotEqual;
-    else
-        return false;
-    return true;
-}
+constexpr NamedValue<ParameterType> PARAMETER_TYPES[] = {
+    {"trigger", ParameterType::Trigger}, {"bool", ParameterType::Bool}, {"float", ParameterType::Float},
+    {"int", ParameterType::Int}};
+
+constexpr NamedValue<ConditionMode> CONDITION_MODES[] = {
+    {"if", ConditionMode::If},     {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
+    {"less", ConditionMode::Less}, {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual}};
 
 bool ReadCondition(JsonReader& r, const nlohmann::json& c, const std::string& path, AnimatorTransition& t) {
     if (!c.is_object()) return r.Fail(path, "an object");
@@ -287,7 +280,7 @@ bool ReadCondition(JsonReader& r, const nlohmann::json& c, const std::string& pa
         !r.Number(c, "threshold", path, threshold))
         return false;
     ConditionMode mode;
-    if (!ReadConditionMode(modeText, mode))
+    if (!ReadNamed(modeText, CONDITION_MODES, mode))
         return r.Fail(path + ".mode", "one of if, ifNot, greater, less, equals, notEqual");
     t.When(std::move(name), mode, threshold);
     return true;
@@ -370,7 +363,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             if (!r.String(p, "name", at, paramName, true) || !r.String(p, "type", at, typeText, true))
                 return nullptr;
             ParameterType type;
-            if (!ReadParameterType(typeText, type)) return fail(at + ".type", "trigger, bool, float or int");
+            if (!ReadNamed(typeText, PARAMETER_TYPES, type)) return fail(at + ".type", "trigger, bool, float or int");
             double value = 0;
             if (auto it = p.find("default"); it != p.end()) {
                 if (it->is_boolean())

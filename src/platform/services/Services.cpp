@@ -15,8 +15,6 @@ namespace eng {
 
 namespace {
 
-constexpr std::int64_t HEADLESS_START_TIME = 1780315200; // 2026-06-01 12:00:00 UTC
-
 #ifdef RUNNER_DATA_DIR
 constexpr const char* LOCALE_DIR = RUNNER_DATA_DIR "/locale";
 #else
@@ -28,23 +26,22 @@ template <class T> void ClearIfCurrent(T* (*current)(), void (*setCurrent)(T*), 
 }
 
 // Threads first (the ads SDK, the store's writer), which may still log; the log goes last.
+template <class F> void ForEachInReleaseOrder(Services& s, F&& f) {
+    f(&RewardedAdsSdk::Current, &RewardedAdsSdk::SetCurrent, s.ads);
+    f(&KeyValueStore::Current, &KeyValueStore::SetCurrent, s.store);
+    f(&Localization::Current, &Localization::SetCurrent, s.localization);
+    f(&AudioOutput::Current, &AudioOutput::SetCurrent, s.audio);
+    f(&Device::Current, &Device::SetCurrent, s.device);
+    f(&Random::Current, &Random::SetCurrent, s.random);
+    f(&Clock::Current, &Clock::SetCurrent, s.clock);
+    f(&Log::Current, &Log::SetCurrent, s.log);
+}
+
 void ReleaseInOrder(Services& s) {
-    ClearIfCurrent(&RewardedAdsSdk::Current, &RewardedAdsSdk::SetCurrent, s.ads);
-    s.ads.reset();
-    ClearIfCurrent(&KeyValueStore::Current, &KeyValueStore::SetCurrent, s.store);
-    s.store.reset();
-    ClearIfCurrent(&Localization::Current, &Localization::SetCurrent, s.localization);
-    s.localization.reset();
-    ClearIfCurrent(&AudioOutput::Current, &AudioOutput::SetCurrent, s.audio);
-    s.audio.reset();
-    ClearIfCurrent(&Device::Current, &Device::SetCurrent, s.device);
-    s.device.reset();
-    ClearIfCurrent(&Random::Current, &Random::SetCurrent, s.random);
-    s.random.reset();
-    ClearIfCurrent(&Clock::Current, &Clock::SetCurrent, s.clock);
-    s.clock.reset();
-    ClearIfCurrent(&Log::Current, &Log::SetCurrent, s.log);
-    s.log.reset();
+    ForEachInReleaseOrder(s, [](auto current, auto setCurrent, auto& mine) {
+        ClearIfCurrent(current, setCurrent, mine);
+        mine.reset();
+    });
 }
 
 } // namespace
@@ -84,14 +81,9 @@ void Services::MakeCurrent() {
 }
 
 void Services::ClearCurrent() {
-    ClearIfCurrent(&RewardedAdsSdk::Current, &RewardedAdsSdk::SetCurrent, ads);
-    ClearIfCurrent(&KeyValueStore::Current, &KeyValueStore::SetCurrent, store);
-    ClearIfCurrent(&Localization::Current, &Localization::SetCurrent, localization);
-    ClearIfCurrent(&AudioOutput::Current, &AudioOutput::SetCurrent, audio);
-    ClearIfCurrent(&Device::Current, &Device::SetCurrent, device);
-    ClearIfCurrent(&Random::Current, &Random::SetCurrent, random);
-    ClearIfCurrent(&Clock::Current, &Clock::SetCurrent, clock);
-    ClearIfCurrent(&Log::Current, &Log::SetCurrent, log);
+    ForEachInReleaseOrder(*this, [](auto current, auto setCurrent, const auto& mine) {
+        ClearIfCurrent(current, setCurrent, mine);
+    });
 }
 
 std::unique_ptr<Services> Services::MakeHeadless(unsigned seed) {

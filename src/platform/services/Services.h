@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 namespace eng {
@@ -14,6 +15,8 @@ class Log;
 
 // The platform services a world runs with. The game and the test world choose the back-ends.
 struct Services {
+    static constexpr std::int64_t HEADLESS_START_TIME = 1780315200; // 2026-06-01 12:00:00 UTC
+
     Services();
     ~Services();
     Services(Services&&) noexcept;

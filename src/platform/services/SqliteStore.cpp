@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "platform/services/Log.h"
-#include "platform/services/MemoryStore.h"
 
 namespace eng {
 
@@ -306,42 +305,6 @@ std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOrStartFresh() {
     return nullptr;
 }
 
-int SqliteStore::GetInt(std::string_view key, int def) const {
-    return ReadInt(_table, key, def);
-}
-
-void SqliteStore::SetInt(std::string_view key, int value) {
-    _table.Set(key, value);
-}
-
-float SqliteStore::GetFloat(std::string_view key, float def) const {
-    return ReadFloat(_table, key, def);
-}
-
-void SqliteStore::SetFloat(std::string_view key, float value) {
-    _table.Set(key, value);
-}
-
-std::string SqliteStore::GetString(std::string_view key, std::string_view def) const {
-    return ReadString(_table, key, def);
-}
-
-void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    _table.Set(key, value);
-}
-
-bool SqliteStore::HasKey(std::string_view key) const {
-    return _table.Find(key) != nullptr;
-}
-
-void SqliteStore::DeleteKey(std::string_view key) {
-    _table.Delete(key);
-}
-
-void SqliteStore::DeleteAll() {
-    _table.DeleteAll();
-}
-
 void SqliteStore::Discard() {
     _frame.Reset();
     _table.TakeChanges(_frame);
@@ -448,7 +411,6 @@ void SqliteStore::WriterLoop(std::unique_ptr<Database> database) {
         }
 
         lock.lock();
-        if (ok) _committedSeq = seq;
         if (synced) _syncedSeq = seq;
         if (sync) _syncTried = syncTarget;
         _progress.notify_all();

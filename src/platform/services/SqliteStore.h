@@ -6,7 +6,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/services/KeyValueStore.h"
 #include "platform/services/StoreTable.h"
 
 namespace eng {
@@ -17,7 +16,7 @@ namespace eng {
 // is on disk shortly after its frame, and a frame's changes land together or not at all.
 // A file that is not a readable store of ours is moved aside to "<file>.corrupt-<unix time>" and
 // a fresh one is started. The caller's side runs on the main loop only.
-class SqliteStore final : public KeyValueStore {
+class SqliteStore final : public TableStore {
 public:
     static constexpr int SCHEMA_VERSION = 1;
     static constexpr int CHECKPOINT_EVERY_COMMITS = 64;
@@ -27,15 +26,6 @@ public:
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
 
-    int GetInt(std::string_view key, int def = 0) const override;
-    void SetInt(std::string_view key, int value) override;
-    float GetFloat(std::string_view key, float def = 0) const override;
-    void SetFloat(std::string_view key, float value) override;
-    std::string GetString(std::string_view key, std::string_view def = "") const override;
-    void SetString(std::string_view key, std::string_view value) override;
-    bool HasKey(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
-    void DeleteAll() override;
     bool Flush() override;
     void EndFrame() override;
     void Close() override;
@@ -57,7 +47,6 @@ private:
 
     std::string _path;
     std::string _setAside;
-    StoreTable _table;
     StoreBatch _frame; // the caller's side: this frame's changes
     bool _persistent = false;
     bool _closed = false;
@@ -68,7 +57,6 @@ private:
     std::condition_variable _progress;
     StoreBatch _queued;
     std::uint64_t _handedSeq = 0;    // hand-overs so far
-    std::uint64_t _committedSeq = 0; // hand-overs committed
     std::uint64_t _syncedSeq = 0;    // hand-overs committed and synced
     std::uint64_t _syncWanted = 0;   // Flush asks for a sync up to this hand-over
     std::uint64_t _syncTried = 0;    // the writer has answered sync requests up to here

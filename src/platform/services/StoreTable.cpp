@@ -101,4 +101,43 @@ void StoreTable::TakeChanges(StoreBatch& out) {
     _dirty.clear();
 }
 
+int TableStore::GetInt(std::string_view key, int def) const {
+    const StoreValue* v = _table.Find(key);
+    return v && v->type == StoreType::Int ? v->i : def;
+}
+
+void TableStore::SetInt(std::string_view key, int value) {
+    _table.Set(key, value);
+}
+
+float TableStore::GetFloat(std::string_view key, float def) const {
+    const StoreValue* v = _table.Find(key);
+    return v && v->type == StoreType::Float ? v->f : def;
+}
+
+void TableStore::SetFloat(std::string_view key, float value) {
+    _table.Set(key, value);
+}
+
+std::string TableStore::GetString(std::string_view key, std::string_view def) const {
+    const StoreValue* v = _table.Find(key);
+    return v && v->type == StoreType::String ? v->s : std::string(def);
+}
+
+void TableStore::SetString(std::string_view key, std::string_view value) {
+    _table.Set(key, value);
+}
+
+bool TableStore::HasKey(std::string_view key) const {
+    return _table.Find(key) != nullptr;
+}
+
+void TableStore::DeleteKey(std::string_view key) {
+    _table.Delete(key);
+}
+
+void TableStore::DeleteAll() {
+    _table.DeleteAll();
+}
+
 } // namespace eng

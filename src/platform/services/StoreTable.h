@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/KeyValueStore.h"
+
 namespace eng {
 
 // None marks a deleted key in a batch of changes.
@@ -86,6 +88,24 @@ private:
     Map _values;
     std::vector<Map::value_type*> _dirty; // map nodes keep their address across rehashing
     bool _deleteAll = false;
+};
+
+// The typed reads and writes of a store whose values all live in one table in memory; the
+// stores differ only in how they commit.
+class TableStore : public KeyValueStore {
+public:
+    int GetInt(std::string_view key, int def = 0) const final;
+    void SetInt(std::string_view key, int value) final;
+    float GetFloat(std::string_view key, float def = 0) const final;
+    void SetFloat(std::string_view key, float value) final;
+    std::string GetString(std::string_view key, std::string_view def = "") const final;
+    void SetString(std::string_view key, std::string_view value) final;
+    bool HasKey(std::string_view key) const final;
+    void DeleteKey(std::string_view key) final;
+    void DeleteAll() final;
+
+protected:
+    StoreTable _table;
 };
 
 } // namespace eng

@@ -10,6 +10,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/Services.h"
 
 namespace eng {
 
@@ -36,7 +37,7 @@ public:
 
     struct Options {
         unsigned seed = 1;
-        std::int64_t unixTime = 1780315200; // 2026-06-01 12:00:00 UTC
+        std::int64_t unixTime = Services::HEADLESS_START_TIME;
         std::function<void(World&)> registerScenes;
         // Where the locale tables are read from; empty keeps the headless default. Loading still
         // starts only when the game initialises the localization, as it would on a device.
