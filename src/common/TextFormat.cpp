@@ -5,14 +5,27 @@
 
 namespace TextFormat {
 
+namespace {
+
+using Buffer = char[32];
+
+std::string_view WriteD6(Buffer& buf, std::int64_t value) {
+    const int n = value < 0 ? std::snprintf(buf, sizeof buf, "-%06lld", static_cast<long long>(-value))
+                            : std::snprintf(buf, sizeof buf, "%06lld", static_cast<long long>(value));
+    return {buf, static_cast<std::size_t>(n)};
+}
+
+std::string_view WriteSecondsF1(Buffer& buf, float seconds) {
+    const double rounded = std::round(static_cast<double>(seconds) * 10.0) / 10.0;
+    const int n = std::snprintf(buf, sizeof buf, "%.1fs.", rounded == 0 ? 0.0 : rounded);
+    return {buf, static_cast<std::size_t>(n)};
+}
+
+} // namespace
+
 std::string D6(std::int64_t value) {
-    char buf[32];
-    if (value < 0) {
-        std::snprintf(buf, sizeof buf, "-%06lld", static_cast<long long>(-value));
-    } else {
-        std::snprintf(buf, sizeof buf, "%06lld", static_cast<long long>(value));
-    }
-    return buf;
+    Buffer buf;
+    return std::string(WriteD6(buf, value));
 }
 
 std::string Countdown(std::int64_t totalSeconds) {
@@ -29,14 +42,26 @@ std::string Countdown(std::int64_t totalSeconds) {
 }
 
 std::string SecondsF1(float seconds) {
-    const double rounded = std::round(static_cast<double>(seconds) * 10.0) / 10.0;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1fs.", rounded == 0 ? 0.0 : rounded);
-    return buf;
+    Buffer buf;
+    return std::string(WriteSecondsF1(buf, seconds));
 }
 
 std::string Fraction(std::int64_t a, std::int64_t b) { return std::to_string(a) + "/" + std::to_string(b); }
 
 std::string FractionSpaced(std::int64_t a, std::int64_t b) { return std::to_string(a) + " / " + std::to_string(b); }
+
+void AssignIfChanged(std::string& out, std::string_view text) {
+    if (out != text) out.assign(text);
+}
+
+void AssignD6(std::string& out, std::int64_t value) {
+    Buffer buf;
+    AssignIfChanged(out, WriteD6(buf, value));
+}
+
+void AssignSecondsF1(std::string& out, float seconds) {
+    Buffer buf;
+    AssignIfChanged(out, WriteSecondsF1(buf, seconds));
+}
 
 } // namespace TextFormat

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The number and time formats shown on the game's labels.
 namespace TextFormat {
@@ -14,5 +15,11 @@ std::string SecondsF1(float seconds);
 // "{0}/{1}" and "{0} / {1}".
 std::string Fraction(std::int64_t a, std::int64_t b);
 std::string FractionSpaced(std::int64_t a, std::int64_t b);
+
+// Labels rewritten every frame: `out` is written only when its text differs, in its own storage,
+// so an unchanged number costs no allocation.
+void AssignIfChanged(std::string& out, std::string_view text);
+void AssignD6(std::string& out, std::int64_t value);
+void AssignSecondsF1(std::string& out, float seconds);
 
 } // namespace TextFormat

@@ -115,7 +115,7 @@ void Ability::StepCooldown(float& timer, bool counting, float interval, eng::Lab
                            bool isSuperAbility) {
     if (timer <= 0 || !counting) return;
     timer -= eng::Time::DeltaTime();
-    if (text) text->text = TextFormat::SecondsF1(timer);
+    if (text) TextFormat::AssignSecondsF1(text->text, timer);
     if (fill) fill->fillAmount = interval != 0 ? std::clamp(timer / interval, 0.0f, 1.0f) : 0.0f;
     if (timer <= 0) StopAbilitySlider(isSuperAbility);
 }

@@ -58,7 +58,7 @@ void GameManager::Update() {
         const float doubled = Boost::Instance && Boost::Instance->boostCoin ? 2.0f : 1.0f;
         _score += (speed + 1) * eng::Time::DeltaTime() * _scoreMultiplayer * doubled;
     }
-    SetText(_textScore, TextFormat::D6(TruncatedScore()));
+    if (eng::Label* label = _textScore.Get()) TextFormat::AssignD6(label->text, TruncatedScore());
 }
 
 void GameManager::SetCoin(int count) {

@@ -51,12 +51,14 @@ void Money::EnsureLoaded() {
     _donateCoins = eng::Prefs::GetInt(DONATE_COIN_KEY, 0);
 }
 
-void Money::AddMoney(int value) {
+void Money::Change(int& balance, std::int64_t delta, const char* key, eng::Event<>& changed) {
     EnsureLoaded();
-    _coins = Saturate(static_cast<std::int64_t>(_coins) + value);
-    if (MoneyChanged.HasHandlers()) MoneyChanged.Invoke();
-    eng::Prefs::SetInt(COIN_KEY, _coins);
+    balance = Saturate(balance + delta);
+    changed.Invoke();
+    eng::Prefs::SetInt(key, balance);
 }
+
+void Money::AddMoney(int value) { Change(_coins, value, COIN_KEY, MoneyChanged); }
 
 void Money::SpendMoney(int value) {
     EnsureLoaded();
@@ -64,19 +66,12 @@ void Money::SpendMoney(int value) {
         eng::Debug::Log("Value is bigger than current money");
         return;
     }
-    _coins = Saturate(static_cast<std::int64_t>(_coins) - value);
-    MoneyChanged.Invoke();
-    eng::Prefs::SetInt(COIN_KEY, _coins);
+    Change(_coins, -static_cast<std::int64_t>(value), COIN_KEY, MoneyChanged);
 }
 
 bool Money::CanSpendMoney(int value) const { return static_cast<std::int64_t>(_coins) - value >= 0; }
 
-void Money::AddDonateMoney(int value) {
-    EnsureLoaded();
-    _donateCoins = Saturate(static_cast<std::int64_t>(_donateCoins) + value);
-    if (DonateMoneyChanged.HasHandlers()) DonateMoneyChanged.Invoke();
-    eng::Prefs::SetInt(DONATE_COIN_KEY, _donateCoins);
-}
+void Money::AddDonateMoney(int value) { Change(_donateCoins, value, DONATE_COIN_KEY, DonateMoneyChanged); }
 
 void Money::SpendDonateMoney(int value) {
     EnsureLoaded();
@@ -84,9 +79,7 @@ void Money::SpendDonateMoney(int value) {
         eng::Debug::Log("Not enough donate coins");
         return;
     }
-    _donateCoins = Saturate(static_cast<std::int64_t>(_donateCoins) - value);
-    DonateMoneyChanged.Invoke();
-    eng::Prefs::SetInt(DONATE_COIN_KEY, _donateCoins);
+    Change(_donateCoins, -static_cast<std::int64_t>(value), DONATE_COIN_KEY, DonateMoneyChanged);
 }
 
 bool Money::CanSpendDonateMoney(int value) const { return static_cast<std::int64_t>(_donateCoins) - value >= 0; }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -28,6 +30,7 @@ public:
 
 private:
     void EnsureLoaded();
+    void Change(int& balance, std::int64_t delta, const char* key, eng::Event<>& changed);
 
     int _coins = 0;
     int _donateCoins = 0;

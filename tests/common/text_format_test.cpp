@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/Enums.h"
 #include "common/TextFormat.h"
 
@@ -36,6 +38,23 @@ TEST(TextFormatTest, SecondsAndFractions) {
     EXPECT_EQ(TextFormat::SecondsF1(10.0f), "10.0s.");
     EXPECT_EQ(TextFormat::Fraction(3, 10), "3/10");
     EXPECT_EQ(TextFormat::FractionSpaced(3, 10), "3 / 10");
+}
+
+TEST(TextFormatTest, AssignWritesTheSameTextsInPlace) {
+    std::string label = "a label text longer than the small-string buffer";
+    const char* storage = label.data();
+    TextFormat::AssignD6(label, 42);
+    EXPECT_EQ(label, "000042");
+    EXPECT_EQ(label.data(), storage);
+    TextFormat::AssignD6(label, -42);
+    EXPECT_EQ(label, "-000042");
+    TextFormat::AssignSecondsF1(label, 2.46f);
+    EXPECT_EQ(label, "2.5s.");
+    EXPECT_EQ(label.data(), storage);
+    TextFormat::AssignIfChanged(label, "2.5s.");
+    EXPECT_EQ(label, "2.5s.");
+    TextFormat::AssignIfChanged(label, "3s");
+    EXPECT_EQ(label, "3s");
 }
 
 TEST(EnumsTest, PickupIndexMapsToQuestBoosterType) {
