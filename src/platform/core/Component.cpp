@@ -42,14 +42,14 @@ void Component::StopRoutine(RoutineHandle& handle) {
 
 void Component::StopAllRoutines() { World::Current().Routines().StopAllOf(this); }
 
-void Component::InvokeKeyed(InvokeKey key, Action call, float delay) {
+void Component::InvokeKeyed(MethodKey key, Action call, float delay) {
     World::Current().AddInvoke(*this, key, std::move(call), delay);
 }
 
-void Component::CancelInvokeKeyed(InvokeKey key) { World::Current().CancelInvokes(*this, &key); }
+void Component::CancelInvokeKeyed(MethodKey key) { World::Current().CancelInvokes(*this, &key); }
 
 void Component::CancelInvoke() { World::Current().CancelInvokes(*this, nullptr); }
 
-bool Component::IsInvokingKeyed(InvokeKey key) const { return World::Current().IsInvoking(*this, key); }
+bool Component::IsInvokingKeyed(MethodKey key) const { return World::Current().IsInvoking(*this, key); }
 
 } // namespace eng

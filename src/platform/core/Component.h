@@ -1,9 +1,9 @@
 #pragma once
-#include <cstring>
 #include <string_view>
 #include <type_traits>
 
 #include "platform/core/Function.h"
+#include "platform/core/MethodKey.h"
 #include "platform/core/Registry.h"
 #include "platform/routines/Routine.h"
 
@@ -58,16 +58,11 @@ public:
     // Timed call of a method in game time; dies with the component.
     template <class T> void Invoke(void (T::*method)(), float delay) {
         T* self = static_cast<T*>(this);
-        InvokeKeyed(Key(method), [self, method] { (self->*method)(); }, delay);
+        InvokeKeyed(MethodKey::Of(method), [self, method] { (self->*method)(); }, delay);
     }
-    template <class T> void CancelInvoke(void (T::*method)()) { CancelInvokeKeyed(Key(method)); }
+    template <class T> void CancelInvoke(void (T::*method)()) { CancelInvokeKeyed(MethodKey::Of(method)); }
     void CancelInvoke();
-    template <class T> bool IsInvoking(void (T::*method)()) const { return IsInvokingKeyed(Key(method)); }
-
-    struct InvokeKey {
-        unsigned char bytes[16] = {};
-        bool operator==(const InvokeKey& o) const { return std::memcmp(bytes, o.bytes, sizeof(bytes)) == 0; }
-    };
+    template <class T> bool IsInvoking(void (T::*method)()) const { return IsInvokingKeyed(MethodKey::Of(method)); }
 
     // A type's own override of a call is a member of that type, not of Component.
     template <class T> static constexpr ComponentCalls CallsOf() {
@@ -80,15 +75,10 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    template <class M> static InvokeKey Key(M method) {
-        InvokeKey k;
-        std::memcpy(k.bytes, &method, sizeof(M) <= sizeof(k.bytes) ? sizeof(M) : sizeof(k.bytes));
-        return k;
-    }
     void RegisterSelf();
-    void InvokeKeyed(InvokeKey key, Action call, float delay);
-    void CancelInvokeKeyed(InvokeKey key);
-    bool IsInvokingKeyed(InvokeKey key) const;
+    void InvokeKeyed(MethodKey key, Action call, float delay);
+    void CancelInvokeKeyed(MethodKey key);
+    bool IsInvokingKeyed(MethodKey key) const;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

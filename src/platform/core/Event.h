@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "platform/core/Function.h"
+#include "platform/core/MethodKey.h"
 
 namespace eng {
 
@@ -17,15 +17,14 @@ public:
     template <class T> void Add(T* target, void (T::*method)(Args...)) {
         Entry e;
         e.target = target;
-        std::memcpy(e.key, &method, sizeof(method) <= sizeof(e.key) ? sizeof(method) : sizeof(e.key));
+        e.key = MethodKey::Of(method);
         e.call = [target, method](Args... a) { (target->*method)(a...); };
         _entries.push_back(std::move(e));
     }
     template <class T> void Remove(T* target, void (T::*method)(Args...)) {
-        unsigned char key[16] = {};
-        std::memcpy(key, &method, sizeof(method) <= sizeof(key) ? sizeof(method) : sizeof(key));
+        const MethodKey key = MethodKey::Of(method);
         for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
-            if (it->target == target && std::memcmp(it->key, key, sizeof(key)) == 0 && it->call) {
+            if (it->target == target && it->key == key && it->call) {
                 it->call = nullptr;
                 _dirty = true;
                 break;
@@ -69,7 +68,8 @@ public:
         const std::size_t n = _entries.size();
         for (std::size_t i = 0; i < n && i < _entries.size(); ++i) {
             if (_entries[i].call) {
-                auto call = _entries[i].call; // the handler may unsubscribe itself
+                // A copy: the handler may unsubscribe itself or add handlers, moving the entries.
+                auto call = _entries[i].call;
                 call(args...);
             }
         }
@@ -80,7 +80,7 @@ public:
 private:
     struct Entry {
         const void* target = nullptr;
-        unsigned char key[16] = {};
+        MethodKey key;
         std::uint32_t id = 0;
         Handler call;
     };

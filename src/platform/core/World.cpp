@@ -244,18 +244,16 @@ void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*
     });
 }
 
-std::size_t World::ObjectCount() const { return _persistentScene->_objects.size() + _activeScene->_objects.size(); }
-
-void World::AddInvoke(Component& owner, Component::InvokeKey key, Action call, float delay) {
+void World::AddInvoke(Component& owner, MethodKey key, Action call, float delay) {
     _invokes.push_back({&owner, Ref<Component>(&owner), key, std::move(call), _gameTime + std::max(0.0f, delay), _frameCount});
 }
 
-void World::CancelInvokes(const Component& owner, const Component::InvokeKey* key) {
+void World::CancelInvokes(const Component& owner, const MethodKey* key) {
     for (auto& e : _invokes)
         if (e.owner == &owner && (!key || e.key == *key)) e.call = nullptr;
 }
 
-bool World::IsInvoking(const Component& owner, const Component::InvokeKey& key) const {
+bool World::IsInvoking(const Component& owner, const MethodKey& key) const {
     for (auto& e : _invokes)
         if (e.owner == &owner && e.key == key && e.call) return true;
     return false;
@@ -274,7 +272,10 @@ void World::RunInvokes() {
 }
 
 void World::DestroyNow(GameObject& root) {
-    std::vector<GameObject*> subtree;
+    // Called only from the destroy pass (handlers there queue, never destroy in place), so the
+    // shared subtree buffer is not re-entered.
+    std::vector<GameObject*>& subtree = _subtree;
+    subtree.clear();
     auto collect = [&](auto&& self, GameObject& g) -> void {
         if (g._dead) return;
         subtree.push_back(&g);
@@ -310,7 +311,6 @@ void World::DestroyNow(GameObject& root) {
         g->UnregisterObject();
     }
     root._transform.DetachFromParent();
-    _componentsDirty = true;
 }
 
 void World::ProcessDestroys() {
@@ -324,7 +324,8 @@ void World::ProcessDestroys() {
     bool any = false;
     while (!_pendingDestroy.empty() || !_pendingComponentDestroy.empty()) {
         any = true;
-        std::vector<Component*> comps;
+        std::vector<Component*>& comps = _destroyingComponents;
+        comps.clear();
         comps.swap(_pendingComponentDestroy);
         for (Component* c : comps) {
             GameObject& g = *c->_gameObject;
@@ -344,7 +345,8 @@ void World::ProcessDestroys() {
             auto it = std::find_if(g._components.begin(), g._components.end(), [&](auto& p) { return p.get() == c; });
             if (it != g._components.end()) g._components.erase(it);
         }
-        std::vector<GameObject*> objects;
+        std::vector<GameObject*>& objects = _destroyingObjects;
+        objects.clear();
         objects.swap(_pendingDestroy);
         for (GameObject* o : objects)
             if (!o->_dead) DestroyNow(*o);
@@ -371,10 +373,10 @@ void World::FixedStep() {
         if (c && c->_started && c->_enabled && !c->_destroyPending && c->_gameObject->ActiveInHierarchy())
             c->FixedUpdate();
     }
-    _tweens->Update(TweenUpdate::Fixed, _fixedDelta);
-    _physics->Step(_fixedDelta);
+    _tweens->Update(TweenUpdate::Fixed, Time::FIXED_DELTA);
+    _physics->Step(Time::FIXED_DELTA);
     _routines->ResumeFixed();
-    _fixedTime += static_cast<double>(_fixedDelta);
+    _fixedTime += FIXED_STEP;
     ++_fixedStepCount;
     _inFixed = false;
 }

@@ -14,6 +14,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 
 namespace eng {
 
@@ -81,7 +82,7 @@ public:
     void Quit();
 
     // Clocks (Time reads these)
-    float DeltaTime() const { return _inFixed ? _fixedDelta : _deltaTime; }
+    float DeltaTime() const { return _inFixed ? Time::FIXED_DELTA : _deltaTime; }
     float UnscaledDeltaTime() const { return _unscaledDelta; }
     double GameTime() const { return _inFixed ? _fixedTime : _gameTime; }
     double RealTime() const { return _realTime; }
@@ -104,12 +105,11 @@ public:
     Registry& GetRegistry() { return _registry; }
 
     // Timed calls by name (Component::Invoke).
-    void AddInvoke(Component& owner, Component::InvokeKey key, Action call, float delay);
-    void CancelInvokes(const Component& owner, const Component::InvokeKey* key);
-    bool IsInvoking(const Component& owner, const Component::InvokeKey& key) const;
+    void AddInvoke(Component& owner, MethodKey key, Action call, float delay);
+    void CancelInvokes(const Component& owner, const MethodKey* key);
+    bool IsInvoking(const Component& owner, const MethodKey& key) const;
 
     bool IsBuilding() const { return _buildDepth > 0; }
-    std::size_t ObjectCount() const;
 
 private:
     friend class GameObject;
@@ -128,7 +128,6 @@ private:
     void RunInvokes();
     void FixedStep();
     void UnloadActiveScene();
-    void CompactComponents();
 
     static inline World* _current = nullptr;
     Registry _registry;
@@ -152,7 +151,6 @@ private:
     std::vector<Component*> _updateList;
     std::vector<Component*> _fixedList;
     std::vector<Component*> _lateList;
-    bool _componentsDirty = false;
     std::vector<GameObject*> _pendingDestroy;
     struct DelayedDestroy {
         Ref<GameObject> object;
@@ -162,7 +160,7 @@ private:
     struct InvokeEntry {
         const Component* owner;
         Ref<Component> ownerRef;
-        Component::InvokeKey key;
+        MethodKey key;
         Action call;
         double due;
         std::uint64_t frame;
@@ -171,6 +169,10 @@ private:
     std::vector<GameObject*> _awaitingActivation;
     std::vector<GameObject*> _activationScratch;
     std::vector<Component*> _pendingComponentDestroy;
+    // Reused by the end-of-frame destroy pass, so destroying objects in play reuses its buffers.
+    std::vector<Component*> _destroyingComponents;
+    std::vector<GameObject*> _destroyingObjects;
+    std::vector<GameObject*> _subtree;
     int _buildDepth = 0;
     // Where each outermost build's objects begin in _awaitingActivation: a template spawned from an
     // Awake while a scene wakes up activates only its own objects.
@@ -179,7 +181,6 @@ private:
     float _timeScale = 1;
     float _deltaTime = 0;
     float _unscaledDelta = 0;
-    float _fixedDelta = 0.02f;
     double _gameTime = 0;
     double _fixedTime = 0;
     double _realTime = 0;
