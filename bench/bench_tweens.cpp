@@ -1,49 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
 #include "platform/tweens/Tween.h"
 #include "platform/tweens/TweenEngine.h"
 
-// This file owns the global allocator of the benchmark binary: it counts allocations so the
-// tween benchmarks can show that an update allocates nothing. No other bench file may replace it.
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-
-void* Allocate(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    const std::size_t rounded = (size + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
+// The benchmark binary links the tests' counting allocator, so the tween benchmarks can show that
+// an update allocates nothing.
 namespace {
 
 constexpr float FRAME = 1.0f / 60;
@@ -53,9 +20,9 @@ template <class Body> void Measure(benchmark::State& state, eng::World& world, i
     eng::TweenEngine& engine = world.Tweens();
     for (int i = 0; i < 3; ++i) body(); // lists the new tweens and warms the caches
     const std::size_t poolBefore = engine.PoolSize();
-    const std::size_t allocationsBefore = g_allocations.load();
+    alloc_test::StartCounting();
     for (auto _ : state) body();
-    const std::size_t allocations = g_allocations.load() - allocationsBefore;
+    const std::size_t allocations = alloc_test::StopCounting();
     state.SetItemsProcessed(state.iterations() * tweens);
     state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(tweens),
                                                         benchmark::Counter::kIsIterationInvariantRate |
