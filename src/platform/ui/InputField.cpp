@@ -64,11 +64,8 @@ void AppendClean(std::string& out, std::string_view in, int limit) {
 
 } // namespace
 
-InputField::InputField() {
-    if (UiSystem* ui = CurrentUi()) ui->AddWidget(*this);
-}
 InputField::~InputField() {
-    if (UiSystem* ui = CurrentUi()) ui->RemoveWidget(*this);
+    if (UiSystem* ui = CurrentUi()) ui->Forget(*this);
 }
 
 int InputField::CodePointCount() const { return CountCodePoints(_text); }

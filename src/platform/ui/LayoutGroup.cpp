@@ -27,11 +27,8 @@ template <class F> void ForEachLaidOut(const GameObject& group, F&& f) {
 
 } // namespace
 
-LayoutGroup::LayoutGroup() {
-    if (UiSystem* ui = CurrentUi()) ui->AddWidget(*this);
-}
 LayoutGroup::~LayoutGroup() {
-    if (UiSystem* ui = CurrentUi()) ui->RemoveWidget(*this);
+    if (UiSystem* ui = CurrentUi()) ui->Forget(*this);
 }
 
 void LayoutGroup::OnDisable() {
@@ -66,10 +63,7 @@ float LayoutGroup::ViewLength() const {
     return ScrollsVertically() ? size.y : size.x;
 }
 
-float LayoutGroup::MaxScroll() const {
-    const glm::vec2 size = UiFrame::Of(GetGameObject()).local.Size();
-    return std::max(0.0f, ContentLength() - (ScrollsVertically() ? size.y : size.x));
-}
+float LayoutGroup::MaxScroll() const { return std::max(0.0f, ContentLength() - ViewLength()); }
 
 void LayoutGroup::ScrollBy(float delta) {
     scrollOffset = std::clamp(scrollOffset + delta, 0.0f, MaxScroll());

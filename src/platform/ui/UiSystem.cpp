@@ -68,13 +68,6 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase(_sorted, &canvas);
 }
 
-void UiSystem::AddWidget(Component& widget) { _widgets.push_back(&widget); }
-
-void UiSystem::RemoveWidget(Component& widget) {
-    Forget(widget);
-    std::erase(_widgets, &widget);
-}
-
 void UiSystem::Forget(const Component& widget) {
     if (_press.target == &widget || _press.scroll == &widget) _press = {};
     if (_focused == &widget) _focused = nullptr;
@@ -139,15 +132,10 @@ GameObject* UiSystem::HitTest(glm::vec2 p) {
     return hit;
 }
 
-Component* UiSystem::HandlerFor(GameObject* hit, bool& blocked) const {
-    blocked = false;
+Component* UiSystem::HandlerFor(GameObject* hit) const {
     for (const Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent()) {
         bool interactable = false;
-        if (Component* w = WidgetOn(t->GetGameObject(), interactable)) {
-            if (interactable) return w;
-            blocked = true;
-            return nullptr;
-        }
+        if (Component* w = WidgetOn(t->GetGameObject(), interactable)) return interactable ? w : nullptr;
     }
     return nullptr;
 }
@@ -161,8 +149,7 @@ LayoutGroup* UiSystem::ScrollAround(const GameObject& o) {
 bool UiSystem::PointerDown(glm::vec2 screen) {
     EndPress();
     const glm::vec2 p = ScreenToCanvas(screen);
-    bool blocked = false;
-    Component* target = HandlerFor(HitTest(p), blocked);
+    Component* target = HandlerFor(HitTest(p));
     // A press anywhere but on the focused field ends its edit.
     if (_focused && target != _focused) SetFocus(nullptr);
     if (!target) return false;
@@ -264,9 +251,13 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
             if (auto* b = dynamic_cast<Button*>(w)) base.pressed = b->IsPressed();
             else base.pressed = _press.target == w && !_press.dragging && dynamic_cast<LayoutGroup*>(w) == nullptr;
         }
-        if (const Image* img = o.GetComponent<Image>(); img && img->Enabled()) {
+        auto add = [&](UiDrawKind kind) -> UiDrawItem& {
             UiDrawItem& item = out.emplace_back(base);
-            item.kind = UiDrawKind::Image;
+            item.kind = kind;
+            return item;
+        };
+        if (const Image* img = o.GetComponent<Image>(); img && img->Enabled()) {
+            UiDrawItem& item = add(UiDrawKind::Image);
             item.color = img->color;
             item.sprite = img->sprite;
             item.fill = img->fillAmount;
@@ -274,18 +265,15 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
             item.shape = img->shape;
         }
         if (const Slider* s = o.GetComponent<Slider>(); s && s->Enabled()) {
-            UiDrawItem& item = out.emplace_back(base);
-            item.kind = UiDrawKind::Slider;
+            UiDrawItem& item = add(UiDrawKind::Slider);
             item.fill = s->NormalizedValue();
         }
         if (const Toggle* t = o.GetComponent<Toggle>(); t && t->Enabled()) {
-            UiDrawItem& item = out.emplace_back(base);
-            item.kind = UiDrawKind::Toggle;
+            UiDrawItem& item = add(UiDrawKind::Toggle);
             item.fill = t->IsOn() ? 1.0f : 0.0f;
         }
         if (const InputField* f = o.GetComponent<InputField>(); f && f->Enabled()) {
-            UiDrawItem& item = out.emplace_back(base);
-            item.kind = UiDrawKind::InputField;
+            UiDrawItem& item = add(UiDrawKind::InputField);
             item.placeholder = f->Text().empty();
             item.text = item.placeholder ? std::string_view(f->placeholder) : std::string_view(f->Text());
             item.fontSize = f->fontSize;
@@ -294,8 +282,7 @@ void UiSystem::CollectDrawList(std::vector<UiDrawItem>& out) {
             item.align = TextAlign::Left;
         }
         if (const Label* l = o.GetComponent<Label>(); l && l->Enabled()) {
-            UiDrawItem& item = out.emplace_back(base);
-            item.kind = UiDrawKind::Label;
+            UiDrawItem& item = add(UiDrawKind::Label);
             item.color = l->color;
             item.text = l->text;
             item.fontSize = l->fontSize;

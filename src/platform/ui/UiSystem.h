@@ -37,7 +37,8 @@ struct UiDrawItem {
     bool interactable = true;
 };
 
-// Routes the pointer to widgets and lists what to draw. Widgets register themselves on creation.
+// Routes the pointer to widgets and lists what to draw. Widgets report when they are disabled or
+// destroyed, so no press or focus outlives them.
 //
 // Screen to canvas: the canvas keeps its 1080 x 1920 aspect and is fitted into the window,
 // scale = min(width / 1080, height / 1920), centred, the leftover band split evenly between both
@@ -79,13 +80,10 @@ public:
     // Registration, called by the widgets themselves.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
-    void AddWidget(Component& widget);
-    void RemoveWidget(Component& widget);
-    // The widget was disabled or deactivated: drop its press and focus.
+    // The widget was disabled, deactivated or destroyed: drop its press and focus.
     void Forget(const Component& widget);
     // Moves the focus; the previously focused field ends its edit.
     void SetFocus(InputField* field);
-    std::size_t WidgetCount() const { return _widgets.size(); }
 
 private:
     struct Press {
@@ -99,7 +97,7 @@ private:
     template <class Visit> void WalkObject(GameObject& object, const UiFrame& parent, const Rect* clip, Visit& visit);
     void SortCanvases();
     GameObject* HitTest(glm::vec2 canvas);
-    Component* HandlerFor(GameObject* hit, bool& blocked) const;
+    Component* HandlerFor(GameObject* hit) const;
     static LayoutGroup* ScrollAround(const GameObject& object);
     void DragSlider(Slider& slider, glm::vec2 canvas);
     void Scroll(LayoutGroup& group, glm::vec2 canvasDelta);
@@ -107,7 +105,6 @@ private:
 
     std::vector<Canvas*> _canvases;
     std::vector<Canvas*> _sorted;
-    std::vector<Component*> _widgets;
     Press _press;
     InputField* _focused = nullptr;
 };

@@ -15,12 +15,6 @@ UiSystem* CurrentUi() {
     World* w = World::CurrentOrNull();
     return w ? &w->Ui() : nullptr;
 }
-void AddWidget(Component& c) {
-    if (UiSystem* ui = CurrentUi()) ui->AddWidget(c);
-}
-void RemoveWidget(Component& c) {
-    if (UiSystem* ui = CurrentUi()) ui->RemoveWidget(c);
-}
 void Forget(const Component& c) {
     if (UiSystem* ui = CurrentUi()) ui->Forget(c);
 }
@@ -35,8 +29,7 @@ Canvas::~Canvas() {
 
 Rect UiRect::CanvasRect() const { return UiFrame::Of(GetGameObject()).CanvasRect(); }
 
-Button::Button() { AddWidget(*this); }
-Button::~Button() { RemoveWidget(*this); }
+Button::~Button() { Forget(*this); }
 
 bool Button::Click() {
     if (!interactable || !IsActiveAndEnabled()) return false;
@@ -49,8 +42,7 @@ void Button::OnDisable() {
     Forget(*this);
 }
 
-Slider::Slider() { AddWidget(*this); }
-Slider::~Slider() { RemoveWidget(*this); }
+Slider::~Slider() { Forget(*this); }
 
 float Slider::Clamp(float v) const {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
@@ -77,8 +69,7 @@ void Slider::SetNormalizedValue(float t) { SetValue(minValue + std::clamp(t, 0.0
 
 void Slider::OnDisable() { Forget(*this); }
 
-Toggle::Toggle() { AddWidget(*this); }
-Toggle::~Toggle() { RemoveWidget(*this); }
+Toggle::~Toggle() { Forget(*this); }
 
 void Toggle::SetIsOn(bool on) {
     if (on == _isOn) return;

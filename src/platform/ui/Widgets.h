@@ -101,7 +101,6 @@ public:
 // Clickable widget. Clicks arrive when a press that began on it ends on it, or by Click().
 class Button : public Component {
 public:
-    Button();
     ~Button() override;
     bool interactable = true;
     Event<> onClick;
@@ -117,7 +116,6 @@ private:
 
 class Slider : public Component {
 public:
-    Slider();
     ~Slider() override;
     float minValue = 0;
     float maxValue = 1;
@@ -139,7 +137,6 @@ private:
 
 class Toggle : public Component {
 public:
-    Toggle();
     ~Toggle() override;
     bool interactable = true;
     Event<bool> onValueChanged;
@@ -154,7 +151,6 @@ private:
 
 class InputField : public Component {
 public:
-    InputField();
     ~InputField() override;
     bool interactable = true;
     int characterLimit = 0; // 0 = none, else a count of code points
@@ -197,7 +193,6 @@ public:
     int constraintCount = 3; // grid columns
     bool scrollable = false;
     float scrollOffset = 0; // reference units along the layout axis
-    LayoutGroup();
     ~LayoutGroup() override;
     // Places the direct active children that have a UiRect, first child at the top-left corner;
     // the scroll offset is clamped to the content first. Children keep their pivots and, in rows
