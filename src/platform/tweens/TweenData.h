@@ -95,6 +95,14 @@ struct TweenExtra {
     bool fired = false;   // as a callback entry: ran in this loop
 };
 
+// False once the linked object is gone; unlinked tweens are always alive.
+inline bool LinkAlive(const TweenCore& c, const Registry* registry) {
+    return c.link.generation == 0 || (registry && registry->Lookup(c.link));
+}
+
+// The loop a finished tween rests on.
+inline int LastLoop(const TweenCore& c) { return c.loops > 1 ? c.loops - 1 : 0; }
+
 inline TweenCore& TweenEngine::Core(std::uint32_t i) { return _cores[i >> BLOCK_SHIFT][i & BLOCK_MASK]; }
 inline TweenExtra& TweenEngine::Extra(std::uint32_t i) { return _extras[i >> BLOCK_SHIFT][i & BLOCK_MASK]; }
 

@@ -16,14 +16,6 @@ inline float Eased(Ease ease, float t) {
     if (ease == Ease::Linear) return t <= 0 ? 0 : t >= 1 ? 1 : t;
     return Evaluate(ease, t);
 }
-
-inline bool LinkAlive(const TweenCore& c) {
-    if (c.link.generation == 0) return true;
-    const Registry* r = Registry::Current();
-    return r && r->Lookup(c.link);
-}
-
-inline int LastLoop(const TweenCore& c) { return c.loops > 1 ? c.loops - 1 : 0; }
 } // namespace
 
 TweenEngine::TweenEngine() = default;
@@ -85,7 +77,7 @@ void TweenEngine::Update(TweenUpdate mode, float dt) {
         const std::uint32_t i = ids[k];
         TweenCore& c = Core(i);
         if (c.state != SlotState::Alive || c.parent != NO_TWEEN || c.mode != m || !(c.flags & PLAYING)) continue;
-        if (c.link.generation != 0 && !(registry && registry->Lookup(c.link))) {
+        if (!LinkAlive(c, registry)) {
             Kill(i, false);
             continue;
         }
@@ -170,7 +162,7 @@ bool TweenEngine::Wrap(std::uint32_t i, TweenCore& c) {
 void TweenEngine::Finish(std::uint32_t i, TweenCore& c) {
     c.completedLoops = LastLoop(c);
     c.position = c.duration;
-    if (LinkAlive(c)) {
+    if (LinkAlive(c, Registry::Current())) {
         if (!(c.flags & STARTED)) Begin(i, c);
         Render(i, c, c.completedLoops, 1);
         if (c.state != SlotState::Alive) return;
@@ -219,7 +211,7 @@ void TweenEngine::Restart(std::uint32_t i) {
     c.position = -c.delay;
     c.completedLoops = 0;
     c.flags = static_cast<std::uint8_t>((c.flags | PLAYING) & ~COMPLETE);
-    if (!(c.flags & STARTED) || !LinkAlive(c)) return;
+    if (!(c.flags & STARTED) || !LinkAlive(c, Registry::Current())) return;
     if (c.kind == TweenKind::Sequence) {
         // Rewind only: callbacks at the very start wait for the delay like everything else.
         SeekChildren(i, 0, false);

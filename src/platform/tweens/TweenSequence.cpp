@@ -96,8 +96,7 @@ void TweenEngine::RenderChild(std::uint32_t k, TweenCore& c, TweenExtra& x, floa
         }
         return;
     }
-    const Registry* registry = Registry::Current();
-    if (c.link.generation != 0 && !(registry && registry->Lookup(c.link))) {
+    if (!LinkAlive(c, Registry::Current())) {
         Kill(k, false);
         return;
     }
@@ -119,7 +118,7 @@ void TweenEngine::RenderChild(std::uint32_t k, TweenCore& c, TweenExtra& x, floa
     } else {
         Begin(k, c);
     }
-    const int last = c.loops > 1 ? c.loops - 1 : 0;
+    const int last = LastLoop(c);
     int loop = last;
     float t = 1;
     if (c.duration > 0) {
