@@ -1,17 +1,11 @@
 #include "ads/AdsHandler.h"
 
+#include "common/PersistentInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
 
-void AdsHandler::Awake() {
-    if (Instance && Instance != this) {
-        eng::Destroy(GetGameObject());
-        return;
-    }
-    Instance = this;
-    eng::World::Current().DontDestroyOnLoad(GetGameObject());
-}
+void AdsHandler::Awake() { ClaimPersistentInstance(*this); }
 
 void AdsHandler::Start() {
     if (Instance != this) return;

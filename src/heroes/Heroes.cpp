@@ -1,18 +1,12 @@
 #include "heroes/Heroes.h"
 
+#include "common/PersistentInstance.h"
 #include "heroes/SavedChoice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
 
-void Heroes::Awake() {
-    if (Instance && Instance != this) {
-        eng::Destroy(GetGameObject());
-        return;
-    }
-    Instance = this;
-    eng::World::Current().DontDestroyOnLoad(GetGameObject());
-}
+void Heroes::Awake() { ClaimPersistentInstance(*this); }
 
 void Heroes::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -1,18 +1,12 @@
 #include "heroes/ToiletSkins.h"
 
+#include "common/PersistentInstance.h"
 #include "heroes/SavedChoice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
 
-void ToiletSkins::Awake() {
-    if (Instance && Instance != this) {
-        eng::Destroy(GetGameObject());
-        return;
-    }
-    Instance = this;
-    eng::World::Current().DontDestroyOnLoad(GetGameObject());
-}
+void ToiletSkins::Awake() { ClaimPersistentInstance(*this); }
 
 void ToiletSkins::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -1,16 +1,10 @@
 #include "quests/QuestsExecutor.h"
 
+#include "common/PersistentInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
-void QuestsExecutor::Awake() {
-    if (Instance && Instance != this) {
-        eng::Destroy(GetGameObject());
-        return;
-    }
-    Instance = this;
-    eng::World::Current().DontDestroyOnLoad(GetGameObject());
-}
+void QuestsExecutor::Awake() { ClaimPersistentInstance(*this); }
 
 void QuestsExecutor::OnDestroy() {
     if (Instance == this) Instance = nullptr;

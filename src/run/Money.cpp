@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "common/PersistentInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
@@ -22,14 +23,7 @@ int Saturate(std::int64_t value) {
 
 } // namespace
 
-void Money::Awake() {
-    if (Instance && Instance != this) {
-        eng::Destroy(GetGameObject());
-        return;
-    }
-    Instance = this;
-    eng::World::Current().DontDestroyOnLoad(GetGameObject());
-}
+void Money::Awake() { ClaimPersistentInstance(*this); }
 
 void Money::Start() {
     if (Instance != this) return;

@@ -1,5 +1,6 @@
 #include "shell/AudioController.h"
 
+#include "common/PersistentInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Audio.h"
@@ -29,13 +30,7 @@ std::string_view AudioController::GroupName(int group) {
 }
 
 void AudioController::Awake() {
-    if (Instance && Instance != this) {
-        eng::Destroy(GetGameObject());
-        return;
-    }
-    Instance = this;
-    eng::World::Current().DontDestroyOnLoad(GetGameObject());
-    ApplyVolumeSwitches();
+    if (ClaimPersistentInstance(*this)) ApplyVolumeSwitches();
 }
 
 void AudioController::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "shell/TransitionHandler.h"
 
+#include "common/PersistentInstance.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Random.h"
@@ -12,14 +13,7 @@ constexpr int OVERLAY_SORT_ORDER = 1000;
 
 } // namespace
 
-void TransitionHandler::Awake() {
-    if (Instance && Instance != this) {
-        eng::Destroy(GetGameObject());
-        return;
-    }
-    Instance = this;
-    eng::World::Current().DontDestroyOnLoad(GetGameObject());
-}
+void TransitionHandler::Awake() { ClaimPersistentInstance(*this); }
 
 void TransitionHandler::OnDestroy() {
     if (Instance == this) Instance = nullptr;
