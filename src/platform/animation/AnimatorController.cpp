@@ -92,11 +92,6 @@ AnimatorLayer& AnimatorLayer::SetDefaultState(std::string_view name) {
     return *this;
 }
 
-AnimatorLayer& AnimatorLayer::SetDefaultWeight(float weight) {
-    _defaultWeight = weight;
-    return *this;
-}
-
 int AnimatorLayer::FindState(std::int32_t hash) const {
     for (std::size_t i = 0; i < _states.size(); ++i)
         if (_states[i].hash == hash) return static_cast<int>(i);

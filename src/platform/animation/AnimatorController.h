@@ -79,7 +79,6 @@ public:
     AnimatorState& AddState(std::string name, float length, bool loop = false);
     AnimatorTransition& AddTransition(std::string from, std::string to);
     AnimatorLayer& SetDefaultState(std::string_view name);
-    AnimatorLayer& SetDefaultWeight(float weight);
 
     const std::string& Name() const { return _name; }
     float DefaultWeight() const { return _defaultWeight; }

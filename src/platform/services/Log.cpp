@@ -29,11 +29,6 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::SetStderrThreshold(LogLevel level) {
-    std::lock_guard lock(_mutex);
-    _threshold = level;
-}
-
 void Log::SetStderrEnabled(bool enabled) {
     std::lock_guard lock(_mutex);
     _stderr = enabled;

@@ -23,7 +23,6 @@ public:
 
     void Write(LogLevel level, std::string_view text);
 
-    void SetStderrThreshold(LogLevel level);
     void SetStderrEnabled(bool enabled);
     // The oldest kept lines are dropped past the capacity, so a long autoplay run stays bounded.
     void SetKeepLines(bool keep, std::size_t capacity = DEFAULT_KEPT_LINES);
