@@ -41,13 +41,14 @@ TextCache::TextCache() {
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : _texts) glDeleteTextures(1, &entry.text.texture);
-    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
+    for (TTF_Font* font : _fonts)
+        if (font) TTF_CloseFont(font);
     if (_ttfStarted) TTF_Quit();
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     // One face per weight, resized on demand: a face per size held megabytes of glyph caches.
-    auto& font = _fonts[{0, bold}];
+    TTF_Font*& font = _fonts[bold ? 1 : 0];
     int& size = _fontSize[bold ? 1 : 0];
     if (!font) {
         font = TTF_OpenFont((bold ? _boldPath : _regularPath).c_str(), pixelSize);
@@ -104,9 +105,11 @@ const TextCache::Text& TextCache::Get(std::string_view text, int pixelSize, bool
     static const Text NONE{};
     if (!Valid() || text.empty() || pixelSize <= 0) return NONE;
     pixelSize = std::max(pixelSize, MIN_PIXEL_SIZE);
+    // The key reuses one buffer: the text, then the layout as fixed-width bytes, so a text shown
+    // every frame costs no allocation to look up.
     _key.assign(text);
-    _key += '\x1f';
-    _key += std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(boxWidth) + "x" + std::to_string(boxHeight);
+    for (const int n : {pixelSize, bold ? 1 : 0, boxWidth, boxHeight})
+        _key.append(reinterpret_cast<const char*>(&n), sizeof n);
     auto it = _texts.find(_key);
     if (it == _texts.end())
         it = _texts.emplace(_key, Entry{Rasterise(std::string(text), pixelSize, bold, boxWidth, boxHeight), 0}).first;

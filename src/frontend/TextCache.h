@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,7 +48,7 @@ private:
     Text Rasterise(const std::string& text, int pixelSize, bool bold, int boxWidth, int boxHeight);
 
     std::string _regularPath, _boldPath;
-    std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    TTF_Font* _fonts[2] = {nullptr, nullptr}; // regular, bold
     int _fontSize[2] = {0, 0};
     std::unordered_map<std::string, Entry> _texts;
     std::string _key;

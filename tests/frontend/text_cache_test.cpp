@@ -1,0 +1,66 @@
+#include <cstdint>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "frontend/GlWindow.h"
+#include "frontend/TextCache.h"
+
+namespace {
+
+using frontend::TextCache;
+
+class TextCacheTest : public testing::Test {
+protected:
+    void SetUp() override {
+        frontend::GlWindow::Settings settings;
+        settings.width = 64;
+        settings.height = 64;
+        settings.offscreen = true;
+        ASSERT_TRUE(_window.Open(settings)) << _window.Error();
+        _cache.emplace();
+        if (!_cache->Valid()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    void TearDown() override { _cache.reset(); }
+    TextCache& Cache() { return *_cache; }
+
+    frontend::GlWindow _window;
+    std::optional<TextCache> _cache;
+};
+
+TEST_F(TextCacheTest, SameTextAndLayoutShareOneTexture) {
+    const GLuint first = Cache().Get("Score", 24, false, 200, 40).texture;
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(Cache().Get("Score", 24, false, 200, 40).texture, first);
+    EXPECT_EQ(Cache().Size(), 1u);
+}
+
+TEST_F(TextCacheTest, EachLayoutOfATextIsItsOwnEntry) {
+    const GLuint plain = Cache().Get("Score", 24, false, 200, 40).texture;
+    EXPECT_NE(Cache().Get("Score", 32, false, 200, 40).texture, plain);
+    EXPECT_NE(Cache().Get("Score", 24, true, 200, 40).texture, plain);
+    EXPECT_NE(Cache().Get("Score", 24, false, 300, 40).texture, plain);
+    EXPECT_NE(Cache().Get("Score", 24, false, 200, 60).texture, plain);
+    EXPECT_NE(Cache().Get("Score2", 24, false, 200, 40).texture, plain);
+    EXPECT_EQ(Cache().Size(), 6u);
+}
+
+TEST_F(TextCacheTest, UnusedTextsAreReleasedAndUsedOnesKept) {
+    Cache().Get("kept", 24, false, 200, 40);
+    Cache().Get("dropped", 24, false, 200, 40);
+    for (std::uint64_t frame = 0; frame <= TextCache::KEEP_UNUSED_FRAMES; ++frame) {
+        Cache().Get("kept", 24, false, 200, 40);
+        Cache().EndFrame();
+    }
+    EXPECT_EQ(Cache().Size(), 1u);
+    const GLuint kept = Cache().Get("kept", 24, false, 200, 40).texture;
+    EXPECT_NE(kept, 0u);
+    EXPECT_EQ(Cache().Size(), 1u);
+}
+
+TEST_F(TextCacheTest, EmptyTextHasNoTexture) {
+    EXPECT_EQ(Cache().Get("", 24, false, 200, 40).texture, 0u);
+    EXPECT_EQ(Cache().Size(), 0u);
+}
+
+} // namespace
