@@ -84,7 +84,11 @@ void SceneBatcher::Collect(eng::World& world, const View& view) {
 
     // Opaque lists draw front to back, so the depth test spares hidden pixels; blended ones back
     // to front, so they layer correctly.
-    const auto distance = [&](const Instance& i) { return glm::length(glm::vec3(i.model[3]) - view.eye); };
+    // Squared distances order the same as distances, without a square root per comparison.
+    const auto distance = [&](const Instance& i) {
+        const glm::vec3 d = glm::vec3(i.model[3]) - view.eye;
+        return glm::dot(d, d);
+    };
     for (std::size_t l = 0; l < LOOK_COUNT; ++l) {
         const bool blended = static_cast<Look>(l) == Look::LitBlended || static_cast<Look>(l) == Look::UnlitBlended;
         for (auto& list : _batches[l])

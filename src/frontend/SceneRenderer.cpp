@@ -86,18 +86,17 @@ void main() {
 } // namespace
 
 SceneRenderer::SceneRenderer() : _program(VERTEX_SHADER, FRAGMENT_SHADER) {
-    const GLuint p = _program.Id();
-    _uViewProj = glGetUniformLocation(p, "uViewProj");
-    _uEye = glGetUniformLocation(p, "uEye");
-    _uBend = glGetUniformLocation(p, "uBend");
-    _uLightDir = glGetUniformLocation(p, "uLightDir");
-    _uAmbient = glGetUniformLocation(p, "uAmbient");
-    _uFogColor = glGetUniformLocation(p, "uFogColor");
-    _uFog = glGetUniformLocation(p, "uFog");
-    _uLit = glGetUniformLocation(p, "uLit");
-    _uSmooth = glGetUniformLocation(p, "uSmooth");
-    _uShadow = glGetUniformLocation(p, "uShadow");
-    _uShadowPlane = glGetUniformLocation(p, "uShadowPlane");
+    _uViewProj = _program.Uniform("uViewProj");
+    _uEye = _program.Uniform("uEye");
+    _uBend = _program.Uniform("uBend");
+    _uLightDir = _program.Uniform("uLightDir");
+    _uAmbient = _program.Uniform("uAmbient");
+    _uFogColor = _program.Uniform("uFogColor");
+    _uFog = _program.Uniform("uFog");
+    _uLit = _program.Uniform("uLit");
+    _uSmooth = _program.Uniform("uSmooth");
+    _uShadow = _program.Uniform("uShadow");
+    _uShadowPlane = _program.Uniform("uShadowPlane");
 
     glGenBuffers(1, &_instanceBuffer);
     for (std::size_t s = 0; s < SHAPE_COUNT; ++s) {

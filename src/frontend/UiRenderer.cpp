@@ -159,16 +159,15 @@ void UiRenderer::Shape(const Quad& q) {
     if (size.x <= 0 || size.y <= 0 || q.color.a <= 0) return;
     const glm::vec4 shape{size, q.radius, SOLID};
     const glm::vec4 fill{static_cast<float>(q.fillMethod), q.fill, q.circle ? 1.0f : 0.0f, 0};
-    const glm::vec2 a = q.rect.min, b = q.rect.max;
-    const Vertex v00{a, {0, 0}, q.color, shape, fill}, v10{{b.x, a.y}, {1, 0}, q.color, shape, fill},
-        v11{b, {1, 1}, q.color, shape, fill}, v01{{a.x, b.y}, {0, 1}, q.color, shape, fill};
-    _vertices.insert(_vertices.end(), {v00, v10, v11, v00, v11, v01});
+    AddQuad(q.rect, q.color, shape, fill);
 }
 
 void UiRenderer::TextQuad(const TextCache::Text& text, const eng::Rect& r, glm::vec4 color) {
     SetTexture(text.texture);
-    const glm::vec4 shape{r.Size(), 0, TEXT};
-    const glm::vec4 fill{0};
+    AddQuad(r, color, {r.Size(), 0, TEXT}, glm::vec4(0));
+}
+
+void UiRenderer::AddQuad(const eng::Rect& r, glm::vec4 color, glm::vec4 shape, glm::vec4 fill) {
     const glm::vec2 a = r.min, b = r.max;
     const Vertex v00{a, {0, 0}, color, shape, fill}, v10{{b.x, a.y}, {1, 0}, color, shape, fill},
         v11{b, {1, 1}, color, shape, fill}, v01{{a.x, b.y}, {0, 1}, color, shape, fill};

@@ -44,6 +44,8 @@ private:
     };
     void Shape(const Quad& quad);
     void TextQuad(const TextCache::Text& text, const eng::Rect& rect, glm::vec4 color);
+    // Two triangles over `rect` (pixels) sharing one colour, shape and fill.
+    void AddQuad(const eng::Rect& rect, glm::vec4 color, glm::vec4 shape, glm::vec4 fill);
     void SetTexture(GLuint texture);
     void SetClip(bool clipped, const eng::Rect& pixels);
     void Flush();
