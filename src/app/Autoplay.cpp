@@ -44,6 +44,7 @@ Autoplay::Autoplay() : Autoplay(Options{}) {}
 
 Autoplay::Autoplay(Options options) : _options(options), _rng(options.seed) {
     _chunks.reserve(32);
+    _found.reserve(32);
     _threats.reserve(128);
     _coins.reserve(256);
 }
@@ -168,15 +169,14 @@ void Autoplay::Update(eng::World& world) {
     const float roadSpeed = spawner->movingSpeed * STEPS_PER_SECOND;
     const int lane = static_cast<int>(std::lround(movement->posSide / 2));
     if (_frame % CHUNK_REFRESH_FRAMES == 1 || _chunks.empty()) {
-        static thread_local std::vector<eng::GameObject*> found;
-        found.clear();
-        world.FindGameObjectsWithTag("Chunk", found);
+        _found.clear();
+        world.FindGameObjectsWithTag("Chunk", _found);
         _chunks.clear();
-        for (eng::GameObject* c : found) _chunks.emplace_back(c);
+        for (eng::GameObject* c : _found) _chunks.emplace_back(c);
     }
     // Far from anything it glances ahead now and then; close to a hazard it watches every frame.
     if (!_alert && _frame % 3 != 0) return;
-    Scan(world, heroX, roadSpeed);
+    Scan(heroX, roadSpeed);
     _alert = false;
     for (const Threat& t : _threats)
         if (t.lane == lane && t.kind != Hazard::Ramp && t.farX > heroX - HERO_HALF && TimeTo(t, heroX) < _options.reactionSeconds + 0.3f)
@@ -186,15 +186,15 @@ void Autoplay::Update(eng::World& world) {
     if (_gesture != Gesture::None) Feed(world);
 }
 
-void Autoplay::Scan(eng::World&, float heroX, float roadSpeed) {
+void Autoplay::Scan(float heroX, float roadSpeed) {
     _threats.clear();
     _coins.clear();
     auto laneOf = [&](float z) { return std::clamp(static_cast<int>(std::lround((_laneZ - z) / _laneWidth)), -1, 1); };
+    const float half = content::Library::Get().Data().tuning.road.chunkSize / 2;
     for (const auto& ref : _chunks) {
         const eng::GameObject* chunk = ref.Get();
         if (!chunk || chunk->GetTransform().ChildCount() <= content::BOOSTER_GROUP) continue;
         const float cx = chunk->GetTransform().Position().x;
-        const float half = content::Library::Get().Data().tuning.road.chunkSize / 2;
         if (cx + half < heroX - 2 || cx - half > heroX + LOOK_AHEAD) continue;
         const eng::Transform& chunkT = chunk->GetTransform();
         const eng::GameObject& obstacles = chunkT.GetChild(content::OBSTACLE_GROUP)->GetGameObject();

@@ -56,7 +56,7 @@ private:
     };
     enum class Gesture : std::uint8_t { None, Tap, Left, Right, Up, Down };
 
-    void Scan(eng::World& world, float heroX, float roadSpeed);
+    void Scan(float heroX, float roadSpeed);
     void Decide(float heroX, float roadSpeed, int lane, bool busy);
     bool LaneClear(int lane, float heroX, float horizon) const;
     bool RampBeside(int lane, float heroX) const;
@@ -81,6 +81,7 @@ private:
     float _laneWidth = 2;
     glm::vec2 _centre{540, 960};
     std::vector<eng::Ref<eng::GameObject>> _chunks;
+    std::vector<eng::GameObject*> _found; // the tag search's buffer, kept to spare an allocation
     std::vector<Threat> _threats;
     std::vector<glm::vec2> _coins; // x and lane of the ground coins ahead
     // Hazards already judged, so each gets one chance of being missed.
