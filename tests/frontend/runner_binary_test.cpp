@@ -49,16 +49,10 @@ protected:
         if (std::string(BINARY).empty() || !std::filesystem::exists(BINARY))
             GTEST_SKIP() << "the runner binary is not built yet";
     }
-    // Until the game's scenes are in, runner reports the missing scene and this test waits.
-    static void SkipWithoutScene(const Outcome& out, const char* scene) {
-        if (out.code != 0 && out.output.find("scene") != std::string::npos)
-            GTEST_SKIP() << "runner has no \"" << scene << "\" scene yet: " << out.output;
-    }
 };
 
 TEST_F(RunnerBinary, RunAfterAFewSecondsShowsRoadHeroAndScore) {
     const Outcome out = RunRunner("--autoplay --seconds 3", "run");
-    SkipWithoutScene(out, "Game");
     ASSERT_EQ(out.code, 0) << out.output;
     const frontend::Picture& p = out.picture;
     ASSERT_EQ(p.width, 540);
@@ -77,7 +71,6 @@ TEST_F(RunnerBinary, RunAfterAFewSecondsShowsRoadHeroAndScore) {
 
 TEST_F(RunnerBinary, MenuIsDrawnWithItsButton) {
     const Outcome out = RunRunner("--scene Menu --seconds 1", "menu");
-    SkipWithoutScene(out, "Menu");
     ASSERT_EQ(out.code, 0) << out.output;
     const frontend::Picture& p = out.picture;
     ASSERT_EQ(p.width, 540);
