@@ -107,15 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
         LimbCase{"Idle", 0.5f, Limb::LegL, DOWN, 0.999f}));
 
 TEST(HeroPoses, RunArmsSwingAgainstEachOtherAndAgainstTheLegOnTheirSide) {
+    int leaning = 0;
     for (float t = 0; t < 1; t += 0.05f) {
         const Pose p = Sampled("Run", t);
         const float armL = Direction(p, Limb::ArmL).z, armR = Direction(p, Limb::ArmR).z;
         const float legL = Direction(p, Limb::LegL).z;
         // Near the middle of a swing both limbs pass under the shoulder; the sign test needs a lean.
         if (std::fabs(armL - armR) < 0.2f) continue;
+        ++leaning;
         EXPECT_LT((armL - Direction(p, Limb::Torso).z) * (armR - Direction(p, Limb::Torso).z), 0) << t;
         EXPECT_LT((armL - armR) * (legL - Direction(p, Limb::LegR).z), 0) << t;
     }
+    // Most of the cycle has the arms apart; a clip that never swings them must not pass unchecked.
+    EXPECT_GE(leaning, 10);
 }
 
 TEST(HeroPoses, LoopsWrapWithoutASeamAndTheRunBobsTwicePerCycle) {
