@@ -285,8 +285,7 @@ std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOrStartFresh() {
         if (status == OpenStatus::Ok) return database;
         database.reset();
         _table.DeleteAll();
-        _table.TakeChanges(_frame);
-        _frame.Reset();
+        Discard();
         if (status == OpenStatus::Unavailable || attempt > 0) {
             Debug::LogError("Save store: cannot use " + _path + " (" + reason + "); progress is kept in memory only");
             return nullptr;

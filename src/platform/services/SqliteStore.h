@@ -41,6 +41,7 @@ private:
 
     std::unique_ptr<Database> OpenOrStartFresh();
     void HandOver();
+    // Forgets the changes not yet handed over.
     void Discard();
     // The writer thread alone uses the database after open, and closes it.
     void WriterLoop(std::unique_ptr<Database> database);

@@ -36,6 +36,11 @@ glm::vec2 DirectionOf(SwipeDirection d) {
     return {0, 0};
 }
 
+// Whole frames of 1/60 s, rounded up; the slack keeps an exact multiple from gaining a frame.
+int FramesIn(double seconds) {
+    return static_cast<int>(std::ceil(seconds / TestWorld::FRAME - 1e-6));
+}
+
 } // namespace
 
 TestWorld::TestWorld() : TestWorld(Options{}) {}
@@ -76,8 +81,7 @@ void TestWorld::RunFrames(int n, double dt) {
 }
 
 void TestWorld::RunSeconds(double seconds) {
-    const auto frames = static_cast<int>(std::ceil(seconds / FRAME - 1e-6));
-    RunFrames(frames);
+    RunFrames(FramesIn(seconds));
 }
 
 bool TestWorld::RunFixedSteps(int n) {
@@ -94,7 +98,7 @@ bool TestWorld::RunFixedSteps(int n) {
 
 bool TestWorld::RunUntil(const std::function<bool()>& pred, double maxSeconds) {
     if (pred()) return true;
-    const auto frames = static_cast<int>(std::ceil(maxSeconds / FRAME - 1e-6));
+    const int frames = FramesIn(maxSeconds);
     for (int i = 0; i < frames; ++i) {
         Frame(FRAME);
         if (pred()) return true;
