@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 
 namespace content {
