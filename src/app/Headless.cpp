@@ -16,6 +16,7 @@
 #include "platform/services/Audio.h"
 #include "platform/services/Services.h"
 #include "platform/services/SqliteStore.h"
+#include "platform/services/Tally.h"
 #include "run/GameManager.h"
 #include "run/Money.h"
 #include "run/PoliceZubbo.h"
@@ -59,6 +60,8 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
     for (int run = 0; run < options.runs; ++run) {
         world.LoadSceneNow(content::GAME_SCENE);
         bot.Reset();
+        eng::Tally* tally = eng::Tally::Current();
+        if (tally) tally->Clear();
         double startTime = -1;
         RunResult result;
         int frame = 0;
@@ -79,6 +82,9 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
             result.ending = result.revived ? "caught after a revive" : "caught without revive";
         else
             result.ending = startTime < 0 ? "never started" : "stopped at the time limit";
+        if (tally)
+            for (std::size_t i = 0; i < tally->Size(); ++i)
+                result.counts.emplace_back(std::string(tally->At(i).Name()), tally->At(i).value);
         report.runs.push_back(result);
         if (out) *out << FormatRunLine(run + 1, result) << '\n' << std::flush;
     }
@@ -89,6 +95,12 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return report;
+}
+
+long long RunResult::Count(const std::string& name) const {
+    for (const auto& [key, value] : counts)
+        if (key == name) return value;
+    return 0;
 }
 
 std::string FormatRunLine(int index, const RunResult& run) {
@@ -104,7 +116,9 @@ std::string FormatTotals(const HeadlessReport& report) {
     long long score = 0, coins = 0;
     double seconds = 0;
     nlohmann::json endings = nlohmann::json::object();
+    nlohmann::json counts = nlohmann::json::object();
     for (const RunResult& r : report.runs) {
+        for (const auto& [key, value] : r.counts) counts[key] = counts.value(key, 0LL) + value;
         score += r.score;
         coins += r.coins;
         seconds += r.gameSeconds;
@@ -115,6 +129,7 @@ std::string FormatTotals(const HeadlessReport& report) {
     j["totalCoins"] = coins;
     j["totalGameSeconds"] = std::round(seconds * 10) / 10;
     j["endings"] = endings;
+    j["counts"] = counts;
     j["wallet"] = report.wallet;
     j["simulatedSeconds"] = std::round(report.simulatedSeconds * 10) / 10;
     j["wallSeconds"] = std::round(report.wallSeconds * 1000) / 1000;

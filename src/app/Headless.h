@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -20,6 +21,9 @@ struct RunResult {
     double gameSeconds = 0; // from the first tap to the end of the run
     bool revived = false;
     std::string ending;     // how the run ended
+    // The run's named counters (eng::Tally): pickups per kind, fights, ability uses, ...
+    std::vector<std::pair<std::string, long long>> counts;
+    long long Count(const std::string& name) const;
 };
 
 struct HeadlessReport {

@@ -7,6 +7,7 @@
 #include "content/BackKey.h"
 #include "content/Content.h"
 #include "content/Effects.h"
+#include "content/GameHud.h"
 #include "content/Shapes.h"
 #include "content/Templates.h"
 #include "content/Ui.h"
@@ -36,118 +37,8 @@ namespace {
 
 using eng::Primitive;
 
-constexpr glm::vec4 DIM{0, 0, 0, 0.55f};
-constexpr glm::vec4 PANEL{0.12f, 0.14f, 0.22f, 0.95f};
-constexpr glm::vec4 GREEN{0.2f, 0.72f, 0.35f, 1};
-constexpr glm::vec4 BLUE{0.2f, 0.45f, 0.85f, 1};
-constexpr glm::vec4 GREY{0.4f, 0.42f, 0.48f, 1};
 // The chunk volumes run under the road; the zones sit at the same depth so nothing else meets them.
 constexpr float ZONE_DEPTH = 1.0f;
-
-struct Hud {
-    eng::Label* coins = nullptr;
-    eng::Label* score = nullptr;
-    eng::GameObject* pauseWindow = nullptr;
-    eng::Button* pause = nullptr;
-    eng::Button* resume = nullptr;
-    eng::Button* pauseMenu = nullptr;
-    eng::GameObject* reviveWindow = nullptr;
-    eng::GameObject* revivePanel = nullptr;
-    eng::Label* reviveTimer = nullptr;
-    eng::Button* video = nullptr;
-    eng::Button* giveUp = nullptr;
-    eng::GameObject* endWindow = nullptr;
-    eng::GameObject* scoreGroup = nullptr;
-    eng::GameObject* moneyGroup = nullptr;
-    eng::Label* endScore = nullptr;
-    eng::Label* endCoins = nullptr;
-    eng::Button* endMenu = nullptr;
-    eng::Button* restart = nullptr;
-    eng::GameObject* pinkEffect = nullptr;
-    eng::Button* ability = nullptr;
-    eng::Button* superAbility = nullptr;
-    eng::Label* abilityTimer = nullptr;
-    eng::Label* superAbilityTimer = nullptr;
-    eng::Image* abilityFill = nullptr;
-    eng::Image* superAbilityFill = nullptr;
-    eng::Image* abilityImage = nullptr;
-};
-
-eng::GameObject& Window(eng::GameObject& parent, std::string name) {
-    eng::GameObject& w = Panel(parent, std::move(name), {0, 0}, {1080, 1920}, DIM);
-    w.SetActive(false);
-    return w;
-}
-
-Hud BuildHud(eng::World& world) {
-    Hud h;
-    eng::GameObject& canvas = UiCanvas(world.CreateObject("Canvas"));
-    h.score = &Text(canvas, "ScoreText", "000000", {-280, 870}, {480, 100}, 72);
-    Text(canvas, "CoinIcon", "$", {160, 870}, {60, 100}, 64, {1, 0.8f, 0.15f, 1});
-    h.coins = &Text(canvas, "CoinText", "0", {300, 870}, {220, 100}, 64);
-    h.pause = &MakeButton(canvas, "PauseButton", "II", {470, 870}, {110, 110}, GREY);
-
-    eng::GameObject& pause = Window(canvas, "PauseWindow");
-    Localized(Text(pause, "PauseTitle", "Paused", {0, 300}, {800, 160}, 96), "paused");
-    h.resume = &Localized(MakeButton(pause, "ContinueButton", "Continue", {0, 60}, {560, 160}, GREEN), "continue");
-    h.pauseMenu = &Localized(MakeButton(pause, "PauseMenuButton", "Menu", {0, -160}, {560, 160}, GREY), "menu");
-    h.pauseWindow = &pause;
-
-    eng::GameObject& revive = Window(canvas, "ReviveWindow");
-    eng::GameObject& panel = Panel(revive, "RevivePanel", {0, 0}, {820, 1000}, PANEL);
-    Localized(Text(panel, "ReviveTitle", "Keep running?", {0, 360}, {760, 140}, 80), "keep_running");
-    h.reviveTimer = &Text(panel, "ReviveTimer", "3", {0, 130}, {300, 260}, 200, {1, 0.85f, 0.3f, 1});
-    h.video = &Localized(MakeButton(panel, "VideoButton", "Watch video", {0, -150}, {600, 160}, GREEN), "watch_video");
-    h.giveUp = &Localized(MakeButton(panel, "GiveUpButton", "No, thanks", {0, -360}, {480, 120}, GREY), "no_thanks");
-    h.reviveWindow = &revive;
-    h.revivePanel = &panel;
-
-    eng::GameObject& end = Window(canvas, "EndWindow");
-    Panel(end, "EndPanel", {0, 60}, {860, 1100}, PANEL);
-    Localized(Text(end, "EndTitle", "Caught!", {0, 480}, {760, 160}, 100, {1, 0.85f, 0.3f, 1}), "caught");
-    eng::GameObject& scoreGroup = Panel(end, "ScoreGroup", {0, 220}, {760, 140}, {0, 0, 0, 0.25f});
-    h.endScore = &Text(scoreGroup, "EndScoreText", "SCORE: 000000", {0, 0}, {740, 130}, 72);
-    eng::GameObject& moneyGroup = Panel(end, "MoneyGroup", {0, 40}, {760, 140}, {0, 0, 0, 0.25f});
-    h.endCoins = &Text(moneyGroup, "EndCoinsText", "+0", {0, 0}, {740, 130}, 72, {1, 0.8f, 0.15f, 1});
-    scoreGroup.SetActive(false);
-    moneyGroup.SetActive(false);
-    h.scoreGroup = &scoreGroup;
-    h.moneyGroup = &moneyGroup;
-    h.endMenu = &Localized(MakeButton(end, "MenuButton", "Menu", {-210, -330}, {360, 160}, GREY), "menu");
-    h.restart = &Localized(MakeButton(end, "RestartButton", "Again", {210, -330}, {360, 160}, GREEN), "again");
-    h.endWindow = &end;
-
-    eng::GameObject& pink = Panel(canvas, "PinkEffect", {0, 0}, {1080, 1920}, {1, 0.3f, 0.7f, 0.18f});
-    pink.SetActive(false);
-    h.pinkEffect = &pink;
-    h.ability = &MakeButton(canvas, "AbilityButton", "", {400, -700}, {200, 200}, BLUE);
-    h.abilityImage = h.ability->GetGameObject().GetComponent<eng::Image>();
-    eng::GameObject& fill = Panel(h.ability->GetGameObject(), "AbilityCooldown", {0, 0}, {200, 200}, {0, 0, 0, 0.5f});
-    h.abilityFill = fill.GetComponent<eng::Image>();
-    h.abilityFill->fillMethod = eng::FillMethod::Radial360;
-    h.abilityTimer = &Text(h.ability->GetGameObject(), "AbilityTimer", "", {0, 0}, {200, 100}, 56);
-    h.superAbility = &MakeButton(canvas, "SuperAbilityButton", "", {400, -460}, {170, 170}, {0.75f, 0.3f, 0.85f, 1});
-    eng::GameObject& superFill = Panel(h.superAbility->GetGameObject(), "SuperAbilityCooldown", {0, 0}, {170, 170}, {0, 0, 0, 0.5f});
-    h.superAbilityFill = superFill.GetComponent<eng::Image>();
-    h.superAbilityFill->fillMethod = eng::FillMethod::Radial360;
-    h.superAbilityTimer = &Text(h.superAbility->GetGameObject(), "SuperAbilityTimer", "", {0, 0}, {170, 90}, 48);
-    h.ability->GetGameObject().SetActive(false);
-    h.superAbility->GetGameObject().SetActive(false);
-
-    // The pursuer's countdown label of the effect pack; nothing in the run shows it.
-    eng::GameObject& pursuerTimer = Panel(canvas, "PursuerTimer", {0, 700}, {400, 80}, {0, 0, 0, 0.3f});
-    auto& slider = pursuerTimer.AddComponent<eng::Slider>();
-    slider.interactable = false;
-    auto& countdown = pursuerTimer.AddComponent<CountdownTimer>();
-    countdown.startValue = 20;
-    countdown.slider = &slider;
-    auto& zubbo = pursuerTimer.AddComponent<TimerZubbo>();
-    zubbo.timer = &countdown;
-    zubbo.slider = &slider;
-    zubbo._text = &Text(pursuerTimer, "PursuerTimerText", "20s", {0, 0}, {400, 80}, 48);
-    pursuerTimer.SetActive(false);
-    return h;
-}
 
 eng::VirtualCamera& Camera(eng::World& world, std::string name, const CameraTuning& t, int priority) {
     eng::GameObject& o = world.CreateObject(std::move(name));

@@ -10,6 +10,7 @@
 #include "platform/services/MemoryStore.h"
 #include "platform/services/Random.h"
 #include "platform/services/ScriptedAdsSdk.h"
+#include "platform/services/Tally.h"
 
 namespace eng {
 
@@ -32,6 +33,7 @@ template <class F> void ForEachInReleaseOrder(Services& s, F&& f) {
     f(&Localization::Current, &Localization::SetCurrent, s.localization);
     f(&AudioOutput::Current, &AudioOutput::SetCurrent, s.audio);
     f(&Device::Current, &Device::SetCurrent, s.device);
+    f(&Tally::Current, &Tally::SetCurrent, s.tally);
     f(&Random::Current, &Random::SetCurrent, s.random);
     f(&Clock::Current, &Clock::SetCurrent, s.clock);
     f(&Log::Current, &Log::SetCurrent, s.log);
@@ -46,7 +48,7 @@ void ReleaseInOrder(Services& s) {
 
 } // namespace
 
-Services::Services() = default;
+Services::Services() : tally(std::make_unique<Tally>()) {}
 
 Services::~Services() {
     ReleaseInOrder(*this);
@@ -65,6 +67,7 @@ Services& Services::operator=(Services&& other) noexcept {
         localization = std::move(other.localization);
         ads = std::move(other.ads);
         device = std::move(other.device);
+        tally = std::move(other.tally);
     }
     return *this;
 }
@@ -78,6 +81,7 @@ void Services::MakeCurrent() {
     Localization::SetCurrent(localization.get());
     RewardedAdsSdk::SetCurrent(ads.get());
     Device::SetCurrent(device.get());
+    Tally::SetCurrent(tally.get());
 }
 
 void Services::ClearCurrent() {

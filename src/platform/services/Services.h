@@ -12,6 +12,7 @@ class Localization;
 class RewardedAdsSdk;
 class Device;
 class Log;
+class Tally;
 
 // The platform services a world runs with. The game and the test world choose the back-ends.
 struct Services {
@@ -30,6 +31,7 @@ struct Services {
     std::unique_ptr<Localization> localization;
     std::unique_ptr<RewardedAdsSdk> ads;
     std::unique_ptr<Device> device;
+    std::unique_ptr<Tally> tally;
 
     // Points every service façade (Prefs, Debug, Clock::Current, ...) at these back-ends.
     void MakeCurrent();

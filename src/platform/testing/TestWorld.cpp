@@ -13,6 +13,7 @@
 #include "platform/services/Random.h"
 #include "platform/services/ScriptedAdsSdk.h"
 #include "platform/services/Services.h"
+#include "platform/services/Tally.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 
@@ -62,6 +63,7 @@ RecordingAudio& TestWorld::Audio() { return Headless<RecordingAudio>(_world->Get
 ScriptedAdsSdk& TestWorld::Ads() { return Headless<ScriptedAdsSdk>(_world->GetServices().ads, "scripted ads SDK"); }
 Log& TestWorld::GetLog() { return Headless<Log>(_world->GetServices().log, "log"); }
 Device& TestWorld::GetDevice() { return Headless<Device>(_world->GetServices().device, "device"); }
+Tally& TestWorld::Counts() { return Headless<Tally>(_world->GetServices().tally, "tally"); }
 Localization& TestWorld::GetLocalization() {
     return Headless<Localization>(_world->GetServices().localization, "localization");
 }

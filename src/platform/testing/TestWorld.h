@@ -21,6 +21,7 @@ class ScriptedAdsSdk;
 class Log;
 class Device;
 class Localization;
+class Tally;
 
 enum class SwipeDirection { Left, Right, Up, Down };
 
@@ -57,6 +58,7 @@ public:
     ScriptedAdsSdk& Ads();
     Log& GetLog();
     Device& GetDevice();
+    Tally& Counts();
     Localization& GetLocalization();
 
     // Running. After every frame the layout groups are arranged, as drawing would.
