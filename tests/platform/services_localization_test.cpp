@@ -91,6 +91,22 @@ TEST_F(LocalizationTables, BadTablesAreLoggedAndShowKeys) {
     EXPECT_TRUE(captured.log.Contains(LogLevel::Error, "cannot read"));
 }
 
+TEST_F(LocalizationTables, PartsOfALocaleMergeFromItsFolderInNameOrder) {
+    std::filesystem::create_directories(dir.File("en"));
+    dir.Write("en/b_menu.json", R"({"shop":"Shop","play":"Play!"})");
+    dir.Write("en/a_run.json", R"({"jump":"Jump"})");
+    dir.Write("en/notes.txt", R"({"ignored":"yes"})");
+    Localization l = Ready();
+    EXPECT_EQ(l.Get("score"), "Score");
+    EXPECT_EQ(l.Get("shop"), "Shop");
+    EXPECT_EQ(l.Get("jump"), "Jump");
+    EXPECT_EQ(l.Get("play"), "Play!") << "a part's text replaces the main table's";
+    EXPECT_TRUE(captured.log.Contains(LogLevel::Warning, "\"play\" given twice"));
+    EXPECT_FALSE(l.HasKey("ignored"));
+    l.SetSelectedLocale("ru");
+    EXPECT_EQ(l.Get("play"), "Играть") << "a locale without a folder keeps its one file";
+}
+
 TEST(LocalizationData, ShippedTablesHaveTheSameKeysAndTheMenuTexts) {
     const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path() / "../../data/locale";
     testutil::CapturedLog captured;
@@ -117,6 +133,14 @@ TEST(LocalizationData, ShippedTablesHaveTheSameKeysAndTheMenuTexts) {
         return out;
     };
     EXPECT_EQ(keys("en.json"), keys("ru.json"));
+    // Each part's own table has its counterpart with the same keys.
+    if (std::filesystem::is_directory(data / "en"))
+        for (const auto& entry : std::filesystem::directory_iterator(data / "en")) {
+            const std::string name = entry.path().filename().string();
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(std::filesystem::exists(data / "ru" / name));
+            EXPECT_EQ(keys(("en/" + name).c_str()), keys(("ru/" + name).c_str()));
+        }
     EXPECT_TRUE(captured.log.Lines().empty()) << ::testing::PrintToString(captured.log.Lines());
 }
 

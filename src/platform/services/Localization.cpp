@@ -1,6 +1,7 @@
 #include "platform/services/Localization.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -34,29 +35,43 @@ void Localization::Poll() {
     SelectedLocaleChanged.Invoke();
 }
 
-Localization::Table Localization::LoadTable(const std::string& code) const {
-    Table table;
-    const std::string path = _directory + "/" + code + ".json";
+void Localization::MergeFile(const std::string& path, Table& table) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        Debug::LogError("Localization: cannot read " + path + "; \"" + code + "\" texts show their keys");
-        return table;
+        Debug::LogError("Localization: cannot read " + path + "; its texts show their keys");
+        return;
     }
     std::stringstream text;
     text << file.rdbuf();
     std::optional<nlohmann::json> json = ParseJson(text.str(), path);
-    if (!json) return table;
+    if (!json) return;
     if (!json->is_object()) {
         Debug::LogError("Localization: " + path + " is not an object of key -> text");
-        return table;
+        return;
     }
     for (auto& [key, value] : json->items()) {
-        if (value.is_string()) {
-            table.emplace(key, value.get<std::string>());
-        } else {
+        if (!value.is_string()) {
             Debug::LogWarning("Localization: " + path + ": \"" + key + "\" is not a text; skipped");
+            continue;
         }
+        auto [it, added] = table.insert_or_assign(key, value.get<std::string>());
+        if (!added) Debug::LogWarning("Localization: " + path + ": \"" + key + "\" given twice; the later text wins");
     }
+}
+
+// A locale is <code>.json plus every <code>/*.json beside it, in name order, so each part of the
+// game ships its own texts.
+Localization::Table Localization::LoadTable(const std::string& code) const {
+    Table table;
+    MergeFile(_directory + "/" + code + ".json", table);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(_directory) / code;
+    if (!std::filesystem::is_directory(folder, error)) return table;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) MergeFile(path.string(), table);
     return table;
 }
 

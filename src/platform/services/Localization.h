@@ -48,6 +48,8 @@ private:
     using Table = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
 
     Table LoadTable(const std::string& code) const;
+    // Adds one file's key -> text pairs; a later file's key replaces an earlier one, with a warning.
+    static void MergeFile(const std::string& path, Table& table);
     const Table* SelectedTable() const;
 
     std::string _directory;
