@@ -1,5 +1,4 @@
 #pragma once
-#include <cmath>
 #include <string>
 
 #include "common/Enums.h"
@@ -19,5 +18,6 @@ struct Toilet {
     std::string InventoryIcon;
     std::string ShopIcon;
 
-    int FinalPrice() const { return static_cast<int>(std::nearbyint(static_cast<float>(Price))); }
+    // Toilets carry no discount: the price as it stands, at any size.
+    int FinalPrice() const { return Price; }
 };
