@@ -30,6 +30,7 @@ public:
         float swipePixels = 90;
         // Play from the menu and again from the end window, pressing their buttons like a finger.
         bool navigateMenus = false;
+        float reviveShare = 0.5f; // share of runs in which it takes the revive offer
     };
 
     enum class Phase { WaitingToStart, Running, Reviving, Ended };

@@ -1,84 +1,169 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include <CLI/CLI.hpp>
+
+#include "content/Content.h"
 
 namespace app {
 
 namespace {
 
-template <class T> bool Number(const std::string& text, T& out, T min, T max) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < min || value > max) return false;
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(value)) return false;
-    out = value;
-    return true;
+// A number in [min, max], with the error naming what was expected ("nan" and "inf" included).
+template <class T> CLI::Validator Within(T min, T max, std::string what) {
+    return CLI::Validator(
+        [min, max, what](std::string& text) -> std::string {
+            T value{};
+            if (!CLI::detail::lexical_cast(text, value)) return "expected " + what + ", got \"" + text + "\"";
+            if constexpr (std::is_floating_point_v<T>)
+                if (!std::isfinite(value)) return "expected " + what + ", got \"" + text + "\"";
+            if (value < min || value > max) return "expected " + what + ", got \"" + text + "\"";
+            return {};
+        },
+        "", "within");
+}
+
+CLI::Validator NotEmpty(std::string what) {
+    return CLI::Validator(
+        [what](std::string& text) -> std::string { return text.empty() ? "expected " + what + ", got \"\"" : ""; }, "",
+        "not empty");
+}
+
+CLI::Validator SceneName() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const auto& names = content::SCENE_NAMES;
+            if (std::find(names.begin(), names.end(), std::string_view(text)) != names.end()) return {};
+            std::string known;
+            for (const char* name : names) known += std::string(known.empty() ? "" : ", ") + name;
+            return "unknown scene \"" + text + "\"; the scenes are " + known;
+        },
+        "", "scene");
+}
+
+// The help shows each option's value and default; what it needs or excludes is in its text.
+class Formatter : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* opt) const override {
+        std::string out;
+        if (opt->get_type_size() == 0) return out;
+        if (!opt->get_type_name().empty()) out += " " + opt->get_type_name();
+        if (!opt->get_default_str().empty()) out += " (" + opt->get_default_str() + ")";
+        return out;
+    }
+};
+
+// One line per option; the groups are the sections of --help.
+void DeclareOptions(CLI::App& parser, CommandLine& cl) {
+    const char* WINDOW = "Window (not with --headless)";
+    const char* HEADLESS = "Headless";
+    const char* GAME = "Game";
+    const char* BOT = "Autoplay bot";
+
+    CLI::Option* headless = parser.add_flag("--headless", cl.headless, "Play with no window (needs --autoplay)")->group(HEADLESS);
+    CLI::Option* autoplay =
+        parser.add_flag("--autoplay", cl.autoplay,
+                        "The bot plays: headless it plays --runs runs; in a window it also presses Play and Again")
+            ->group(BOT);
+    headless->needs(autoplay);
+    parser.add_option("--runs", cl.runs, "Runs to play (with --headless)")
+        ->check(Within(1, 1000000, "a whole number of runs from 1"))
+        ->type_name("N")
+        ->capture_default_str()
+        ->needs(headless)
+        ->group(HEADLESS);
+    parser.add_option("--seed", cl.seed, "Seed of the road and the bot; the same seed plays the same runs")
+        ->check(Within(0u, 0xFFFFFFFFu, "a whole number from 0 to 4294967295"))
+        ->type_name("S")
+        ->capture_default_str()
+        ->group(GAME);
+    parser.add_option("--revive-share", cl.reviveShare, "Share of runs in which the bot takes the revive offer, 0 to 1 (with --autoplay)")
+        ->check(Within(0.0, 1.0, "a share from 0 to 1"))
+        ->type_name("F")
+        ->capture_default_str()
+        ->needs(autoplay)
+        ->group(BOT);
+    parser.add_option("--save", cl.savePath, "Save file (default: the per-user folder; headless: in memory)")
+        ->check(NotEmpty("a file name"))
+        ->type_name("FILE")
+        ->group(GAME);
+    parser.add_option("--scene", cl.scene, "First scene: Menu (default) or Game, straight into a run")
+        ->check(SceneName())
+        ->type_name("NAME")
+        ->group(GAME);
+    parser.add_flag("--dev-keys", cl.devKeys, "Developer shortcuts (W revives during the revive offer)")->group(GAME);
+    parser.add_flag("--verbose", cl.verbose, "Print the developer log too, not only warnings and errors")->group(GAME);
+
+    CLI::Option* offscreen =
+        parser.add_flag("--offscreen", cl.offscreen, "Draw with no display (SDL's offscreen driver), frames of 1/60 s")
+            ->excludes(headless)
+            ->group(WINDOW);
+    parser.add_flag("--fullscreen", cl.fullscreen, "Fill the desktop (not with --offscreen)")->excludes(headless)->excludes(offscreen)->group(WINDOW);
+    parser.add_option("--width", cl.width, "Window width in pixels")
+        ->check(Within(64, 16384, "a width in pixels from 64"))
+        ->type_name("W")
+        ->capture_default_str()
+        ->excludes(headless)
+        ->group(WINDOW);
+    parser.add_option("--height", cl.height, "Window height in pixels")
+        ->check(Within(64, 16384, "a height in pixels from 64"))
+        ->type_name("H")
+        ->capture_default_str()
+        ->excludes(headless)
+        ->group(WINDOW);
+    parser.add_option("--seconds", cl.seconds, "Close after this many seconds (0: when the window closes)")
+        ->check(Within(0.0, 1e9, "a number of seconds, 0 or more"))
+        ->type_name("T")
+        ->excludes(headless)
+        ->group(WINDOW);
+    parser.add_option("--screenshot", cl.screenshotPath, "Write the last frame to this PNG file")
+        ->check(NotEmpty("a file name"))
+        ->type_name("FILE")
+        ->excludes(headless)
+        ->group(WINDOW);
+    parser.add_flag("--stats", cl.stats, "Print frame-time percentiles, draw calls and memory at exit")
+        ->excludes(headless)
+        ->group(WINDOW);
+}
+
+void Describe(CLI::App& parser) {
+    parser.footer("Examples:\n"
+                  "  runner                                         play in a window\n"
+                  "  runner --headless --autoplay --runs 20 --seed 1  the bot plays 20 runs, prints a summary\n"
+                  "  runner --offscreen --autoplay --scene Game --seconds 9 --screenshot run.png");
+    auto formatter = std::make_shared<Formatter>();
+    formatter->column_width(26);
+    parser.formatter(formatter);
 }
 
 } // namespace
 
-const char* Usage() {
-    return "usage: runner [--headless] [--autoplay] [--runs N] [--seed S] [--save FILE] [--dev-keys] [--scene NAME]\n"
-           "              [--offscreen] [--fullscreen] [--stats] [--seconds T] [--screenshot FILE]\n"
-           "              [--width W] [--height H]\n";
-}
-
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= args.size()) {
-                error = flag + " needs a value";
-                return false;
-            }
-            v = args[++i];
-            return true;
-        };
-        auto bad = [&](const std::string& v, const char* what) {
-            error = flag + ": " + what + ", got \"" + v + "\"";
-            return false;
-        };
-        std::string v;
-        if (flag == "--headless") out.headless = true;
-        else if (flag == "--autoplay") out.autoplay = true;
-        else if (flag == "--dev-keys") out.devKeys = true;
-        else if (flag == "--offscreen") out.offscreen = true;
-        else if (flag == "--fullscreen") out.fullscreen = true;
-        else if (flag == "--stats") out.stats = true;
-        else if (flag == "--help" || flag == "-h") out.help = true;
-        else if (flag == "--runs") {
-            if (!value(v)) return false;
-            if (!Number(v, out.runs, 1, 1000000)) return bad(v, "expected a whole number of runs from 1");
-        } else if (flag == "--seed") {
-            if (!value(v)) return false;
-            if (!Number(v, out.seed, 0u, 0xFFFFFFFFu)) return bad(v, "expected a whole number from 0 to 4294967295");
-        } else if (flag == "--seconds") {
-            if (!value(v)) return false;
-            if (!Number(v, out.seconds, 0.0, 1e9)) return bad(v, "expected a number of seconds, 0 or more");
-        } else if (flag == "--width") {
-            if (!value(v)) return false;
-            if (!Number(v, out.width, 64, 16384)) return bad(v, "expected a width in pixels from 64");
-        } else if (flag == "--height") {
-            if (!value(v)) return false;
-            if (!Number(v, out.height, 64, 16384)) return bad(v, "expected a height in pixels from 64");
-        } else if (flag == "--save") {
-            if (!value(out.savePath)) return false;
-            if (out.savePath.empty()) return bad(out.savePath, "expected a file name");
-        } else if (flag == "--screenshot") {
-            if (!value(out.screenshotPath)) return false;
-            if (out.screenshotPath.empty()) return bad(out.screenshotPath, "expected a file name");
-        } else if (flag == "--scene") {
-            if (!value(out.scene)) return false;
-            if (out.scene.empty()) return bad(out.scene, "expected a scene name");
-        } else {
-            error = "unknown flag " + flag;
-            return false;
-        }
+    CLI::App parser("A three-lane endless runner.", "runner");
+    DeclareOptions(parser, out);
+    Describe(parser);
+    // CLI11 reads its vector from the back.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        parser.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out.help = true;
+    } catch (const CLI::ParseError& e) {
+        error = e.what();
+        return false;
     }
     return true;
+}
+
+std::string HelpText() {
+    CommandLine ignored;
+    CLI::App parser("A three-lane endless runner.", "runner");
+    DeclareOptions(parser, ignored);
+    Describe(parser);
+    return parser.help();
 }
 
 } // namespace app

@@ -4,7 +4,8 @@
 
 namespace app {
 
-// The `runner` executable's flags.
+// The `runner` executable's options. To add one: a field here, one line in DeclareOptions
+// (src/app/CommandLine.cpp) with its help text, and a row in README.md's option list.
 struct CommandLine {
     bool headless = false;
     bool autoplay = false;
@@ -20,11 +21,16 @@ struct CommandLine {
     std::string screenshotPath;
     int width = 540;
     int height = 960;
+    bool verbose = false;
+    // Share of runs in which the autoplay bot takes the revive offer.
+    double reviveShare = 0.5;
     bool help = false;
 };
 
-// False with a message naming the flag on an unknown flag, a missing value or a bad number.
+// False with a one-line message on an unknown option, a missing or bad value, an option used
+// without the one it needs, or two that exclude each other. `--help` sets `help` and succeeds.
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
-const char* Usage();
+// Every option with its help text, as `runner --help` prints it.
+std::string HelpText();
 
 } // namespace app

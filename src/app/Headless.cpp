@@ -13,6 +13,7 @@
 #include "content/Content.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Services.h"
 #include "platform/services/SqliteStore.h"
@@ -31,7 +32,9 @@ std::unique_ptr<eng::Services> MakeServices(const HeadlessOptions& options) {
     auto services = eng::Services::MakeHeadless(options.seed);
     // Nobody listens in a headless session, and a recording of every sound would only grow.
     services->audio = std::make_unique<eng::SilentAudio>();
+    services->log = std::make_unique<eng::Log>(options.logThreshold, true);
     if (!options.savePath.empty()) services->store = std::make_unique<eng::SqliteStore>(options.savePath);
+    if (options.configureServices) options.configureServices(*services);
     return services;
 }
 
@@ -53,7 +56,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
     world.LoadSceneNow(options.firstScene.empty() ? content::MENU_SCENE : options.firstScene);
     world.Step(FRAME);
 
-    Autoplay::Options botOptions;
+    Autoplay::Options botOptions = options.bot;
     botOptions.seed = options.seed;
     Autoplay bot(botOptions);
     const int maxFrames = static_cast<int>(std::ceil(options.maxRunSeconds / FRAME));

@@ -1,8 +1,16 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "app/Autoplay.h"
+#include "platform/services/Log.h"
+
+namespace eng {
+struct Services;
+}
 
 namespace app {
 
@@ -13,6 +21,10 @@ struct HeadlessOptions {
     std::string firstScene = "Menu";
     bool autoplay = true;
     double maxRunSeconds = 1800; // game time after which a run is called off
+    Autoplay::Options bot;       // its seed is `seed`
+    eng::LogLevel logThreshold = eng::LogLevel::Warning; // lines from this level up go to stderr
+    // Runs once the services exist, before the world starts (an option that changes a service).
+    std::function<void(eng::Services&)> configureServices;
 };
 
 struct RunResult {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 namespace eng {
 class World;
@@ -8,6 +9,7 @@ namespace content {
 
 inline constexpr const char* MENU_SCENE = "Menu";
 inline constexpr const char* GAME_SCENE = "Game";
+inline constexpr std::array<const char*, 2> SCENE_NAMES{MENU_SCENE, GAME_SCENE};
 
 // Registers the "Menu" and "Game" scenes with the world.
 void RegisterScenes(eng::World& world);

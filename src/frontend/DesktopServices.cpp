@@ -34,15 +34,16 @@ std::string SystemLanguage() {
 
 } // namespace
 
-std::unique_ptr<eng::Services> MakeDesktopServices(const std::string& savePath, unsigned seed) {
+std::unique_ptr<eng::Services> MakeDesktopServices(const std::string& savePath, unsigned seed, eng::LogLevel logThreshold) {
     auto s = std::make_unique<eng::Services>();
-    s->log = std::make_unique<eng::Log>(eng::LogLevel::Info, false);
+    s->log = std::make_unique<eng::Log>(logThreshold, false);
     // The store and the others log while starting, so the log is current from here on.
     eng::Log::SetCurrent(s->log.get());
+    // Audio first: it holds stderr back while the sound drivers probe, before any thread starts.
+    s->audio = std::make_unique<MixerAudio>();
     s->store = std::make_unique<eng::SqliteStore>(savePath);
     s->clock = std::make_unique<eng::SystemClock>();
     s->random = std::make_unique<eng::Random>(seed);
-    s->audio = std::make_unique<MixerAudio>();
     s->localization = std::make_unique<eng::Localization>(RUNNER_DATA_DIR "/locale");
     s->ads = std::make_unique<eng::SimulatedAdsSdk>();
     s->device = std::make_unique<eng::Device>();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/services/Log.h"
+
 namespace eng {
 class World;
 struct Services;
@@ -21,6 +23,9 @@ struct Options {
     std::string savePath;       // empty = SDL_GetPrefPath("Runner", "Runner") + "save.db"
     bool autoplay = false;
     unsigned seed = 0;
+    eng::LogLevel logThreshold = eng::LogLevel::Warning; // lines from this level up go to stderr
+    // Runs once the services exist, before the world starts (an option that changes a service).
+    std::function<void(eng::Services&)> configureServices;
     std::function<void(eng::World&)> registerScenes;
     std::function<void(eng::World&)> boot;
     std::function<void(eng::World&)> beforeStep; // called every frame before the world steps
@@ -30,6 +35,7 @@ struct Options {
 int Run(const Options& options);
 // False on a machine with no display to open a window on.
 bool DisplayAvailable();
-std::unique_ptr<eng::Services> MakeDesktopServices(const std::string& savePath, unsigned seed);
+std::unique_ptr<eng::Services> MakeDesktopServices(const std::string& savePath, unsigned seed,
+                                                   eng::LogLevel logThreshold = eng::LogLevel::Warning);
 
 } // namespace frontend

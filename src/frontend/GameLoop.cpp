@@ -68,7 +68,9 @@ bool GameLoop::Start() {
         SDL_free(pref);
     }
 
-    _world = std::make_unique<eng::World>(MakeDesktopServices(_savePath, _options.seed));
+    auto services = MakeDesktopServices(_savePath, _options.seed, _options.logThreshold);
+    if (_options.configureServices) _options.configureServices(*services);
+    _world = std::make_unique<eng::World>(std::move(services));
     _scene = std::make_unique<SceneRenderer>();
     _post = std::make_unique<PostPass>();
     _ui = std::make_unique<UiRenderer>();

@@ -7,6 +7,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include "frontend/ClipSynth.h"
+#include "frontend/StderrCapture.h"
 #include "platform/services/Log.h"
 
 namespace frontend {
@@ -17,8 +18,12 @@ int PitchKey(float pitch) { return static_cast<int>(std::lround(pitch * 1000)); 
 } // namespace
 
 MixerAudio::MixerAudio() : _channels(CHANNELS) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(ClipSynth::SAMPLE_RATE, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
+    // Sound drivers print their probing of missing devices straight to stderr.
+    StderrCapture capture;
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudioDevice(ClipSynth::SAMPLE_RATE, AUDIO_S16SYS, 1, 512, nullptr, 0) == 0;
+    for (const std::string& line : capture.Finish()) eng::Debug::Log("audio driver: " + line);
+    if (!opened) {
         eng::Debug::LogWarning(std::string("audio: no output device (") + SDL_GetError() + "), playing silently");
         return;
     }

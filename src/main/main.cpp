@@ -5,6 +5,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "app/Session.h"
 #include "content/Content.h"
 #include "content/Data.h"
 #include "platform/core/World.h"
@@ -29,6 +30,7 @@ int RunWindowed(const app::CommandLine& cl) {
     options.savePath = cl.savePath;
     options.autoplay = cl.autoplay;
     options.seed = cl.seed;
+    options.logThreshold = app::LogThreshold(cl);
     options.registerScenes = content::RegisterScenes;
     const std::string scene = cl.scene;
     options.boot = [scene](eng::World& world) {
@@ -36,8 +38,7 @@ int RunWindowed(const app::CommandLine& cl) {
         else world.LoadSceneNow(scene);
     };
     if (cl.autoplay) {
-        app::Autoplay::Options botOptions;
-        botOptions.seed = cl.seed;
+        app::Autoplay::Options botOptions = app::BotOptions(cl);
         botOptions.navigateMenus = true;
         auto bot = std::make_shared<app::Autoplay>(botOptions);
         options.beforeStep = [bot](eng::World& world) { bot->Update(world); };
@@ -56,11 +57,11 @@ int main(int argc, char** argv) {
     app::CommandLine cl;
     std::string error;
     if (!app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), cl, error)) {
-        std::cerr << "runner: " << error << '\n' << app::Usage();
+        std::cerr << "runner: " << error << "\n(runner --help lists every option)\n";
         return 2;
     }
     if (cl.help) {
-        std::cout << app::Usage();
+        std::cout << app::HelpText();
         return 0;
     }
     PoliceZubbo::DeveloperShortcuts = cl.devKeys;
@@ -77,8 +78,8 @@ int main(int argc, char** argv) {
     options.seed = cl.seed;
     options.savePath = cl.savePath;
     options.firstScene = cl.scene;
-    options.autoplay = cl.autoplay;
-    if (!cl.autoplay) options.runs = 0;
+    options.bot = app::BotOptions(cl);
+    options.logThreshold = app::LogThreshold(cl);
     const app::HeadlessReport report = app::RunHeadless(options, &std::cout);
     std::cout << app::FormatTotals(report) << '\n';
     return 0;

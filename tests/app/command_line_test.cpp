@@ -4,59 +4,103 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Session.h"
 
 namespace {
 
 using Args = std::vector<std::string>;
 
-TEST(CommandLine, ReadsEveryFlag) {
+TEST(CommandLine, ReadsEveryOption) {
     app::CommandLine cl;
     std::string error;
     ASSERT_TRUE(app::ParseCommandLine({"--headless", "--autoplay", "--runs", "20", "--seed", "7", "--save", "s.db", "--dev-keys",
-                                       "--scene", "Game", "--offscreen", "--fullscreen", "--stats", "--seconds", "2.5",
-                                       "--screenshot", "a.png", "--width", "800", "--height", "600"},
+                                       "--scene", "Game", "--verbose", "--revive-share", "0.25"},
                                       cl, error))
         << error;
-    EXPECT_TRUE(cl.headless && cl.autoplay && cl.devKeys && cl.offscreen && cl.fullscreen && cl.stats);
+    EXPECT_TRUE(cl.headless && cl.autoplay && cl.devKeys && cl.verbose);
     EXPECT_EQ(cl.runs, 20);
     EXPECT_EQ(cl.seed, 7u);
     EXPECT_EQ(cl.savePath, "s.db");
     EXPECT_EQ(cl.scene, "Game");
-    EXPECT_DOUBLE_EQ(cl.seconds, 2.5);
-    EXPECT_EQ(cl.screenshotPath, "a.png");
-    EXPECT_EQ(cl.width, 800);
-    EXPECT_EQ(cl.height, 600);
+    EXPECT_DOUBLE_EQ(cl.reviveShare, 0.25);
+
+    app::CommandLine window;
+    ASSERT_TRUE(app::ParseCommandLine({"--offscreen", "--stats", "--seconds", "2.5", "--screenshot", "a.png", "--width", "800",
+                                       "--height", "600", "--scene", "Menu"},
+                                      window, error))
+        << error;
+    EXPECT_TRUE(window.offscreen && window.stats);
+    EXPECT_DOUBLE_EQ(window.seconds, 2.5);
+    EXPECT_EQ(window.screenshotPath, "a.png");
+    EXPECT_EQ(window.width, 800);
+    EXPECT_EQ(window.height, 600);
+
+    app::CommandLine full;
+    ASSERT_TRUE(app::ParseCommandLine({"--fullscreen"}, full, error)) << error;
+    EXPECT_TRUE(full.fullscreen);
 }
 
-TEST(CommandLine, DeveloperKeysAreOffUnlessAsked) {
+TEST(CommandLine, DefaultsAreAPlayersWindow) {
     app::CommandLine cl;
     std::string error;
-    ASSERT_TRUE(app::ParseCommandLine({"--headless", "--autoplay"}, cl, error));
-    EXPECT_FALSE(cl.devKeys);
+    ASSERT_TRUE(app::ParseCommandLine({}, cl, error));
+    EXPECT_FALSE(cl.headless || cl.autoplay || cl.devKeys || cl.verbose || cl.help);
+    EXPECT_EQ(cl.runs, 1);
+    EXPECT_EQ(cl.seed, 1u);
+    EXPECT_EQ(cl.width, 540);
+    EXPECT_EQ(cl.height, 960);
+    EXPECT_EQ(app::LogThreshold(cl), eng::LogLevel::Warning) << "the terminal shows warnings and errors only";
+    cl.verbose = true;
+    EXPECT_EQ(app::LogThreshold(cl), eng::LogLevel::Debug);
+}
+
+TEST(CommandLine, HelpDescribesEveryOption) {
+    app::CommandLine cl;
+    std::string error;
+    ASSERT_TRUE(app::ParseCommandLine({"--help"}, cl, error));
+    EXPECT_TRUE(cl.help);
+    const std::string help = app::HelpText();
+    for (const char* option : {"--headless", "--autoplay", "--runs", "--seed", "--revive-share", "--save", "--scene", "--dev-keys",
+                               "--verbose", "--offscreen", "--fullscreen", "--width", "--height", "--seconds", "--screenshot",
+                               "--stats", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_NE(help.find("Runs to play (with --headless)"), std::string::npos) << "options come with their description";
 }
 
 struct BadArgs {
     Args args;
-    const char* error;
+    std::vector<std::string> mentions; // the message names these
 };
 
 class CommandLineErrors : public ::testing::TestWithParam<BadArgs> {};
 
-TEST_P(CommandLineErrors, NameTheFlag) {
+TEST_P(CommandLineErrors, NameTheProblem) {
     app::CommandLine cl;
     std::string error;
     EXPECT_FALSE(app::ParseCommandLine(GetParam().args, cl, error));
-    EXPECT_EQ(error, GetParam().error);
+    for (const std::string& word : GetParam().mentions) EXPECT_NE(error.find(word), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrors,
-                         ::testing::Values(BadArgs{{"--runs"}, "--runs needs a value"},
-                                           BadArgs{{"--runs", "0"}, "--runs: expected a whole number of runs from 1, got \"0\""},
-                                           BadArgs{{"--runs", "3x"}, "--runs: expected a whole number of runs from 1, got \"3x\""},
-                                           BadArgs{{"--seed", "-1"}, "--seed: expected a whole number from 0 to 4294967295, got \"-1\""},
-                                           BadArgs{{"--seconds", "nan"}, "--seconds: expected a number of seconds, 0 or more, got \"nan\""},
-                                           BadArgs{{"--width", "10"}, "--width: expected a width in pixels from 64, got \"10\""},
-                                           BadArgs{{"--save", ""}, "--save: expected a file name, got \"\""},
-                                           BadArgs{{"--turbo"}, "unknown flag --turbo"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrors,
+    ::testing::Values(BadArgs{{"--headless", "--autoplay", "--runs"}, {"--runs"}},
+                      BadArgs{{"--headless", "--autoplay", "--runs", "0"}, {"--runs", "whole number of runs from 1", "\"0\""}},
+                      BadArgs{{"--headless", "--autoplay", "--runs", "3x"}, {"--runs", "\"3x\""}},
+                      BadArgs{{"--seed", "-1"}, {"--seed", "0 to 4294967295", "\"-1\""}},
+                      BadArgs{{"--seconds", "nan"}, {"--seconds", "\"nan\""}},
+                      BadArgs{{"--seconds", "inf"}, {"--seconds", "\"inf\""}},
+                      BadArgs{{"--width", "10"}, {"--width", "from 64"}},
+                      BadArgs{{"--save", ""}, {"--save", "file name"}},
+                      BadArgs{{"--turbo"}, {"--turbo"}},
+                      // Options that need another, or exclude one.
+                      BadArgs{{"--runs", "20"}, {"--runs", "--headless"}},
+                      BadArgs{{"--headless"}, {"--headless", "--autoplay"}},
+                      BadArgs{{"--revive-share", "0.5"}, {"--revive-share", "--autoplay"}},
+                      BadArgs{{"--headless", "--autoplay", "--offscreen"}, {"--offscreen", "--headless"}},
+                      BadArgs{{"--headless", "--autoplay", "--screenshot", "a.png"}, {"--screenshot", "--headless"}},
+                      BadArgs{{"--offscreen", "--fullscreen"}, {"--fullscreen", "--offscreen"}},
+                      BadArgs{{"--autoplay", "--revive-share", "1.5"}, {"--revive-share", "0 to 1"}},
+                      // An unknown scene lists the scenes there are.
+                      BadArgs{{"--scene", "Shop"}, {"\"Shop\"", "Menu", "Game"}}));
 
 } // namespace

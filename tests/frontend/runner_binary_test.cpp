@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "frontend/Png.h"
@@ -25,6 +26,18 @@ struct Outcome {
     std::string output;
     frontend::Picture picture;
 };
+
+// The binary's exit code and everything it printed.
+Outcome RunCommand(const std::string& command) {
+    Outcome out;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) out.output += buffer;
+        const int status = pclose(pipe);
+        out.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return out;
+}
 
 Outcome RunRunner(const std::string& arguments, const std::string& name) {
     const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
@@ -76,6 +89,40 @@ TEST_F(RunnerBinary, MenuIsDrawnWithItsButton) {
     ASSERT_EQ(p.width, 540);
     EXPECT_GT(shots::ColourVariance(p), 100.0);
     EXPECT_GT(shots::BrightShare(p, 0, 0, 540, 960), 0.002) << "some text is drawn";
+}
+
+// Misuse is told in one line naming the option, with a non-zero exit; --help lists the options.
+TEST_F(RunnerBinary, CommandLineMistakesAreErrors) {
+    const std::string binary = "'" + std::string(BINARY) + "'";
+    for (const char* args : {"--runs 20", "--headless", "--scene Shop", "--turbo"}) {
+        const Outcome out = RunCommand(binary + " " + args);
+        EXPECT_EQ(out.code, 2) << args << ": " << out.output;
+        EXPECT_EQ(out.output.rfind("runner: ", 0), 0u) << out.output;
+    }
+    EXPECT_NE(RunCommand(binary + " --scene Shop").output.find("Menu, Game"), std::string::npos);
+    const Outcome help = RunCommand(binary + " --help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.output.find("--revive-share"), std::string::npos) << help.output;
+}
+
+// A normal start prints nothing but warnings and errors: no developer lines, no library chatter
+// (the sound drivers probe for devices on stderr).
+TEST_F(RunnerBinary, NormalStartIsQuiet) {
+    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string save = (dir / "quiet.db").string();
+    const Outcome out = RunCommand("'" + std::string(BINARY) + "' --offscreen --seconds 0.5 --save '" + save + "'");
+    ASSERT_EQ(out.code, 0) << out.output;
+    std::size_t start = 0;
+    while (start < out.output.size()) {
+        const std::size_t end = out.output.find('\n', start);
+        const std::string line = out.output.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        EXPECT_TRUE(line.rfind("[Warning] ", 0) == 0 || line.rfind("[Error] ", 0) == 0) << line;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const Outcome verbose = RunCommand("'" + std::string(BINARY) + "' --offscreen --seconds 0.5 --verbose --save '" + save + "'");
+    EXPECT_NE(verbose.output.find("[Debug] "), std::string::npos) << "--verbose shows the developer lines";
 }
 
 } // namespace

@@ -41,13 +41,26 @@ TEST(Log, DebugFacadeWritesToTheCurrentLogOrNowhere) {
     Log log(LogLevel::Error, true);
     log.SetStderrEnabled(false);
     Log::SetCurrent(&log);
-    Debug::Log("info");
+    Debug::Log("developer line");
     Debug::LogWarning("warn");
     Debug::LogError("error");
     Log::SetCurrent(previous);
 
-    const std::vector<std::string> expected = {"[Info] info", "[Warning] warn", "[Error] error"};
+    const std::vector<std::string> expected = {"[Debug] developer line", "[Warning] warn", "[Error] error"};
     EXPECT_EQ(log.Lines(), expected);
+}
+
+// A player's terminal shows warnings and errors; the developer's lines need a lower threshold.
+TEST(Log, TerminalShowsLinesFromItsThresholdUp) {
+    for (const auto& [threshold, shown] : {std::pair{LogLevel::Warning, "[Warning] warn\n[Error] error\n"},
+                                           std::pair{LogLevel::Debug, "[Debug] developer line\n[Warning] warn\n[Error] error\n"}}) {
+        Log log(threshold, false);
+        testing::internal::CaptureStderr();
+        log.Write(LogLevel::Debug, "developer line");
+        log.Write(LogLevel::Warning, "warn");
+        log.Write(LogLevel::Error, "error");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), shown);
+    }
 }
 
 TEST(Log, WritesFromManyThreadsAreAllKept) {

@@ -87,7 +87,7 @@ void Write(LogLevel level, std::string_view text) {
 }
 
 void Log(std::string_view text) {
-    Write(LogLevel::Info, text);
+    Write(LogLevel::Debug, text);
 }
 
 void LogWarning(std::string_view text) {

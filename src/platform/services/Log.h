@@ -53,7 +53,8 @@ private:
     static std::atomic<Log*> _current;
 };
 
-// The game's debug log calls; they write to Log::Current() and do nothing without one.
+// The game's debug log calls; they write to Log::Current() and do nothing without one. Log is the
+// developer's line (Debug level, on the terminal only with --verbose); warnings and errors show.
 namespace Debug {
 void Log(std::string_view text);
 void LogWarning(std::string_view text);
