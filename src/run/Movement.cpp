@@ -34,16 +34,6 @@ void PlayMoveSound() {
     if (AudioController::Instance) AudioController::Instance->PlayPlayerMove();
 }
 
-// Distance along `dir` from `origin` to where the ray leaves the box.
-float ExitDistance(const eng::Aabb& box, glm::vec3 origin, glm::vec3 dir) {
-    float exit = 1e30f;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (dir[axis] > 0) exit = std::min(exit, (box.max[axis] - origin[axis]) / dir[axis]);
-        if (dir[axis] < 0) exit = std::min(exit, (box.min[axis] - origin[axis]) / dir[axis]);
-    }
-    return std::max(exit, 0.0f);
-}
-
 } // namespace
 
 void Movement::Awake() {
@@ -181,26 +171,15 @@ void Movement::ChangeLane(int direction) {
 
 void Movement::EndMove() { _isMoving = false; }
 
-// A ramp right beside the hero blocks the lane change (the lower ray only while jumping).
+// A ramp right beside the hero blocks the lane change (the lower ray only while jumping). The
+// rays start inside the hero's own volumes, which a ray does not see.
 bool Movement::RampBeside(glm::vec3 direction) const {
     const eng::GameObject* body = Target();
     if (!body) return false;
     const glm::vec3 bodyPos = body->GetTransform().Position();
-    const eng::Transform& pivot = GetTransform();
-    const eng::GameObject* tilted = _playerTransform.Get();
-    auto isOwn = [&](const eng::Collider& c) {
-        const eng::Transform& t = c.GetTransform();
-        return &t == &pivot || t.IsChildOf(pivot) || (tilted && (&t == &tilted->GetTransform() || t.IsChildOf(tilted->GetTransform())));
-    };
     auto rampNear = [&](glm::vec3 origin) {
         eng::RaycastHit hit;
-        // The ray starts inside the hero's own volumes; look past them to the first other object.
-        for (int skipped = 0; skipped < 8; ++skipped) {
-            if (!eng::Physics::Raycast(origin, direction, hit)) return false;
-            if (!isOwn(*hit.collider)) break;
-            origin += direction * (ExitDistance(hit.collider->WorldBounds(), origin, direction) + 0.001f);
-        }
-        return hit.collider && !isOwn(*hit.collider) && hit.collider->GetGameObject().CompareTag("Ramp") &&
+        return eng::Physics::Raycast(origin, direction, hit) && hit.collider->GetGameObject().CompareTag("Ramp") &&
                glm::distance(hit.point, bodyPos) <= 2.0f;
     };
     if (jump && rampNear(bodyPos - glm::vec3(0, 1, 0))) return true;

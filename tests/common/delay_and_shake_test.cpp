@@ -34,6 +34,16 @@ TEST_F(CommonFixture, DelayedActionRunsOnceInGameTimeAndOutlivesItsCaller) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(CommonFixture, DelayedActionRunsOnTheFrameAtWhichItsDelayHasPassed) {
+    // 1 s at 60 frames a second: frame 60, not 61, however the frame times add up in a float.
+    int ranOn = 0;
+    DelayTimer::RunWithDelay([&] { ranOn = static_cast<int>(world.FrameCount()); }, 1);
+    Frames(59);
+    EXPECT_EQ(ranOn, 0);
+    Frames(1);
+    EXPECT_EQ(ranOn, 60);
+}
+
 TEST_F(CommonFixture, ZeroDelayRunsOnTheNextUpdateAndAnEmptyActionIsHarmless) {
     int runs = 0;
     DelayTimer::RunWithDelay([&runs] { ++runs; }, 0);

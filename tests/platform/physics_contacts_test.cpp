@@ -208,7 +208,7 @@ struct SelfActionCase {
 
 class ActionInOwnCallback : public ContactFixture, public ::testing::WithParamInterface<SelfActionCase> {};
 
-TEST_P(ActionInOwnCallback, NoFurtherCallbacksAndNoCrash) {
+TEST_P(ActionInOwnCallback, ItHearsNoMoreButTheOtherSidesStillHearIt) {
     // Counted outside the coin, which may no longer exist when the test looks.
     int firstCalls = 0;
     int secondCalls = 0;
@@ -223,9 +223,10 @@ TEST_P(ActionInOwnCallback, NoFurtherCallbacksAndNoCrash) {
     PhysicsSteps(5);
     EXPECT_EQ(firstCalls, 1);
     EXPECT_EQ(secondCalls, 0);
-    // The coin went away during its first pair's delivery, so nobody else hears about it.
-    EXPECT_TRUE(Hits(p1).empty());
-    EXPECT_TRUE(Hits(p2).empty());
+    // The coin went away while hearing its first pair; both players touched it in that step, so
+    // both hear of it (a pickup and a destroyer both react to one touch), and only once.
+    EXPECT_EQ(Hits(p1), Names{"coin"});
+    EXPECT_EQ(Hits(p2), Names{"coin"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,7 +248,8 @@ TEST_F(ContactFixture, DestroyingTheParentInACallbackSilencesTheChildren) {
     PhysicsSteps(3);
     EXPECT_EQ(coinHits, Names{"zone"});
     EXPECT_EQ(Hits(zone), (Names{"coin", "late"}));
-    EXPECT_EQ(Hits(late), Names{"zone"});
+    // The coin touched `late` in the same step, so `late` still hears it.
+    EXPECT_EQ(Hits(late), (Names{"coin", "zone"}));
     EXPECT_TRUE(world.Find("coin") == nullptr);
     EXPECT_EQ(world.Physics().ColliderCount(), 2u);
 }

@@ -60,12 +60,24 @@ TEST_F(RaycastFixture, SkipsWhatTheQueryExcludes) {
     EXPECT_STREQ(FirstHit({0, 0, 0}, {0, 0, -1}), "far");
 }
 
-TEST_F(RaycastFixture, OriginInsideABoxHitsItAtZero) {
+TEST_F(RaycastFixture, IgnoresWhatItStartsInsideButHitsAFaceItStartsOn) {
+    // From inside the trigger, heading back to the near box: the trigger is not seen.
     eng::RaycastHit hit;
     ASSERT_TRUE(eng::Physics::Raycast({0.1f, 0.1f, -6.2f}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.collider, midTrigger->GetComponent<eng::Collider>());
+    EXPECT_EQ(hit.collider, nearBox->GetComponent<eng::Collider>());
+    EXPECT_NEAR(hit.distance, 2.7f, 1e-5);
+    // Heading on through the trigger's far side: the far box is next.
+    EXPECT_STREQ(FirstHit({0.1f, 0.1f, -6.2f}, {0, 0, -1}), "far");
+    // Inside a sphere, too.
+    auto& ball = world.CreateObject("ball");
+    ball.GetTransform().SetPosition({0, 0, 1});
+    ball.AddComponent<eng::SphereCollider>(0.5f, glm::vec3(0), true);
+    EXPECT_STREQ(FirstHit({0, 0, 1.2f}, {0, 0, -1}), "near");
+    // An origin on a face, heading in, enters there at distance 0; heading out it misses.
+    ASSERT_TRUE(eng::Physics::Raycast({0, 0, -2.5f}, {0, 0, -1}, hit));
+    EXPECT_EQ(hit.collider, nearBox->GetComponent<eng::Collider>());
     EXPECT_EQ(hit.distance, 0.0f);
-    EXPECT_FLOAT_EQ(hit.point.z, -6.2f);
+    EXPECT_STREQ(FirstHit({0, 0, -2.5f}, {0, 0, 1}), "ball");
 }
 
 TEST_F(RaycastFixture, SeesObjectsWhereTheyStandNow) {

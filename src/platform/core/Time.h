@@ -19,6 +19,14 @@ public:
     static std::uint64_t FrameCount();
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+
+    // The one clock rule of every timer (fixed steps, tweens, delayed actions, timed calls,
+    // routines): a wait of d seconds is over on the step or frame at which d seconds have passed,
+    // within a nanosecond and a few single-precision roundings of d (0.1f is 0.100000001).
+    static constexpr double Slack(double seconds) { return 1e-9 + 2.5e-7 * (seconds < 0 ? -seconds : seconds); }
+    static constexpr bool Passed(double elapsed, double seconds) { return elapsed + Slack(seconds) >= seconds; }
+    // The clock reading from which a wait of `seconds` begun at `now` is over.
+    static constexpr double DueAt(double now, double seconds) { return now + seconds - Slack(seconds); }
 };
 
 } // namespace eng

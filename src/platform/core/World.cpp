@@ -19,7 +19,6 @@ namespace eng {
 
 namespace {
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 16;
-constexpr double FIXED_EPSILON = 1e-9;
 constexpr double FIXED_STEP = 0.02;
 } // namespace
 
@@ -168,7 +167,7 @@ GameObject& World::Instantiate(const Prefab& prefab, glm::vec3 position, glm::qu
 void World::Destroy(GameObject& o, float delay) {
     if (o._dead || o._destroyPending) return;
     if (delay > 0) {
-        _delayedDestroys.push_back({Ref<GameObject>(&o), _gameTime + delay});
+        _delayedDestroys.push_back({Ref<GameObject>(&o), Time::DueAt(_gameTime, delay)});
         return;
     }
     o._destroyPending = true;
@@ -245,7 +244,7 @@ void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*
 }
 
 void World::AddInvoke(Component& owner, MethodKey key, Action call, float delay) {
-    _invokes.push_back({&owner, Ref<Component>(&owner), key, std::move(call), _gameTime + std::max(0.0f, delay), _frameCount});
+    _invokes.push_back({&owner, Ref<Component>(&owner), key, std::move(call), Time::DueAt(_gameTime, std::max(0.0f, delay)), _frameCount});
 }
 
 void World::CancelInvokes(const Component& owner, const MethodKey* key) {
@@ -373,7 +372,7 @@ void World::FixedStep() {
         if (c && c->_started && c->_enabled && !c->_destroyPending && c->_gameObject->ActiveInHierarchy())
             c->FixedUpdate();
     }
-    _tweens->Update(TweenUpdate::Fixed, Time::FIXED_DELTA);
+    _tweens->Update(TweenUpdate::Fixed, FIXED_STEP);
     _physics->Step(Time::FIXED_DELTA);
     _routines->ResumeFixed();
     _fixedTime += FIXED_STEP;
@@ -393,7 +392,7 @@ void World::Step(double realDelta) {
     // 2. Physics steps driven by scaled time.
     _fixedAccumulator += gameDelta;
     _fixedStepsLastFrame = 0;
-    while (_fixedAccumulator + FIXED_EPSILON >= FIXED_STEP && _fixedStepsLastFrame < MAX_FIXED_STEPS_PER_FRAME) {
+    while (Time::Passed(_fixedAccumulator, FIXED_STEP) && _fixedStepsLastFrame < MAX_FIXED_STEPS_PER_FRAME) {
         FixedStep();
         _fixedAccumulator -= FIXED_STEP;
         ++_fixedStepsLastFrame;
@@ -418,8 +417,8 @@ void World::Step(double realDelta) {
     }
     RunInvokes();
     _routines->ResumeFrame(_gameTime, _realTime, _frameCount);
-    _tweens->Update(TweenUpdate::Normal, _deltaTime);
-    _tweens->Update(TweenUpdate::Unscaled, _unscaledDelta);
+    _tweens->Update(TweenUpdate::Normal, gameDelta);
+    _tweens->Update(TweenUpdate::Unscaled, realDelta);
 
     // 5. LateUpdate, animators.
     const std::size_t m = _lateList.size();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng::geometry {
 
@@ -13,8 +14,10 @@ bool SphereBox(const WorldShape& sphere, const Aabb& box) {
     return glm::dot(d, d) <= sphere.radius * sphere.radius;
 }
 
+// Slab test. The entry distance is the largest of the near-side crossings; when it is below 0
+// the origin is inside the box (or past it), and the box is not hit.
 bool RayBox(glm::vec3 origin, glm::vec3 direction, float maxDistance, const Aabb& box, float& distance) {
-    float near = 0;
+    float near = -std::numeric_limits<float>::infinity();
     float far = maxDistance;
     for (int axis = 0; axis < 3; ++axis) {
         const float o = origin[axis];
@@ -30,6 +33,7 @@ bool RayBox(glm::vec3 origin, glm::vec3 direction, float maxDistance, const Aabb
         far = std::min(far, t2);
         if (near > far) return false;
     }
+    if (!(near >= 0)) return false;
     distance = near;
     return true;
 }
@@ -37,10 +41,7 @@ bool RayBox(glm::vec3 origin, glm::vec3 direction, float maxDistance, const Aabb
 bool RaySphere(glm::vec3 origin, glm::vec3 direction, float maxDistance, const WorldShape& sphere, float& distance) {
     const glm::vec3 m = origin - sphere.centre;
     const float c = glm::dot(m, m) - sphere.radius * sphere.radius;
-    if (c <= 0) {
-        distance = 0;
-        return maxDistance >= 0;
-    }
+    if (c < 0) return false; // starts inside
     const float b = glm::dot(m, direction);
     if (b > 0) return false;
     const float disc = b * b - c;

@@ -12,8 +12,9 @@ Aabb TransformedBox(const glm::mat4& localToWorld, glm::vec3 centre, glm::vec3 s
 // Touching counts as overlapping, as for Aabb::Overlaps.
 bool Overlap(const WorldShape& a, const WorldShape& b);
 
-// Distance along a normalised ray to the shape, 0 when the origin is inside; false when the
-// shape is missed or lies beyond maxDistance.
+// Distance along a normalised ray to where it enters the shape; false when the shape is missed,
+// lies beyond maxDistance, or holds the origin (a ray ignores what it starts inside; an origin on
+// the surface, heading in, hits at 0).
 bool RayDistance(glm::vec3 origin, glm::vec3 direction, float maxDistance, const WorldShape& shape, float& distance);
 
 } // namespace eng::geometry

@@ -17,7 +17,8 @@ constexpr std::uint32_t ALL_LAYERS = 0xFFFFFFFFu;
 
 // Queries and settings of the current world's physics.
 namespace Physics {
-// First collider hit along the ray (triggers included), within maxDistance.
+// First collider hit along the ray (triggers included), within maxDistance; colliders the ray
+// starts inside are not hit.
 bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance = 1e30f,
              std::uint32_t layerMask = ALL_LAYERS);
 void SetLayerCollision(int layerA, int layerB, bool collide);

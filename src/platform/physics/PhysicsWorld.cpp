@@ -239,42 +239,42 @@ Collider* PhysicsWorld::Resolve(std::uint32_t proxy, std::uint64_t serial) const
     return p.serial == serial ? p.collider : nullptr;
 }
 
-bool PhysicsWorld::ContactStillLive(const Contact& contact) const {
-    const Collider* a = Resolve(contact.proxyA, contact.key.a);
-    const Collider* b = Resolve(contact.proxyB, contact.key.b);
-    return a && b && Participates(*a) && Participates(*b);
+Collider* PhysicsWorld::Side(const Contact& contact, bool sideA) const {
+    return sideA ? Resolve(contact.proxyA, contact.key.a) : Resolve(contact.proxyB, contact.key.b);
 }
 
-// Returns false when nothing was delivered because the pair went stale before its turn, so the
-// pair is not remembered as entered.
+// Each side that still takes part when the pair's turn comes hears of it, whatever the other side
+// did in its own callback (hid or destroyed itself: it is still what touched). Returns false when
+// neither side heard, so the pair is not remembered as entered.
 bool PhysicsWorld::DeliverContact(const Contact& contact) {
-    if (!ContactStillLive(contact)) return false;
+    bool heard = false;
     for (bool sideA : {true, false}) {
-        if (!ContactStillLive(contact)) break;
-        Collider* self = sideA ? Resolve(contact.proxyA, contact.key.a) : Resolve(contact.proxyB, contact.key.b);
+        Collider* self = Side(contact, sideA);
+        if (!self || !Side(contact, !sideA) || !Participates(*self)) continue;
+        heard = true;
         const Ref<GameObject> own(&self->GetGameObject());
         Rigidbody* body = self->AttachedRigidbody();
         const Ref<GameObject> bodyObject(body ? &body->GetGameObject() : nullptr);
-        if (!DeliverTo(*own, contact, sideA)) break;
+        DeliverTo(*own, contact, sideA);
         if (GameObject* b = bodyObject.Get(); b && !(bodyObject == own)) DeliverTo(*b, contact, sideA);
     }
-    return true;
+    return heard;
 }
 
 // Every enabled component of the receiver hears of the other collider, re-checking before each
-// call because an earlier callback may have switched either side off or destroyed it.
-bool PhysicsWorld::DeliverTo(GameObject& receiver, const Contact& contact, bool receiverIsA) {
+// call because an earlier callback may have switched the receiver's side off or destroyed it.
+void PhysicsWorld::DeliverTo(GameObject& receiver, const Contact& contact, bool receiverIsA) {
     const Ref<GameObject> handle(&receiver);
     const std::size_t count = receiver.Components().size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject* r = handle.Get();
-        if (!r || i >= r->Components().size() || !ContactStillLive(contact)) return false;
+        Collider* self = Side(contact, receiverIsA);
+        Collider* other = Side(contact, !receiverIsA);
+        if (!r || i >= r->Components().size() || !self || !other || !Participates(*self)) return;
         Component* c = r->Components()[i].get();
         if (!c->IsActiveAndEnabled() || DestroyPendingInChain(*r)) continue;
-        Collider* other = receiverIsA ? Resolve(contact.proxyB, contact.key.b) : Resolve(contact.proxyA, contact.key.a);
         c->OnTriggerEnter(*other);
     }
-    return true;
 }
 
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,

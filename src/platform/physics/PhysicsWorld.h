@@ -16,7 +16,8 @@ class GameObject;
 // Colliders, bodies, trigger contacts and ray casts of one world. Each step moves the falling
 // bodies, finds overlapping pairs with a sort-and-sweep along x (the road runs along x, and the
 // order barely changes between steps), and delivers OnTriggerEnter for pairs that began to
-// overlap, after the whole detection pass.
+// overlap, after the whole detection pass: each side still taking part hears every contact of
+// the step, whatever the other side did in its own callback.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -93,8 +94,8 @@ private:
     void FindContacts();
     void DeliverNewContacts();
     bool DeliverContact(const Contact& contact);
-    bool DeliverTo(GameObject& receiver, const Contact& contact, bool receiverIsA);
-    bool ContactStillLive(const Contact& contact) const;
+    void DeliverTo(GameObject& receiver, const Contact& contact, bool receiverIsA);
+    Collider* Side(const Contact& contact, bool sideA) const;
     Collider* Resolve(std::uint32_t proxy, std::uint64_t serial) const;
     bool WasEntered(const PairKey& key) const;
     void RememberEntered();

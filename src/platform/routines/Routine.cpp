@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/core/Time.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/services/Log.h"
 
@@ -92,14 +93,14 @@ void Routine::promise_type::unhandled_exception() { Debug::LogError("A routine e
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
     wait = WaitKind::GameTime;
-    until = RoutineScheduler::GameTimeNow() + static_cast<double>(w.seconds);
+    until = Time::DueAt(RoutineScheduler::GameTimeNow(), w.seconds);
     frame = RoutineScheduler::FrameNow();
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
     wait = WaitKind::RealTime;
-    until = RoutineScheduler::RealTimeNow() + static_cast<double>(w.seconds);
+    until = Time::DueAt(RoutineScheduler::RealTimeNow(), w.seconds);
     frame = RoutineScheduler::FrameNow();
     return {};
 }

@@ -138,8 +138,8 @@ bool RoutineScheduler::IsReady(Entry& e, double gameTime, double realTime, std::
     switch (p.wait) {
     case WaitKind::None: return true;
     case WaitKind::Frame: return frame > p.frame;
-    case WaitKind::GameTime: return frame > p.frame && gameTime + 1e-9 >= p.until;
-    case WaitKind::RealTime: return frame > p.frame && realTime + 1e-9 >= p.until;
+    case WaitKind::GameTime: return frame > p.frame && gameTime >= p.until;
+    case WaitKind::RealTime: return frame > p.frame && realTime >= p.until;
     case WaitKind::Until: return frame > p.frame && (!p.predicate || p.predicate());
     case WaitKind::Completion: return p.completion.IsDone();
     case WaitKind::Child:

@@ -136,7 +136,7 @@ float Tween::Duration() const {
 float Tween::Elapsed() const {
     const TweenCore* c = Resolve(_index, _generation);
     if (!c) return 0;
-    return static_cast<float>(c->completedLoops) * c->duration + std::clamp(c->position, 0.0f, c->duration);
+    return static_cast<float>(c->completedLoops) * c->duration + std::clamp(static_cast<float>(c->position), 0.0f, c->duration);
 }
 
 void Tween::Kill(bool complete) {

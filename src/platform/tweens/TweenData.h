@@ -5,6 +5,7 @@
 
 #include "platform/core/Function.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Time.h"
 #include "platform/tweens/Tween.h"
 #include "platform/tweens/TweenEngine.h"
 
@@ -54,7 +55,7 @@ constexpr std::uint8_t NOT_LISTED = 0xFF;
 // What the update loop touches for every tween, kept small and apart from the callbacks.
 // Kind parameters ride in the spare lanes of from/to (see TweenApply.cpp).
 struct TweenCore {
-    float position = 0; // seconds into the current loop; negative while the delay runs
+    double position = 0; // seconds into the current loop; negative while the delay runs
     float duration = 0;
     float invDuration = 0;
     float delay = 0;
@@ -99,6 +100,9 @@ struct TweenExtra {
 inline bool LinkAlive(const TweenCore& c, const Registry* registry) {
     return c.link.generation == 0 || (registry && registry->Lookup(c.link));
 }
+
+// Whether the current loop's time is up, by the world's clock rule.
+inline bool LoopDone(const TweenCore& c) { return Time::Passed(c.position, c.duration); }
 
 // The loop a finished tween rests on.
 inline int LastLoop(const TweenCore& c) { return c.loops > 1 ? c.loops - 1 : 0; }

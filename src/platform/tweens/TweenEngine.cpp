@@ -65,7 +65,7 @@ std::uint32_t TweenEngine::Create(TweenKind kind, float duration) {
     return i;
 }
 
-void TweenEngine::Update(TweenUpdate mode, float dt) {
+void TweenEngine::Update(TweenUpdate mode, double dt) {
     if (_depth == 0) Maintain();
     ++_depth;
     const auto m = static_cast<std::uint8_t>(mode);
@@ -82,10 +82,13 @@ void TweenEngine::Update(TweenUpdate mode, float dt) {
             continue;
         }
         c.position += dt;
-        if (c.position < 0) continue;
+        if (c.position < 0) {
+            if (!Time::Passed(c.position + c.delay, c.delay)) continue;
+            c.position = 0; // the delay is over by the clock rule
+        }
         // The common case, a plain float mid-loop, is written here without a call.
-        if (c.kind == TweenKind::FloatRef && c.position < c.duration && (c.flags & (STARTED | HAS_ON_UPDATE)) == STARTED) {
-            const float t = c.position * c.invDuration;
+        if (c.kind == TweenKind::FloatRef && !LoopDone(c) && (c.flags & (STARTED | HAS_ON_UPDATE)) == STARTED) {
+            const float t = static_cast<float>(c.position) * c.invDuration;
             const bool backwards = c.loopType == LoopType::Yoyo && (c.completedLoops & 1);
             const float e = Eased(c.ease, backwards ? 1 - t : t);
             const float inc = c.loopType == LoopType::Incremental ? static_cast<float>(c.completedLoops) : 0;
@@ -93,8 +96,8 @@ void TweenEngine::Update(TweenUpdate mode, float dt) {
             continue;
         }
         if (!(c.flags & STARTED)) Begin(i, c);
-        if (c.position < c.duration) {
-            Render(i, c, c.completedLoops, c.position * c.invDuration);
+        if (!LoopDone(c)) {
+            Render(i, c, c.completedLoops, static_cast<float>(c.position) * c.invDuration);
         } else if (!Wrap(i, c)) {
             continue;
         }
@@ -142,16 +145,16 @@ void TweenEngine::Render(std::uint32_t i, TweenCore& c, int loop, float t) {
 // The position has reached the end of a loop: start the next loops or finish.
 bool TweenEngine::Wrap(std::uint32_t i, TweenCore& c) {
     if (c.duration > 0 && c.loops != 1) {
-        const float passed = std::floor(c.position * c.invDuration);
+        const double passed = std::max(1.0, std::floor((c.position + Time::Slack(c.duration)) / c.duration));
         const int next = c.completedLoops + static_cast<int>(passed);
         if (c.loops < 0 || next < c.loops) {
             // Close the loop being left, so a timeline's last callbacks and children run.
             Render(i, c, c.completedLoops, 1);
             if (c.state != SlotState::Alive) return false;
             c.completedLoops = next;
-            c.position = std::clamp(c.position - passed * c.duration, 0.0f, c.duration);
-            if (c.position >= c.duration) c.position = 0;
-            Render(i, c, c.completedLoops, c.position * c.invDuration);
+            c.position = std::clamp(c.position - passed * c.duration, 0.0, static_cast<double>(c.duration));
+            if (LoopDone(c)) c.position = 0;
+            Render(i, c, c.completedLoops, static_cast<float>(c.position) * c.invDuration);
             return c.state == SlotState::Alive;
         }
     }

@@ -26,7 +26,7 @@ public:
     TweenEngine& operator=(const TweenEngine&) = delete;
 
     // The world calls this: Fixed on every physics step, Normal and Unscaled once per frame.
-    void Update(TweenUpdate mode, float dt);
+    void Update(TweenUpdate mode, double dt);
 
     // Live tweens, sequence children and callback entries included.
     int ActiveCount() const { return _activeCount; }

@@ -90,7 +90,7 @@ void TweenEngine::RenderChild(std::uint32_t k, TweenCore& c, TweenExtra& x, floa
     // Going back over a callback or a child's end re-arms it for the next forward pass.
     if (c.kind == TweenKind::Callback) {
         if (!forward && position <= x.start) x.fired = false;
-        if (forward && !x.fired && position >= x.start) {
+        if (forward && !x.fired && Time::Passed(position, x.start)) {
             x.fired = true;
             if (x.onComplete) x.onComplete();
         }
@@ -100,9 +100,11 @@ void TweenEngine::RenderChild(std::uint32_t k, TweenCore& c, TweenExtra& x, floa
         Kill(k, false);
         return;
     }
-    float local = position - x.start;
-    if (!forward && local < x.span) c.flags = static_cast<std::uint8_t>(c.flags & ~CHILD_DONE);
-    if (local < 0) {
+    // The child's start and end are met by the clock rule, as a top-level tween's are.
+    const bool reachedEnd = Time::Passed(position, x.start + x.span);
+    float local = reachedEnd ? x.span : position - x.start;
+    if (!forward && !reachedEnd) c.flags = static_cast<std::uint8_t>(c.flags & ~CHILD_DONE);
+    if (!Time::Passed(position, x.start)) {
         // Not reached (or passed going back): put a child that already ran back at its start.
         if ((c.flags & STARTED) && x.lastLocal > 0) {
             Render(k, c, 0, 0);
@@ -110,7 +112,7 @@ void TweenEngine::RenderChild(std::uint32_t k, TweenCore& c, TweenExtra& x, floa
         }
         return;
     }
-    local = std::min(local, x.span);
+    local = std::clamp(local, 0.0f, x.span);
     // A child whose time did not move writes nothing, so passing a finished child going back
     // cannot overwrite the value of the one being played.
     if (c.flags & STARTED) {
