@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/Crc32.h"
+#include "platform/services/Log.h"
 
 namespace {
 
@@ -167,6 +169,8 @@ TEST(AnimationController, RejectsBadJsonNamingTheField) {
         {R"({"layers": [{"states": [{"name": "A", "length": "long"}]}]})",
          "layers[0].states[0].length: expected a number"},
         {R"({"layers": [{"states": [{"name": "A", "length": -2}]}]})", "layers[0].states[0].length"},
+        {R"({"layers": [{"states": [{"name": "A", "length": 1e300}]}]})",
+         "layers[0].states[0].length: expected a finite number within single precision"},
         {R"({"layers": [{"states": [{"name": "A", "loop": 1}]}]})", "states[0].loop: expected true or false"},
         {R"({"layers": [{"states": [{"name": "A", "events": [{"name": "E"}]}]}]})", "events[0].time"},
         {R"({"parameters": [{"name": "P", "type": "string"}], "layers": [{"states": []}]})",
@@ -190,6 +194,33 @@ TEST(AnimationController, RejectsBadJsonNamingTheField) {
         EXPECT_FALSE(c) << bc.json;
         EXPECT_NE(error.find(bc.expected), std::string::npos) << bc.json << "\n  got: " << error;
     }
+}
+
+// Defaults the parameter cannot hold are clamped to the nearest value it can, with a log line;
+// converting 1e20 to an int unchecked would be undefined.
+TEST(AnimationController, OutOfRangeDefaultsAreClampedWithALogLine) {
+    eng::Log log(eng::LogLevel::Error, true);
+    log.SetStderrEnabled(false);
+    eng::Log* previous = eng::Log::Current();
+    eng::Log::SetCurrent(&log);
+    std::string error;
+    auto c = AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [
+        {"name": "Huge", "type": "int", "default": 1e20},
+        {"name": "Deep", "type": "int", "default": -3e9},
+        {"name": "Wide", "type": "float", "default": 1e300},
+        {"name": "Fine", "type": "int", "default": 2147483647}
+      ],
+      "layers": [{"states": [{"name": "A"}]}]})"),
+                                          error);
+    eng::Log::SetCurrent(previous);
+    ASSERT_TRUE(c) << error;
+    EXPECT_EQ(c->Parameter(0).defaultValue, 2147483647.0);
+    EXPECT_EQ(c->Parameter(1).defaultValue, -2147483648.0);
+    EXPECT_EQ(c->Parameter(2).defaultValue, static_cast<double>(std::numeric_limits<float>::max()));
+    EXPECT_EQ(c->Parameter(3).defaultValue, 2147483647.0);
+    EXPECT_EQ(log.Count("out of range for its type"), 3) << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "parameters[0].default 1e+20"));
 }
 
 } // namespace

@@ -33,10 +33,13 @@ TEST(Log, KeptLinesAreBoundedOldestFirstOut) {
     EXPECT_EQ(log.Lines(), expected);
 }
 
-TEST(Log, DebugFacadeWritesToTheCurrentLogOrNowhere) {
+// Lines written before any log is current (a save store opens before the world makes its log
+// current) reach the next log made current, first and in order; a flood of them stays bounded.
+TEST(Log, DebugFacadeWritesToTheCurrentLogAndHoldsEarlyLinesForTheNext) {
     Log* previous = Log::Current();
     Log::SetCurrent(nullptr);
-    Debug::LogError("nobody hears this"); // must not crash
+    Debug::LogError("said before any log");
+    for (int i = 0; i < 100; ++i) Debug::Log("early flood");
 
     Log log(LogLevel::Error, true);
     log.SetStderrEnabled(false);
@@ -46,8 +49,20 @@ TEST(Log, DebugFacadeWritesToTheCurrentLogOrNowhere) {
     Debug::LogError("error");
     Log::SetCurrent(previous);
 
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 64u + 3u);
+    EXPECT_EQ(lines.front(), "[Error] said before any log");
+    EXPECT_EQ(log.Count("early flood"), 63);
+    const std::vector<std::string> last(lines.end() - 3, lines.end());
     const std::vector<std::string> expected = {"[Debug] developer line", "[Warning] warn", "[Error] error"};
-    EXPECT_EQ(log.Lines(), expected);
+    EXPECT_EQ(last, expected);
+
+    // Handed over once: a log made current later does not hear them again.
+    Log later(LogLevel::Error, true);
+    later.SetStderrEnabled(false);
+    Log::SetCurrent(&later);
+    Log::SetCurrent(previous);
+    EXPECT_TRUE(later.Lines().empty());
 }
 
 // A player's terminal shows warnings and errors; the developer's lines need a lower threshold.

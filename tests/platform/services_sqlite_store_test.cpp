@@ -226,13 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                    WriteGoodStore(p);
                    Patch(p, 4096, std::string(4096, '\xff'));
                },
-               "integrity check"},
-        Damage{"SchemaTooNew",
-               [](const std::string& p) {
-                   WriteGoodStore(p);
-                   Patch(p, 60, std::string("\0\0\0\x07", 4)); // the header's user version
-               },
-               "schema version 7"}),
+               "integrity check"}),
     [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 
 struct KillCase {

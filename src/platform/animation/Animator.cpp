@@ -1,6 +1,8 @@
 #include "platform/animation/Animator.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -61,8 +63,10 @@ void Animator::Rebind() {
     for (std::size_t i = 0; i < _values.size(); ++i) {
         const AnimatorParameter& p = _controller->Parameter(static_cast<int>(i));
         _values[i].b = p.defaultValue != 0;
-        _values[i].f = static_cast<float>(p.defaultValue);
-        _values[i].i = static_cast<int>(p.defaultValue);
+        // Controllers built in code are not clamped on the way in, so convert without overflow.
+        const double d = std::isfinite(p.defaultValue) ? p.defaultValue : 0;
+        _values[i].f = static_cast<float>(std::clamp<double>(d, -FLT_MAX, FLT_MAX));
+        _values[i].i = static_cast<int>(std::clamp<double>(d, INT_MIN, INT_MAX));
     }
     _layers.assign(_controller ? static_cast<std::size_t>(_controller->LayerCount()) : 0, LayerState{});
     for (std::size_t i = 0; i < _layers.size(); ++i) {

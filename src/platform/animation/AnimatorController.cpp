@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/Crc32.h"
+#include "platform/services/Log.h"
 
 namespace eng {
 
@@ -201,7 +203,8 @@ struct JsonReader {
         if (!present) return true;
         if (!it->is_number()) return Fail(path + "." + key, "a number");
         const double v = it->get<double>();
-        if (!std::isfinite(v)) return Fail(path + "." + key, "a finite number");
+        if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max())
+            return Fail(path + "." + key, "a finite number within single precision");
         out = static_cast<float>(v);
         return true;
     }
@@ -245,6 +248,22 @@ bool ReadNamed(std::string_view text, const NamedValue<E> (&names)[N], E& out) {
         return true;
     }
     return false;
+}
+
+// A default the parameter cannot hold (an int beyond the int range, a float beyond single
+// precision) is clamped to the nearest it can, with a log line naming it.
+double ClampDefault(double value, ParameterType type, const std::string& path) {
+    double low = -std::numeric_limits<float>::max();
+    double high = std::numeric_limits<float>::max();
+    if (type == ParameterType::Int) {
+        low = std::numeric_limits<int>::min();
+        high = std::numeric_limits<int>::max();
+    }
+    if (value >= low && value <= high) return value;
+    const double clamped = std::clamp(value, low, high);
+    Debug::LogWarning("Animator controller: " + path + " " + nlohmann::json(value).dump() + " is out of range for its type; clamped to " +
+                      nlohmann::json(clamped).dump());
+    return clamped;
 }
 
 constexpr NamedValue<ParameterType> PARAMETER_TYPES[] = {
@@ -368,6 +387,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
                 else
                     return fail(at + ".default", "a number or true/false");
             }
+            value = ClampDefault(value, type, at + ".default");
             controller->AddParameter(std::move(paramName), type, value);
         }
     }

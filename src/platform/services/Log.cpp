@@ -1,10 +1,26 @@
 #include "platform/services/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace eng {
 
 std::atomic<Log*> Log::_current{nullptr};
+
+namespace {
+
+// Lines written while no log is current (a save store opens before the world that makes its
+// log current): held here and handed to the next log made current, so every mode shows them.
+constexpr std::size_t EARLY_LINES = 64;
+std::mutex earlyMutex;
+std::vector<std::pair<LogLevel, std::string>> earlyLines;
+
+void HoldEarly(LogLevel level, std::string_view text) {
+    std::lock_guard lock(earlyMutex);
+    if (earlyLines.size() < EARLY_LINES) earlyLines.emplace_back(level, std::string(text));
+}
+
+} // namespace
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
@@ -78,12 +94,22 @@ Log* Log::Current() {
 
 void Log::SetCurrent(Log* log) {
     _current.store(log, std::memory_order_release);
+    if (!log) return;
+    std::vector<std::pair<LogLevel, std::string>> early;
+    {
+        std::lock_guard lock(earlyMutex);
+        early.swap(earlyLines);
+    }
+    for (const auto& [level, text] : early) log->Write(level, text);
 }
 
 namespace Debug {
 
 void Write(LogLevel level, std::string_view text) {
-    if (eng::Log* log = eng::Log::Current()) log->Write(level, text);
+    if (eng::Log* log = eng::Log::Current())
+        log->Write(level, text);
+    else
+        HoldEarly(level, text);
 }
 
 void Log(std::string_view text) {

@@ -15,6 +15,7 @@ const char* LogLevelName(LogLevel level);
 
 // The debug log. Lines go to stderr (from a threshold up) and, when kept, to an in-memory list
 // that tests read. Safe to write from any thread: the ads SDK and the store writer log too.
+// Lines written while no log is current (the first 64) go to the next log made current.
 class Log {
 public:
     static constexpr std::size_t DEFAULT_KEPT_LINES = 10000;

@@ -1,6 +1,9 @@
 #include "platform/services/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "platform/services/Log.h"
 
@@ -18,10 +22,10 @@ namespace {
 constexpr auto RETRY_DELAY = std::chrono::milliseconds(250);
 constexpr int BUSY_TIMEOUT_MS = 2000;
 
-enum class OpenStatus { Ok, Unreadable, Unavailable };
+enum class OpenStatus { Ok, Unreadable, Unavailable, Newer, OtherProgram };
 
-// A file that is damaged or not ours is set aside; a locked, missing or unwritable one is not,
-// since moving it would lose a good save for a passing reason.
+// A file that is damaged or not a database is set aside; a locked, missing or unwritable one is
+// not, since moving it would lose a good save for a passing reason.
 OpenStatus Classify(int code) {
     switch (code & 0xff) {
     case SQLITE_NOTADB:
@@ -55,6 +59,8 @@ public:
 
     // On failure `reason` says why and the table may hold part of the file's values.
     OpenStatus Open(const std::string& path, StoreTable& table, std::string& reason);
+    // Only reads the values: no journal mode, no migration, nothing written.
+    OpenStatus OpenReadOnly(const std::string& path, StoreTable& table, std::string& reason);
     bool Commit(const StoreBatch& batch, bool sync, std::string& error);
     bool Checkpoint(std::string& error);
 
@@ -64,6 +70,7 @@ private:
     int Step(Statement& s);
     OpenStatus Fail(int code, std::string_view what, std::string& reason);
     int Migrate(int fromVersion);
+    OpenStatus Check(bool readOnly, int& version, std::string& reason);
     OpenStatus Load(StoreTable& table, std::string& reason);
 
     sqlite3* _db = nullptr;
@@ -104,21 +111,32 @@ int SqliteStore::Database::Migrate(int fromVersion) {
     return rc;
 }
 
-OpenStatus SqliteStore::Database::Open(const std::string& path, StoreTable& table, std::string& reason) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path.c_str(), &_db, flags, nullptr);
-    if (rc != SQLITE_OK) return Fail(rc, "open", reason);
-    sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
-    // The writer thread checkpoints on its own schedule, so no commit pays for one.
-    sqlite3_wal_autocheckpoint(_db, 0);
+namespace {
 
-    if ((rc = Run("PRAGMA journal_mode=WAL")) != SQLITE_OK) return Fail(rc, "journal mode", reason);
-    if ((rc = Run("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return Fail(rc, "synchronous", reason);
+// "file:" URI of a path, for opening a file read-only without its shared-memory file.
+std::string ImmutableUri(const std::string& path) {
+    static const char* HEX = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
 
+} // namespace
+
+// Reads what the file is before anything is written to it: damaged, a newer build's, another
+// program's, or ours (perhaps still empty).
+OpenStatus SqliteStore::Database::Check(bool readOnly, int& version, std::string& reason) {
     Statement check;
-    if ((rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check.handle, nullptr)) != SQLITE_OK)
-        return Fail(rc, "integrity check", reason);
+    int rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check.handle, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "integrity check", reason);
     rc = sqlite3_step(check.handle);
     if (rc != SQLITE_ROW) return Fail(rc, "integrity check", reason);
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
@@ -132,11 +150,73 @@ OpenStatus SqliteStore::Database::Open(const std::string& path, StoreTable& tabl
     if ((rc = sqlite3_prepare_v2(_db, "PRAGMA user_version", -1, &versionQuery.handle, nullptr)) != SQLITE_OK ||
         (rc = sqlite3_step(versionQuery.handle)) != SQLITE_ROW)
         return Fail(rc, "schema version", reason);
-    const int version = sqlite3_column_int(versionQuery.handle, 0);
-    if (version > SCHEMA_VERSION || version < 0) {
-        reason = "schema version " + std::to_string(version) + " is not one this game can read";
+    version = sqlite3_column_int(versionQuery.handle, 0);
+    if (version > SCHEMA_VERSION) {
+        reason = "schema version " + std::to_string(version) + ", this build reads up to " + std::to_string(SCHEMA_VERSION);
+        return OpenStatus::Newer;
+    }
+
+    Statement tables;
+    if ((rc = sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                                 -1, &tables.handle, nullptr)) != SQLITE_OK)
+        return Fail(rc, "reading the tables", reason);
+    bool ours = false;
+    std::string others;
+    while ((rc = sqlite3_step(tables.handle)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.handle, 0));
+        const std::string_view table = name ? name : "";
+        if (table == "prefs") ours = true;
+        else others += (others.empty() ? "" : ", ") + std::string(table);
+    }
+    if (rc != SQLITE_DONE) return Fail(rc, "reading the tables", reason);
+    if (!ours && !others.empty()) {
+        reason = "its tables: " + others;
+        return OpenStatus::OtherProgram;
+    }
+    if (version < 0) {
+        reason = "schema version " + std::to_string(version) + " is not one this game wrote";
         return OpenStatus::Unreadable;
     }
+    if (readOnly && !ours) version = -1; // nothing to load
+    return OpenStatus::Ok;
+}
+
+OpenStatus SqliteStore::Database::OpenReadOnly(const std::string& path, StoreTable& table, std::string& reason) {
+    // Without a writable folder a WAL file cannot have its shared-memory file made; immutable
+    // then reads the file as it stands (nobody can be writing it there).
+    OpenStatus status = OpenStatus::Unavailable;
+    for (const bool immutable : {false, true}) {
+        if (_db) sqlite3_close_v2(_db);
+        _db = nullptr;
+        const std::string name = immutable ? ImmutableUri(path) : path;
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
+        if (const int rc = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr); rc != SQLITE_OK) {
+            status = Fail(rc, "open", reason);
+            continue;
+        }
+        sqlite3_extended_result_codes(_db, 1);
+        sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+        int version = 0;
+        status = Check(true, version, reason);
+        if (status == OpenStatus::Unavailable) continue;
+        if (status != OpenStatus::Ok) return status;
+        return version < 0 ? OpenStatus::Ok : Load(table, reason);
+    }
+    return status;
+}
+
+OpenStatus SqliteStore::Database::Open(const std::string& path, StoreTable& table, std::string& reason) {
+    int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "open", reason);
+    sqlite3_extended_result_codes(_db, 1);
+    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+    int version = 0;
+    if (const OpenStatus status = Check(false, version, reason); status != OpenStatus::Ok) return status;
+
+    // The writer thread checkpoints on its own schedule, so no commit pays for one.
+    sqlite3_wal_autocheckpoint(_db, 0);
+    if ((rc = Run("PRAGMA journal_mode=WAL")) != SQLITE_OK) return Fail(rc, "journal mode", reason);
+    if ((rc = Run("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return Fail(rc, "synchronous", reason);
     if (version < SCHEMA_VERSION) {
         if ((rc = Run("BEGIN IMMEDIATE")) != SQLITE_OK) return Fail(rc, "migration", reason);
         rc = Migrate(version);
@@ -259,9 +339,9 @@ bool MoveAside(const std::string& path, const std::string& aside, std::string& e
 } // namespace
 
 SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
-    std::unique_ptr<Database> database = OpenOrStartFresh();
+    std::unique_ptr<Database> database = Open();
     if (!database) return;
-    _persistent = true;
+    _state = StoreState::Saving;
     _writer = std::thread([this, db = std::move(database)]() mutable { WriterLoop(std::move(db)); });
 }
 
@@ -269,15 +349,61 @@ SqliteStore::~SqliteStore() {
     Close();
 }
 
-std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOrStartFresh() {
+// A lock on "<file>.lock" held while the store lives: a second copy of the game sees it taken
+// and keeps away from the file. The lock file stays; removing it could let two copies in.
+bool SqliteStore::TakeOwnership() {
+    const std::string lockPath = _path + ".lock";
+    _lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lockFd < 0) _lockFd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // No lock file can be made where nothing can be written; the file's own open then fails.
+    if (_lockFd < 0) return true;
+    if (::flock(_lockFd, LOCK_EX | LOCK_NB) == 0) return true;
+    ::close(_lockFd);
+    _lockFd = -1;
+    return false;
+}
+
+void SqliteStore::MemoryOnly(StoreState state, const std::string& line, bool error) {
+    _state = state;
+    if (error)
+        Debug::LogError("Save store: " + line);
+    else
+        Debug::LogWarning("Save store: " + line);
+}
+
+// Values read without writing anything; whatever part could not be read stays at its default.
+void SqliteStore::LoadReadOnly(const char* why) {
+    Database database;
+    std::string reason;
+    if (database.OpenReadOnly(_path, _table, reason) == OpenStatus::Ok) return;
+    Discard();
+    _table.DeleteAll();
+    Discard();
+    Debug::LogWarning("Save store: could not read the values of " + _path + " " + why + " (" + reason + ")");
+}
+
+std::unique_ptr<SqliteStore::Database> SqliteStore::Open() {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(_path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (ec) {
-        Debug::LogError("Save store: cannot create folder " + folder.string() + " (" + ec.message() +
-                        "); progress is kept in memory only");
+        MemoryOnly(StoreState::Unavailable,
+                   "cannot create folder " + folder.string() + " (" + ec.message() + "); progress is kept in memory only", true);
         return nullptr;
     }
+    if (!TakeOwnership()) {
+        MemoryOnly(StoreState::InUse, _path + " is in use by another copy of the game; this one runs from memory and saves nothing",
+                   false);
+        LoadReadOnly("in use");
+        Discard();
+        return nullptr;
+    }
+    std::unique_ptr<Database> database = OpenOwned();
+    Discard();
+    return database;
+}
+
+std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOwned() {
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto database = std::make_unique<Database>();
         std::string reason;
@@ -286,15 +412,45 @@ std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOrStartFresh() {
         database.reset();
         _table.DeleteAll();
         Discard();
-        if (status == OpenStatus::Unavailable || attempt > 0) {
-            Debug::LogError("Save store: cannot use " + _path + " (" + reason + "); progress is kept in memory only");
+        switch (status) {
+        case OpenStatus::Newer:
+            MemoryOnly(StoreState::NewerVersion,
+                       _path + " was saved by a newer version of the game (" + reason +
+                           "); left it untouched, this session runs from memory and saves nothing",
+                       false);
+            return nullptr;
+        case OpenStatus::OtherProgram:
+            MemoryOnly(StoreState::OtherProgram,
+                       _path + " belongs to another program (" + reason +
+                           "); left it untouched, this session runs from memory and saves nothing",
+                       false);
+            return nullptr;
+        case OpenStatus::Unavailable:
+            if (std::error_code missing; std::filesystem::exists(_path, missing)) {
+                LoadReadOnly("that cannot be written");
+                MemoryOnly(StoreState::ReadOnly,
+                           "cannot write " + _path + " (" + reason +
+                               "); loaded its values, this session's progress is kept in memory only",
+                           false);
+            } else {
+                MemoryOnly(StoreState::Unavailable, "cannot use " + _path + " (" + reason + "); progress is kept in memory only",
+                           true);
+            }
+            return nullptr;
+        case OpenStatus::Unreadable: break;
+        case OpenStatus::Ok: break;
+        }
+        if (attempt > 0) {
+            MemoryOnly(StoreState::Unavailable, "cannot use " + _path + " (" + reason + "); progress is kept in memory only", true);
             return nullptr;
         }
         const std::string aside = AsidePath(_path);
         std::string moveError;
         if (!MoveAside(_path, aside, moveError)) {
-            Debug::LogError("Save store: " + _path + " is unreadable (" + reason + ") and could not be moved to " +
-                            aside + " (" + moveError + "); progress is kept in memory only");
+            MemoryOnly(StoreState::Unavailable,
+                       _path + " is unreadable (" + reason + ") and could not be moved to " + aside + " (" + moveError +
+                           "); progress is kept in memory only",
+                       true);
             return nullptr;
         }
         _setAside = aside;
@@ -305,44 +461,49 @@ std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOrStartFresh() {
 }
 
 void SqliteStore::Discard() {
-    _frame.Reset();
-    _table.TakeChanges(_frame);
-    _frame.Reset();
+    _table.TakeChanges(_pending);
+    _pending.Reset();
 }
 
-void SqliteStore::HandOver() {
-    _frame.Reset();
-    _table.TakeChanges(_frame);
+bool SqliteStore::HandOver(bool wait) {
+    if (_pending.Empty()) return true;
     {
-        std::lock_guard lock(_mutex);
-        // The writer may still be busy with the last hand-over; then this one joins the queue.
-        if (_queued.Empty())
-            std::swap(_queued, _frame);
-        else
-            _queued.Append(_frame);
+        std::unique_lock lock(_mutex, std::defer_lock);
+        if (wait) {
+            lock.lock();
+            _progress.wait(lock, [&] { return _handed.Empty() || _writerDone; });
+            if (_writerDone) return false;
+        } else if (!lock.try_lock() || !_handed.Empty()) {
+            // The writer is still busy with the last changes: these wait here, merged by key.
+            return false;
+        }
+        _handed.Swap(_pending);
         ++_handedSeq;
     }
     _wake.notify_one();
+    return true;
 }
 
 void SqliteStore::EndFrame() {
-    if (!_table.HasChanges()) return;
+    if (!_table.HasChanges() && _pending.Empty()) return;
     if (_closed) {
         if (!_warnedClosed) Debug::LogWarning("Save store: changes after Close are not saved");
         _warnedClosed = true;
         Discard();
         return;
     }
-    if (!_persistent) {
+    if (!IsPersistent()) {
         Discard();
         return;
     }
-    HandOver();
+    _table.TakeChanges(_pending);
+    HandOver(false);
 }
 
 bool SqliteStore::Flush() {
     EndFrame();
-    if (!_persistent || _closed) return false;
+    if (!IsPersistent() || _closed) return false;
+    if (!HandOver(true)) return false;
     std::unique_lock lock(_mutex);
     const std::uint64_t target = _handedSeq;
     if (_syncedSeq >= target) return true;
@@ -356,40 +517,47 @@ void SqliteStore::Close() {
     if (_closed) return;
     EndFrame();
     _closed = true;
-    if (!_persistent) return;
-    {
-        std::lock_guard lock(_mutex);
-        _stop = true;
+    if (IsPersistent()) {
+        HandOver(true);
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _wake.notify_one();
+        _writer.join();
     }
-    _wake.notify_one();
-    _writer.join();
+    if (_lockFd >= 0) ::close(_lockFd); // releases the lock
+    _lockFd = -1;
 }
 
 void SqliteStore::WriterLoop(std::unique_ptr<Database> database) {
-    StoreBatch writing;
+    StoreBatch writing;  // what the next commit writes; kept after a failed commit
+    StoreBatch incoming; // taken from the caller, by swap, under the lock
     int sinceCheckpoint = 0;
     int failedAtStop = 0;
     std::string error;
     std::unique_lock lock(_mutex);
     for (;;) {
-        auto hasWork = [&] { return _stop || !_queued.Empty() || _syncWanted > _syncTried; };
+        auto hasWork = [&] { return _stop || !_handed.Empty() || _syncWanted > _syncTried; };
         if (writing.Empty())
             _wake.wait(lock, hasWork);
         else
             _wake.wait_for(lock, RETRY_DELAY, hasWork); // a failed commit is retried even without news
-        if (!_queued.Empty()) {
-            if (writing.Empty())
-                std::swap(writing, _queued);
-            else
-                writing.Append(_queued);
-            _queued.Reset();
-        }
+        incoming.Swap(_handed);
         const std::uint64_t seq = _handedSeq;
         const std::uint64_t syncTarget = _syncWanted;
         const bool sync = syncTarget > _syncTried;
         const bool stopping = _stop;
+        _progress.notify_all(); // the hand-over slot is free again
         lock.unlock();
 
+        if (!incoming.Empty()) {
+            if (writing.Empty())
+                writing.Swap(incoming);
+            else
+                writing.Merge(incoming);
+            incoming.Reset();
+        }
         bool ok = true;
         bool synced = false;
         if (!writing.Empty()) {
@@ -413,7 +581,7 @@ void SqliteStore::WriterLoop(std::unique_ptr<Database> database) {
         if (synced) _syncedSeq = seq;
         if (sync) _syncTried = syncTarget;
         _progress.notify_all();
-        if (stopping && _queued.Empty()) {
+        if (stopping && _handed.Empty()) {
             if (ok) break;
             if (++failedAtStop >= 2) {
                 Debug::LogError("Save store: " + std::to_string(writing.Size()) + " changes to " + _path +

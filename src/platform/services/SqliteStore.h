@@ -10,12 +10,24 @@
 
 namespace eng {
 
+// How a save store ended up after opening its file.
+enum class StoreState {
+    Saving,         // the file is ours and this process writes it
+    InUse,          // another copy of the game owns the file: its values loaded, nothing saved
+    NewerVersion,   // written by a newer build: left untouched, defaults, nothing saved
+    OtherProgram,   // an SQLite file of another program: left untouched, defaults, nothing saved
+    ReadOnly,       // the file or its folder cannot be written: its values loaded, nothing saved
+    Unavailable,    // no file could be used at all: defaults, nothing saved
+};
+
 // The save store on an SQLite file (WAL journal, synchronous=NORMAL). Every value is read into
 // memory at open. EndFrame hands the frame's changes to a writer thread without waiting on I/O;
 // the writer commits each hand-over in one transaction and runs the WAL checkpoints, so a change
 // is on disk shortly after its frame, and a frame's changes land together or not at all.
-// A file that is not a readable store of ours is moved aside to "<file>.corrupt-<unix time>" and
-// a fresh one is started. The caller's side runs on the main loop only.
+// One process owns a save file at a time (a lock on "<file>.lock"); every other outcome than
+// owning a good file runs from memory and says why in one log line. Only a damaged file, or one
+// that is not a database, is moved aside to "<file>.corrupt-<unix time>" for a fresh start.
+// The caller's side runs on the main loop only.
 class SqliteStore final : public TableStore {
 public:
     static constexpr int SCHEMA_VERSION = 1;
@@ -31,16 +43,23 @@ public:
     void Close() override;
 
     const std::string& Path() const { return _path; }
-    // False when no file could be used at all: values then live in memory only.
-    bool IsPersistent() const { return _persistent; }
+    StoreState State() const { return _state; }
+    // False when nothing is written to the file: values then live in memory only.
+    bool IsPersistent() const { return _state == StoreState::Saving; }
     // Where an unreadable file was moved at open, or empty.
     const std::string& SetAsidePath() const { return _setAside; }
 
 private:
     class Database;
 
-    std::unique_ptr<Database> OpenOrStartFresh();
-    void HandOver();
+    std::unique_ptr<Database> Open();
+    std::unique_ptr<Database> OpenOwned();
+    bool TakeOwnership();
+    void LoadReadOnly(const char* why);
+    void MemoryOnly(StoreState state, const std::string& line, bool error);
+    // Moves the caller's pending changes to the writer if it has taken the last ones; with
+    // `wait`, waits for that. True when nothing is left pending.
+    bool HandOver(bool wait);
     // Forgets the changes not yet handed over.
     void Discard();
     // The writer thread alone uses the database after open, and closes it.
@@ -48,15 +67,16 @@ private:
 
     std::string _path;
     std::string _setAside;
-    StoreBatch _frame; // the caller's side: this frame's changes
-    bool _persistent = false;
+    StoreState _state = StoreState::Unavailable;
+    int _lockFd = -1;
+    StoreBatch _pending; // the caller's side: changes not yet handed over, one value per key
     bool _closed = false;
     bool _warnedClosed = false;
 
-    std::mutex _mutex; // guards everything below; never held during SQLite calls
+    std::mutex _mutex; // guards everything below; never held during SQLite calls or copies
     std::condition_variable _wake;
     std::condition_variable _progress;
-    StoreBatch _queued;
+    StoreBatch _handed; // empty once the writer has taken it
     std::uint64_t _handedSeq = 0;    // hand-overs so far
     std::uint64_t _syncedSeq = 0;    // hand-overs committed and synced
     std::uint64_t _syncWanted = 0;   // Flush asks for a sync up to this hand-over

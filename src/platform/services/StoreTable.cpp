@@ -1,20 +1,57 @@
 #include "platform/services/StoreTable.h"
 
+#include <algorithm>
+
 namespace eng {
 
-void StoreBatch::Add(std::string_view key, const StoreValue& value) {
-    if (_count == _items.size()) _items.emplace_back();
-    StoreChange& slot = _items[_count++];
-    slot.key.assign(key);
-    slot.value.type = value.type;
-    slot.value.i = value.i;
-    slot.value.f = value.f;
-    slot.value.s.assign(value.s);
+namespace {
+std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+} // namespace
+
+void StoreBatch::Reset() {
+    _deleteAll = false;
+    if (_count > 0) std::fill(_index.begin(), _index.end(), 0);
+    _count = 0;
 }
 
-void StoreBatch::Append(const StoreBatch& later) {
+std::size_t* StoreBatch::Lookup(std::string_view key, std::size_t hash) {
+    const std::size_t mask = _index.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        std::size_t& slot = _index[i];
+        if (slot == 0 || _items[slot - 1].key == key) return &slot;
+    }
+}
+
+void StoreBatch::GrowIndex() {
+    _index.assign(std::max<std::size_t>(16, _index.size() * 2), 0);
+    for (std::size_t n = 0; n < _count; ++n) *Lookup(_items[n].key, HashKey(_items[n].key)) = n + 1;
+}
+
+void StoreBatch::Add(std::string_view key, const StoreValue& value) {
+    if ((_count + 1) * 2 > _index.size()) GrowIndex();
+    std::size_t* slot = Lookup(key, HashKey(key));
+    if (*slot == 0) {
+        if (_count == _items.size()) _items.emplace_back();
+        _items[_count].key.assign(key);
+        *slot = ++_count;
+    }
+    StoreValue& v = _items[*slot - 1].value;
+    v.type = value.type;
+    v.i = value.i;
+    v.f = value.f;
+    v.s.assign(value.s);
+}
+
+void StoreBatch::Merge(const StoreBatch& later) {
     if (later._deleteAll) MarkDeleteAll();
     for (std::size_t i = 0; i < later._count; ++i) Add(later._items[i].key, later._items[i].value);
+}
+
+void StoreBatch::Swap(StoreBatch& other) noexcept {
+    _items.swap(other._items);
+    _index.swap(other._index);
+    std::swap(_count, other._count);
+    std::swap(_deleteAll, other._deleteAll);
 }
 
 const StoreValue* StoreTable::Find(std::string_view key) const {

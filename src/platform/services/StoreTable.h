@@ -27,8 +27,10 @@ struct StoreChange {
     StoreValue value;
 };
 
-// One or more frames' changes, applied in order: a delete-all first, then each key's last value.
-// Slots are reused between frames so that steady frames do not allocate.
+// One or more frames' changes: a delete-all first, then one value per key (a later change of a
+// key replaces the earlier one in place, so a batch that gathers many frames stays as small as
+// the set of keys). Slots, strings and the key index are reused, so steady frames do not
+// allocate; batches change hands by Swap, never by copy.
 class StoreBatch {
 public:
     bool Empty() const { return !_deleteAll && _count == 0; }
@@ -36,20 +38,24 @@ public:
     std::size_t Size() const { return _count; }
     const StoreChange& operator[](std::size_t i) const { return _items[i]; }
 
-    void Reset() {
-        _deleteAll = false;
-        _count = 0;
-    }
+    void Reset();
     void MarkDeleteAll() {
         Reset();
         _deleteAll = true;
     }
+    // Records the key's latest value; a deletion is a value of type None.
     void Add(std::string_view key, const StoreValue& value);
-    // Appends a later batch: its delete-all wipes what this one held.
-    void Append(const StoreBatch& later);
+    // Folds a later batch into this one: its delete-all wipes what this one held, its values win.
+    void Merge(const StoreBatch& later);
+    void Swap(StoreBatch& other) noexcept;
 
 private:
+    // Open addressing over slot numbers + 1 (0 is empty); at most half full.
+    std::size_t* Lookup(std::string_view key, std::size_t hash);
+    void GrowIndex();
+
     std::vector<StoreChange> _items;
+    std::vector<std::size_t> _index;
     std::size_t _count = 0;
     bool _deleteAll = false;
 };

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "CountingAllocator.h"
+#include "platform/services/SqliteStore.h"
+
+namespace {
+
+// The caller's side of the save store: frames that change the same keys again and again, back
+// to back so the writer falls behind, allocate nothing once the batches have their size.
+TEST(StoreFrames, RepeatedKeysBackToBackAllocateNothingOnTheCallersSide) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("runner_alloc_store_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        eng::SqliteStore store((dir / "prefs.db").string());
+        ASSERT_TRUE(store.IsPersistent());
+        const char* keys[] = {"Coin", "DonateCoin", "CurrentHero", "Music", "Sound", "CaseLastTime"};
+        auto frame = [&](int n) {
+            for (const char* key : keys) store.SetInt(key, n);
+            store.SetString("SavedQuests", R"([{"id":3,"progress":12,"target":50}])");
+            store.EndFrame();
+        };
+        for (int n = 0; n < 2000; ++n) frame(n);
+        alloc_test::StartCounting();
+        for (int n = 2000; n < 6000; ++n) frame(n);
+        const std::size_t allocations = alloc_test::StopCounting();
+        EXPECT_EQ(allocations, 0u);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(store.GetInt("Coin"), 5999);
+    }
+    {
+        eng::SqliteStore reopened((dir / "prefs.db").string());
+        EXPECT_EQ(reopened.GetInt("Coin"), 5999);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
