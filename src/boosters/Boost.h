@@ -1,8 +1,9 @@
 #pragma once
 #include <array>
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <string_view>
 
+#include "boosters/BoosterConfig.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Registry.h"
@@ -14,24 +15,23 @@ class GameObject;
 class Image;
 }
 
-// A booster kind's upgrade table: duration per bought level and the price of the next level.
-struct BoosterConfig {
-    std::string Name;
-    int MaxLevel = 0;
-    std::vector<int> Price;
-    std::vector<int> Duration;
-
-    int GetCurrentLevel() const;
-    int GetDuration() const;
-};
-
-// Runs the run's boosters: 0 toilet ride, 1 blaster, 2 jetpack, 3 double coins.
+// Runs the run's four boosters by pickup index: 0 toilet ride, 1 blaster, 2 jetpack, 3 double
+// coins. Each shows its model on the hero and its bar on the HUD, and counts down its duration
+// (from its bought level) in 100 steps.
 class Boost : public eng::Component {
 public:
     static inline Boost* Instance = nullptr;
+    static constexpr int TOILET = 0;
+    static constexpr int BLASTER = 1;
+    static constexpr int JETPACK = 2;
+    static constexpr int DOUBLE_COINS = 3;
+    static constexpr int STEPS = 100;
+    static constexpr float JETPACK_SPEED_FACTOR = 3;
+    static constexpr float PICKUP_COIN_LINE = 60;
+    static constexpr float SIMULATED_COIN_LINE = 19;
 
     BoostItem bostModels;
-    std::array<eng::Ref<eng::Image>, 4> progressBarBoostUI;
+    std::array<eng::Ref<eng::Image>, 4> progressBarBoostUI; // a bar's group is its grandparent
     eng::Ref<eng::GameObject> effectActive;
     eng::Ref<eng::GameObject> _pickupEffect;
     std::array<const BoosterConfig*, 4> _boosters{};
@@ -41,19 +41,52 @@ public:
     bool boostCoin = false;
     bool toiletAbort = false;
     float jetpackScoreMultiplayer = 5;
+    int stepToilet = 0;
     eng::Event<bool> JetpackActive;
     eng::Event<bool> GunActive;
     eng::Ref<Movement> movement;
 
-    int JetpackDuration() const;
+    int JetpackDuration() const { return DurationOf(JETPACK); }
     void ActiveBoost(int index);
+    void ContinueToilet(int step);
     void End();
+    void StartBossFight();
+    void SimulateJetpackFlight(float flightDuration);
+    void StopSimulateJetpack();
+    void JetpackActivate();
+    void GunActivate();
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    enum class EndAction : std::uint8_t { Toilet, ResumedToilet, Gun, GunKeepButtons, Jetpack, DoubleCoins };
+
+    eng::Routine Active(float time, EndAction endAction, int index, int currentStep);
+    void RunEnd(EndAction action);
+    eng::Routine ResumeToiletAfter(float delay);
+
+    void StartToilet();
+    void StartGun(bool stopRunning, EndAction end);
+    void StartJetpack();
+    void StartDoubleCoins();
+    void SuspendToilet();
+    void LiftOff(float coinLine);
+    void Land(bool rampOn);
+
+    int DurationOf(int index) const;
     void RefreshModels();
     void PlayPickupEffect();
+    void ShowBar(int index, bool shown);
+    void SetFill(int index, float fill);
+    void AddFill(int index, float delta);
+    void ShowModel(int index, bool shown);
+    void SetFlag(std::string_view name, bool value);
+    void AbilityButtons(bool on);
+    void ShowToilet(bool shown);
+
+    eng::RoutineHandle _toiletCoroutine;
+    eng::RoutineHandle _doubleCoinsCoroutine;
+    eng::RoutineHandle _gunCoroutine;
 };

@@ -271,6 +271,7 @@ GameData LoadGameData(const std::string& directory) {
     d.tuning = ParseTuning(ReadJsonFile(directory + "/tuning.json"));
     d.chunks = ParseChunks(ReadJsonFile(directory + "/chunks.json"), d.tuning.road.chunkSize);
     d.heroes = ParseHeroes(ReadJsonFile(directory + "/heroes.json"));
+    d.boosters = LoadBoosters(directory + "/boosters.json");
     return d;
 }
 

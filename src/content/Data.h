@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "common/Enums.h"
+#include "content/BoosterData.h"
 
 namespace content {
 
@@ -134,6 +135,7 @@ struct GameData {
     Tuning tuning;
     ChunkCatalogue chunks;
     std::vector<HeroData> heroes;
+    BoosterCatalogue boosters;
 };
 
 // The data directory defaults to the source tree's data/; the app may point elsewhere before the

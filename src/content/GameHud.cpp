@@ -31,6 +31,7 @@ eng::GameObject& Window(eng::GameObject& parent, std::string name) {
 Hud BuildHud(eng::World& world) {
     Hud h;
     eng::GameObject& canvas = UiCanvas(world.CreateObject("Canvas"));
+    h.canvas = &canvas;
     h.score = &Text(canvas, "ScoreText", "000000", {-280, 870}, {480, 100}, 72);
     Text(canvas, "CoinIcon", "$", {160, 870}, {60, 100}, 64, {1, 0.8f, 0.15f, 1});
     h.coins = &Text(canvas, "CoinText", "0", {300, 870}, {220, 100}, 64);

@@ -13,6 +13,7 @@ namespace content {
 // The game scene's HUD and its windows, as the scene builder wires them to the run's components.
 // Each subsystem adds its own pieces under the canvas ("Canvas") from its own builder.
 struct Hud {
+    eng::GameObject* canvas = nullptr;
     eng::Label* coins = nullptr;
     eng::Label* score = nullptr;
     eng::GameObject* pauseWindow = nullptr;

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "boosters/Boost.h"
 #include "bosses/BossFightManager.h"
 #include "cases/DropCaseAfterGame.h"
 #include "common/CameraShake.h"
 #include "content/BackKey.h"
+#include "content/BoosterContent.h"
 #include "content/Content.h"
 #include "content/Effects.h"
 #include "content/GameHud.h"
@@ -57,26 +57,6 @@ eng::GameObject& Zone(eng::World& world, std::string name, float x, float z) {
     return o;
 }
 
-// Booster models and the toilet seat mounted on the player, shown by the boosters.
-PlayerBoost& MountBoosters(eng::GameObject& pivot) {
-    auto& mounts = pivot.AddComponent<PlayerBoost>();
-    eng::GameObject& toilet = Child(pivot, "Toilet");
-    Part(toilet, "Bowl", Primitive::Cylinder, Rgb(0.97f, 0.97f, 1), {0, 0.35f, 0}, {0.7f, 0.5f, 0.8f});
-    Part(toilet, "Tank", Primitive::Box, Rgb(0.97f, 0.97f, 1), {0, 0.8f, -0.35f}, {0.6f, 0.6f, 0.2f});
-    eng::GameObject& blaster = Part(pivot, "Blaster", Primitive::Box, Rgb(0.3f, 0.9f, 1), {0.3f, 1.0f, 0.35f}, {0.12f, 0.16f, 0.6f});
-    eng::GameObject& jetpack = Child(pivot, "Jetpack");
-    for (float side : {-1.0f, 1.0f})
-        Part(jetpack, "Tank", Primitive::Cylinder, Rgb(0.85f, 0.2f, 0.2f), {0.12f * side, 1.05f, -0.28f}, {0.18f, 0.5f, 0.18f});
-    eng::GameObject& aura = Part(pivot, "CoinAura", Primitive::Sphere, Rgb(1, 0.85f, 0.2f, 0.25f), {0, 0.9f, 0}, glm::vec3(2.2f));
-    aura.GetComponent<eng::MeshRenderer>()->material = "seeThrough";
-    for (eng::GameObject* model : {&toilet, &blaster, &jetpack, &aura}) {
-        model->SetActive(false);
-        mounts._boostItems.boostItems.emplace_back(model);
-    }
-    mounts._toiletSkins.emplace_back(&toilet);
-    return mounts;
-}
-
 } // namespace
 
 void BuildGameScene(eng::World& world) {
@@ -92,7 +72,6 @@ void BuildGameScene(eng::World& world) {
     render.fogEnd = 170;
 
     auto& manager = world.CreateObject("GameManager").AddComponent<GameManager>();
-    world.CreateObject("Boost").AddComponent<Boost>();
     auto& fight = world.CreateObject("BossFightManager").AddComponent<BossFightManager>();
     world.CreateObject("DropCaseAfterGame").AddComponent<DropCaseAfterGame>();
     eng::GameObject& airCoins = world.CreateObject("CoinsJetpackSpawner");
@@ -123,6 +102,7 @@ void BuildGameScene(eng::World& world) {
     shake._timeShake = t.camera.shakeTime;
 
     Hud hud = BuildHud(world);
+    BuildBoosters(world, hud);
 
     eng::GameObject& posTra = world.CreateObject("PosTra");
     posTra.GetTransform().SetPosition({t.pursuer.posTraX, 0, laneZ});

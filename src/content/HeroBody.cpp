@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "content/BoosterPoses.h"
 #include "content/PoseAnimator.h"
 #include "content/Shapes.h"
 #include "content/Templates.h"
@@ -56,6 +57,7 @@ std::shared_ptr<const eng::AnimatorController> MakeHeroController() {
     for (const std::string& from : {hop, std::string("JumpUp"), std::string("Slide"), std::string("SittingSlide")})
         c->AddTransition(from, "Run").ExitTime(1);
     c->AddTransition("Death", "Idle").WhenBool("Idle", true).ExitTime(1);
+    AddBoosterStates(*c);
     return Checked(c);
 }
 

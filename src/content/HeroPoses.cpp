@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/BoosterPoses.h"
 #include "platform/animation/Crc32.h"
 
 namespace content {
@@ -155,6 +156,7 @@ std::shared_ptr<const PoseClipSet> MakeHeroPoses() {
     AddSlide(*set);
     AddSittingSlide(*set);
     AddDeath(*set);
+    AddBoosterPoses(*set);
     return set;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/BoosterContent.h"
 #include "content/Effects.h"
 #include "content/HeroBody.h"
 #include "content/HeroPoses.h"
@@ -108,6 +109,7 @@ Library::Library(const GameData& data) : _data(data) {
     _obstacleBreak = Add(Burst("ObstacleBreak", Rgb(0.9f, 0.3f, 0.2f), 20, 0.6f, 5, 0.3f));
     _coin = Add({"Coin", [](eng::GameObject& root) { BuildCoinBody(root, false); }});
     _bullet = Add({"Bullet", [explosion = _explosion](eng::GameObject& root) { BuildBullet(root, explosion); }});
+    _blasterShot = Add({"BlasterShot", BuildBlasterShot});
 
     _heroController = MakeHeroController();
     _heroPoses = MakeHeroPoses();
@@ -249,9 +251,7 @@ void Library::AddBooster(eng::GameObject& group, const ChunkItem& item, float z,
     eng::GameObject& o = Child(group, "BoosterPickup", {item.x, 0, z});
     o.SetTag("Buster");
     o.AddComponent<eng::BoxCollider>(glm::vec3(1, 1, 1), glm::vec3(0, 1, 0), true);
-    auto& look = Part(o, "Glow", Primitive::Sphere, Rgb(0.4f, 0.9f, 1.0f, 0.8f), {0, 1, 0}, glm::vec3(0.9f));
-    look.GetComponent<eng::MeshRenderer>()->material = "glow";
-    Part(o, "Core", Primitive::Box, Rgb(0.95f, 0.95f, 1.0f), {0, 1, 0}, glm::vec3(0.45f), {45, 45, 0});
+    BuildBoosterPickup(o, _data.boosters.looks);
     chunk.GetComponent<RunnerChunk>()->boost = &o;
 }
 

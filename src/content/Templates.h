@@ -56,6 +56,7 @@ public:
     const eng::Prefab& ToiletBreak() const { return *_toiletBreak; }
     const eng::Prefab& ObstacleBreak() const { return *_obstacleBreak; }
     const eng::Prefab& Bullet() const { return *_bullet; }
+    const eng::Prefab& BlasterShot() const { return *_blasterShot; }
     const eng::Prefab& Hero(int index) const { return *_heroes.at(static_cast<std::size_t>(index)); }
     const eng::Prefab& Managers() const { return *_managers; }
     const eng::Prefab& Pursuer() const { return *_pursuer; }
@@ -86,6 +87,7 @@ private:
     const eng::Prefab* _toiletBreak = nullptr;
     const eng::Prefab* _obstacleBreak = nullptr;
     const eng::Prefab* _bullet = nullptr;
+    const eng::Prefab* _blasterShot = nullptr;
     const eng::Prefab* _managers = nullptr;
     const eng::Prefab* _pursuer = nullptr;
     std::vector<const eng::Prefab*> _heroes;

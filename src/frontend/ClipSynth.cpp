@@ -212,6 +212,43 @@ std::vector<float> Make(std::string_view clip) {
         NoiseBurst(b, 0, 0.04f, 0.4f, 0.9f);
         return b.samples;
     }
+    if (clip == "ToiletRide") {
+        // A flush: a gurgling low rush that falls away, with a bubble or two on top.
+        Buffer b(1.1f);
+        NoiseBurst(b, 0, 1.0f, 0.55f, 0.06f, 3);
+        Sweep(b, 0, 0.9f, 160, 55, 0.3f, 2);
+        for (int i = 0; i < 4; ++i) Sweep(b, 0.15f + 0.18f * static_cast<float>(i), 0.12f, 300, 700, 0.18f);
+        return b.samples;
+    }
+    if (clip == "JetpackThrust") {
+        // A steady roar that loops without a seam: noise under a low saw hum.
+        Buffer b(1.0f);
+        Noise noise{99};
+        float low = 0;
+        double phase = 0;
+        for (std::size_t i = 0; i < b.samples.size(); ++i) {
+            low += 0.18f * (noise.Next() - low);
+            phase += 70.0 / RATE;
+            b.samples[i] = 0.55f * low + 0.12f * Wave(static_cast<float>(phase), 3);
+        }
+        return b.samples;
+    }
+    if (clip == "BlasterHit") {
+        Buffer b(0.35f);
+        NoiseBurst(b, 0, 0.3f, 0.6f, 0.45f, 11);
+        Sweep(b, 0, 0.25f, 420, 90, 0.4f, 1);
+        return b.samples;
+    }
+    if (clip == "DoubleCoins") {
+        // Two rising coin chimes, the second an octave up.
+        Buffer b(0.6f);
+        for (int i = 0; i < 4; ++i) {
+            const float start = 0.09f * static_cast<float>(i);
+            const float hz = 988.0f * std::pow(2.0f, static_cast<float>(i) / 4.0f);
+            Sweep(b, start, 0.22f, hz, hz, 0.35f, 1);
+        }
+        return b.samples;
+    }
     Buffer b(0.1f);
     Sweep(b, 0, 0.1f, 600, 600, 0.3f);
     return b.samples;
@@ -224,7 +261,8 @@ const std::vector<std::string_view>& ClipSynth::ClipNames() {
         "BackgroundMusic", "ShooterBoss", "SpawnerBoss", "LaserBoss", "PickupBooster", "PickupCoins",
         "PlayerDeath", "PlayerMove", "PressButton", "PlayerGun", "transition", "VantuzHit", "CameraWomanAbility",
         "TvManAbility", "TvWomanAbility", "CameraManTitanAbility", "SpeakerManTitanAbility",
-        "SpeakerManTitanSuperAbility", "LaserShot1", "ZubboShot1", "ZubboShot2", "ZubboTerShoti", "SpawnerGetHit"};
+        "SpeakerManTitanSuperAbility", "LaserShot1", "ZubboShot1", "ZubboShot2", "ZubboTerShoti", "SpawnerGetHit",
+        "ToiletRide", "JetpackThrust", "BlasterHit", "DoubleCoins"};
     return NAMES;
 }
 

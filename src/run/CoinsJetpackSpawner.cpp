@@ -1,5 +1,7 @@
 #include "run/CoinsJetpackSpawner.h"
 
+#include <cmath>
+
 #include "boosters/Boost.h"
 #include "platform/core/World.h"
 #include "platform/services/Random.h"
@@ -12,10 +14,23 @@ void CoinsJetpackSpawner::Awake() {
         return;
     }
     Instance = this;
+    _chunks.reserve(16);
 }
 
 void CoinsJetpackSpawner::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+// The chunk a coin lies on, so that it leaves with the stretch of road it belongs to. A coin
+// handed to a chunk behind the hero would vanish with it halfway through the flight.
+eng::Transform* CoinsJetpackSpawner::ChunkAt(float x, float chunkSize) const {
+    eng::Transform* ahead = nullptr;
+    for (eng::GameObject* chunk : _chunks) {
+        eng::Transform& t = chunk->GetTransform();
+        if (std::abs(t.Position().x - x) <= chunkSize / 2) return &t;
+        if (!ahead || t.Position().x > ahead->Position().x) ahead = &t;
+    }
+    return ahead;
 }
 
 int CoinsJetpackSpawner::SpawnCoins(float distance) {
@@ -23,13 +38,13 @@ int CoinsJetpackSpawner::SpawnCoins(float distance) {
     float z = possibleZValues[1];
     ChunkSpawner* spawner = eng::World::Current().FindObjectOfType<ChunkSpawner>();
     const float roadSpeed = spawner ? spawner->movingSpeed : 0.0f;
+    const float chunkSize = spawner ? spawner->chunkSize : 60.0f;
     const float duration = Boost::Instance ? static_cast<float>(Boost::Instance->JetpackDuration()) : 0.0f;
     distanceToSpawn = roadSpeed * duration * 0.85f * distance;
     if (!(distanceToSpawn > 0)) return 0;
 
-    std::vector<eng::GameObject*> chunks;
-    eng::World::Current().FindGameObjectsWithTag("Chunk", chunks);
-    eng::Transform* chunk = chunks.empty() ? nullptr : &chunks.front()->GetTransform();
+    _chunks.clear();
+    eng::World::Current().FindGameObjectsWithTag("Chunk", _chunks);
     const float x = GetTransform().Position().x;
     int counter = 0;
     int laid = 0;
@@ -40,7 +55,7 @@ int CoinsJetpackSpawner::SpawnCoins(float distance) {
                 eng::Random::Current()->Range(0, static_cast<int>(possibleZValues.size())))];
         eng::GameObject& coin = eng::World::Current().Instantiate(*coinPrefab, {x + offset, 3.655f, z}, glm::quat(1, 0, 0, 0));
         if (Coin* c = coin.GetComponent<Coin>()) c->IsJetpack = true;
-        if (chunk) coin.GetTransform().SetParent(chunk);
+        if (eng::Transform* chunk = ChunkAt(x + offset, chunkSize)) coin.GetTransform().SetParent(chunk);
         ++laid;
         offset += distanceBetweenCoins;
         counter = counter >= randomIntervalMax ? 1 : counter + 1;

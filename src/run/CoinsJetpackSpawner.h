@@ -6,6 +6,10 @@
 #include "platform/core/Registry.h"
 
 class Coin;
+namespace eng {
+class GameObject;
+class Transform;
+}
 
 // Lays out the line of air coins for a jetpack flight.
 class CoinsJetpackSpawner : public eng::Component {
@@ -23,6 +27,11 @@ public:
     void OnDestroy() override;
     // Returns how many coins it laid.
     int SpawnCoins(float distance);
+
+private:
+    eng::Transform* ChunkAt(float x, float chunkSize) const;
+
+    std::vector<eng::GameObject*> _chunks; // the tag search's buffer, kept to spare an allocation
 };
 
 // A list of coins kept together on a template; no behaviour of its own.

@@ -144,3 +144,17 @@ void AudioController::PlayShootContainer() {
 }
 
 void AudioController::PlaySpawnerGetHit() { Play("SpawnerGetHit", EFFECTS_GROUP, 1, THREE_PITCHES[Pick(3)], false); }
+
+void AudioController::PlayToiletRide() { Play("ToiletRide", EFFECTS_GROUP, 0.8f, 1, false); }
+
+// The thrust loops for the whole flight.
+void AudioController::JetpackThrust(bool activate) {
+    if (activate)
+        Play("JetpackThrust", EFFECTS_GROUP, 0.45f, 1, true);
+    else
+        Stop("JetpackThrust");
+}
+
+void AudioController::PlayBlasterHit() { Play("BlasterHit", EFFECTS_GROUP, 0.8f, THREE_PITCHES[Pick(3)], false); }
+
+void AudioController::PlayDoubleCoins() { Play("DoubleCoins", EFFECTS_GROUP, 0.8f, 1, false); }

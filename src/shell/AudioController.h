@@ -33,6 +33,11 @@ public:
     void PlayShootSpawner();
     void PlayShootContainer();
     void PlaySpawnerGetHit();
+    // The boosters' own sounds, beside the pickup sound every booster plays.
+    void PlayToiletRide();
+    void JetpackThrust(bool activate);
+    void PlayBlasterHit();
+    void PlayDoubleCoins();
 
     // Mixer-group names of the audio back-end.
     static std::string_view GroupName(int group);

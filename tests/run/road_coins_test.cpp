@@ -127,7 +127,9 @@ TEST_P(AirCoinLine, LaysOneCoinEveryThreeUnitsShorterThanTheFlight) {
     chunk.SetTag("Chunk");
     auto& spawner = tw.GetWorld().CreateObject("CoinsJetpackSpawner").AddComponent<CoinsJetpackSpawner>();
     spawner.coinPrefab = &coinPrefab;
-    BoosterConfig jetpack{"Jetpack", 0, {}, {GetParam().duration}};
+    BoosterConfig jetpack;
+    jetpack.Name = "Jetpack";
+    jetpack.Duration = {GetParam().duration};
     boost->_boosters[2] = &jetpack;
     road.GetComponent<ChunkSpawner>()->movingSpeed = GetParam().roadSpeed;
     EXPECT_EQ(spawner.SpawnCoins(GetParam().distance), GetParam().coins);

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "boosters/Booster.h"
+
+class PlayerBoost;
+struct Toilet;
+namespace eng {
+class GameObject;
+class World;
+}
+
+namespace content {
+
+struct Hud;
+
+// Colours of the booster kinds on the HUD and in the menu, in pickup-index order.
+inline constexpr std::array<glm::vec4, 4> BOOSTER_COLOURS{glm::vec4(0.75f, 0.92f, 1.0f, 1), glm::vec4(0.2f, 0.85f, 1.0f, 1),
+                                                          glm::vec4(1.0f, 0.5f, 0.1f, 1), glm::vec4(1.0f, 0.8f, 0.15f, 1)};
+// Locale keys of the booster kinds' names, in pickup-index order.
+inline constexpr std::array<const char*, 4> BOOSTER_NAME_KEYS{"boosters.toilet", "boosters.blaster", "boosters.jetpack",
+                                                              "boosters.double_coins"};
+
+// The booster models mounted on the player (toilet skins under the hero, the blaster in the right
+// hand, the jetpack on the back, the double-coin glow) and the blaster's trigger ahead of the hero.
+PlayerBoost& MountBoosters(eng::GameObject& pivot);
+
+// The booster controller with its upgrade tables, its bars on the HUD and its pickup burst.
+void BuildBoosters(eng::World& world, const Hud& hud);
+
+// A road pickup: a model that takes the look of the kind it draws, sparkles tinted after it, and
+// one ready model per toilet skin beyond the default one.
+void BuildBoosterPickup(eng::GameObject& pickup, const std::array<BoosterMesh, 4>& looks);
+
+// The blaster's shot: a glowing ball with a trail, and the burst it leaves where it hits.
+void BuildBlasterShot(eng::GameObject& root);
+
+// A toilet skin's model, its seat tinted after the skin (or the skin's own template if it has one).
+eng::GameObject& BuildToiletModel(eng::GameObject& parent, const Toilet& toilet, float scale = 1);
+
+} // namespace content

@@ -1,0 +1,192 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "boosters/Boost.h"
+#include "boosters/HomingProjectile.h"
+#include "content/BoosterContent.h"
+#include "content/BoosterEffects.h"
+#include "content/Content.h"
+#include "content/Shapes.h"
+#include "frontend/CameraRig.h"
+#include "frontend/Frontend.h"
+#include "frontend/Png.h"
+#include "frontend/SceneBatcher.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderers.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/Widgets.h"
+#include "run/Movement.h"
+#include "run/Obstacles.h"
+#include "screenshot_checks.h"
+
+// Each booster switched on in the real game scene, drawn offscreen and looked at: its model on the
+// hero (and the blaster's shot in flight) and its bar on the HUD.
+namespace {
+
+constexpr int WIDTH = 540, HEIGHT = 960;
+constexpr int START_FRAME = 20;    // the first tap
+constexpr int BOOSTER_FRAME = 45;  // the booster starts
+constexpr int FREEZE_FRAME = 100;  // time stops, so what is measured is what is drawn
+constexpr int LAST_FRAME = 130;    // the picture; the camera has settled by then
+
+struct Seen {
+    std::string path;
+    int exitCode = -1;
+    frontend::Picture picture;
+    glm::ivec2 model{-1};      // where a telling part of the booster's model is drawn
+    glm::vec3 modelColour{0};  // that part's colour as the renderer draws it
+    glm::ivec2 shot{-1};       // the blaster's shot in flight
+    glm::vec3 shotColour{0};
+    glm::ivec2 barFill{-1}, barIcon{-1};
+    bool barShown = false;
+};
+
+// Where the settled camera puts a world point, in picture pixels from the top-left.
+glm::ivec2 Project(const frontend::CameraPose& pose, glm::vec3 world) {
+    const glm::mat4 vp = frontend::PerspectiveFor(pose.fieldOfView, static_cast<float>(WIDTH) / HEIGHT) *
+                         frontend::MirroredLookAt(pose.eye, pose.target);
+    const glm::vec4 clip = vp * glm::vec4(world, 1);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * WIDTH), static_cast<int>((0.5f - ndc.y * 0.5f) * HEIGHT)};
+}
+
+glm::ivec2 OnPicture(eng::World& world, const eng::GameObject& widget) {
+    const glm::vec2 screen = world.Ui().CanvasToScreen(widget.GetComponent<eng::UiRect>()->CanvasRect().Center());
+    return {static_cast<int>(screen.x), HEIGHT - static_cast<int>(screen.y)};
+}
+
+eng::GameObject* HeroPart(const char* name) {
+    eng::GameObject* body = Movement::Instance->Target();
+    return body ? content::FindPart(*body, name) : nullptr;
+}
+
+// A part's colour after its material (glow lifts it towards white).
+glm::vec3 DrawnColour(const eng::GameObject& part) {
+    const auto* mesh = part.GetComponent<eng::MeshRenderer>();
+    glm::vec4 colour = mesh->color;
+    frontend::LookFor(mesh->material, colour);
+    return glm::vec3(colour);
+}
+
+// Pixels around `at` that look like `colour` rather than anything else the run shows there.
+int CountLike(const frontend::Picture& p, glm::ivec2 at, int radius, glm::vec3 colour) {
+    const std::vector<glm::vec3> palette{colour,
+                                         {0.24f, 0.25f, 0.28f}, // road
+                                         {0.58f, 0.78f, 0.96f}, // sky
+                                         {0.16f, 0.52f, 0.92f}, // shirt
+                                         {0.96f, 0.8f, 0.64f},  // skin
+                                         {0.28f, 0.17f, 0.1f},  // hair
+                                         {0.18f, 0.2f, 0.32f},  // trousers
+                                         {0.85f, 0.3f, 0.2f}};  // backpack
+    int n = 0;
+    for (int y = at.y - radius; y <= at.y + radius; ++y)
+        for (int x = at.x - radius; x <= at.x + radius; ++x) {
+            if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
+            const glm::vec3 seen = shots::MeanColour(p, x, y, 0);
+            if (shots::NearestOf(seen, palette) == 0 && shots::Distance(seen, colour) < 0.2f) ++n;
+        }
+    return n;
+}
+
+// A barrier standing in the hero's lane inside the blaster's reach, so the blaster fires.
+void PlaceBarrier(eng::World& world) {
+    eng::GameObject& barrier = world.CreateObject("TestBarrier");
+    const glm::vec3 hero = Movement::Instance->Target()->GetTransform().Position();
+    barrier.GetTransform().SetPosition({hero.x + 26, 0, hero.z});
+    barrier.SetTag("Obstacles");
+    barrier.AddComponent<eng::BoxCollider>(glm::vec3(0.4f, 1.3f, 1.8f), glm::vec3(0, 1.75f, 0), true);
+    barrier.AddComponent<Obstacles>();
+    content::Part(barrier, "Board", eng::Primitive::Box, content::Rgb(1.0f, 0.75f, 0.1f), {0, 1.75f, 0}, {0.2f, 1.3f, 1.8f});
+}
+
+Seen Shoot(int index) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    Seen seen;
+    seen.path = (dir / ("booster-" + std::to_string(index) + ".png")).string();
+    std::filesystem::remove(seen.path);
+    frontend::CameraRig rig;
+    int frame = 0;
+    frontend::Options options;
+    options.offscreen = true;
+    options.width = WIDTH;
+    options.height = HEIGHT;
+    options.seconds = LAST_FRAME * eng::Time::FIXED_DELTA;
+    options.screenshotPath = seen.path;
+    options.savePath = (dir / ("booster-" + std::to_string(index) + ".db")).string();
+    options.registerScenes = content::RegisterScenes;
+    options.boot = [](eng::World& world) { world.LoadSceneNow(content::GAME_SCENE); };
+    options.beforeStep = [&](eng::World& world) {
+        ++frame;
+        const glm::vec2 centre{WIDTH / 2.0f, HEIGHT / 2.0f};
+        if (frame == START_FRAME) world.GetInput().QueuePointerDown(centre);
+        if (frame == START_FRAME + 1) world.GetInput().QueuePointerUp(centre);
+        if (frame == BOOSTER_FRAME && Boost::Instance) Boost::Instance->ActiveBoost(index);
+        if (frame == FREEZE_FRAME - 4 && index == Boost::BLASTER && Movement::Instance) PlaceBarrier(world);
+        if (frame == FREEZE_FRAME) eng::Time::SetTimeScale(0);
+        rig.Update(world, eng::Time::FIXED_DELTA);
+        if (frame != LAST_FRAME || !Movement::Instance || !Boost::Instance) return;
+        const frontend::CameraPose& pose = rig.Pose();
+        const char* modelPart[] = {"Seat", "Coil", "Flame", "Coin"};
+        if (eng::GameObject* part = HeroPart(modelPart[index])) {
+            seen.model = Project(pose, part->GetTransform().Position());
+            seen.modelColour = DrawnColour(*part);
+        }
+        std::vector<HomingProjectile*> shots;
+        world.FindObjectsOfType(shots);
+        for (HomingProjectile* shot : shots)
+            if (shot->Flying()) {
+                seen.shot = Project(pose, shot->GetTransform().Position());
+                seen.shotColour = DrawnColour(*content::FindPart(shot->GetGameObject(), "Ball"));
+            }
+        const eng::Image* fill = Boost::Instance->progressBarBoostUI[static_cast<std::size_t>(index)].Get();
+        const eng::GameObject& group = fill->GetTransform().Parent()->Parent()->GetGameObject();
+        seen.barShown = group.ActiveInHierarchy();
+        // The left end of the fill, which a running-down bar still covers.
+        const glm::ivec2 centreOfFill = OnPicture(world, fill->GetGameObject());
+        seen.barFill = centreOfFill - glm::ivec2(static_cast<int>(fill->GetGameObject().GetComponent<eng::UiRect>()->CanvasRect().Size().x * 0.35f * WIDTH / 1080), 0);
+        seen.barIcon = OnPicture(world, group.GetTransform().Find("Icon")->GetGameObject());
+    };
+    seen.exitCode = frontend::Run(options);
+    seen.picture = frontend::ReadPng(seen.path);
+    return seen;
+}
+
+class BoosterScreen : public testing::TestWithParam<int> {};
+
+TEST_P(BoosterScreen, DrawsItsModelOnTheHeroAndItsBar) {
+    const int index = GetParam();
+    const Seen seen = Shoot(index);
+    ASSERT_EQ(seen.exitCode, 0);
+    ASSERT_EQ(seen.picture.width, WIDTH) << seen.path;
+    const glm::vec3 kind = glm::vec3(content::BOOSTER_COLOURS[static_cast<std::size_t>(index)]);
+
+    ASSERT_TRUE(seen.barShown);
+    const glm::vec3 fill = shots::MeanColour(seen.picture, seen.barFill.x, seen.barFill.y, 2);
+    EXPECT_LT(shots::Distance(fill, kind), 0.15f) << "bar fill " << fill.r << " " << fill.g << " " << fill.b << " in " << seen.path;
+    const glm::vec3 icon = shots::MeanColour(seen.picture, seen.barIcon.x, seen.barIcon.y, 3);
+    EXPECT_LT(shots::Distance(icon, kind), 0.15f) << "bar icon " << icon.r << " " << icon.g << " " << icon.b;
+
+    // The model's own colour around where it stands, against what the run shows around the hero.
+    ASSERT_GE(seen.model.x, 0) << "the model is mounted on the hero";
+    EXPECT_GE(CountLike(seen.picture, seen.model, 8, seen.modelColour), 6)
+        << "model near " << seen.model.x << "," << seen.model.y << " in " << seen.path;
+    if (index == Boost::BLASTER) {
+        ASSERT_GE(seen.shot.x, 0) << "a shot is in flight";
+        EXPECT_GE(CountLike(seen.picture, seen.shot, 6, seen.shotColour), 6) << "shot near " << seen.shot.x << "," << seen.shot.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterScreen, testing::Values(0, 1, 2, 3));
+
+} // namespace
