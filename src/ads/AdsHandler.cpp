@@ -30,21 +30,33 @@ void AdsHandler::ShowRewardedAd(eng::Action action) {
     eng::RewardedAdsSdk* sdk = Sdk();
     if (sdk && sdk->IsInitialized() && sdk->IsLoaded() && sdk->CanShow()) {
         eng::Debug::Log("Show REWARDED");
-        sdk->Show();
+        ShowVideo(*sdk);
     }
 }
 
 void AdsHandler::ShowRewarded() {
     eng::RewardedAdsSdk* sdk = Sdk();
-    if (sdk && sdk->IsInitialized() && sdk->IsLoaded() && sdk->CanShow()) sdk->Show();
+    if (sdk && sdk->IsInitialized() && sdk->IsLoaded() && sdk->CanShow()) ShowVideo(*sdk);
+}
+
+void AdsHandler::ShowVideo(eng::RewardedAdsSdk& sdk) {
+    // An end report not yet consumed belongs to an earlier video.
+    _videoEndedTrigger.store(false, std::memory_order_release);
+    _videoShowing = true;
+    sdk.Show();
 }
 
 // The reward is handed over from the SDK's thread through the flag and runs here, on the frame loop.
 void AdsHandler::Update() {
-    if (!_finishedTrigger.exchange(false, std::memory_order_acq_rel)) return;
-    // A copy, so an action that asks for another video cannot replace itself while running.
-    const eng::Action action = _action;
-    if (action) action();
+    // The end is read first: the SDK reports the reward before the close, so a video seen ended
+    // here has its reward seen too, and nothing waiting on VideoShowing() resumes before it.
+    const bool ended = _videoEndedTrigger.exchange(false, std::memory_order_acq_rel);
+    if (_finishedTrigger.exchange(false, std::memory_order_acq_rel)) {
+        // A copy, so an action that asks for another video cannot replace itself while running.
+        const eng::Action action = _action;
+        if (action) action();
+    }
+    if (ended) _videoShowing = false;
 }
 
 void AdsHandler::OnAdLoaded() { eng::Debug::Log("RewardedVideo loaded"); }
@@ -53,11 +65,17 @@ void AdsHandler::OnAdLoadFailed(std::string_view) { eng::Debug::Log("RewardedVid
 
 void AdsHandler::OnAdShowStarted() { eng::Debug::Log("RewardedVideo shown"); }
 
-void AdsHandler::OnAdShowFailed(std::string_view) { eng::Debug::Log("RewardedVideo show failed"); }
+void AdsHandler::OnAdShowFailed(std::string_view) {
+    _videoEndedTrigger.store(true, std::memory_order_release);
+    eng::Debug::Log("RewardedVideo show failed");
+}
 
 void AdsHandler::OnAdRewarded() {
     _finishedTrigger.store(true, std::memory_order_release);
     eng::Debug::Log("RewardedVideo finished");
 }
 
-void AdsHandler::OnAdClosed() { eng::Debug::Log("RewardedVideo closed"); }
+void AdsHandler::OnAdClosed() {
+    _videoEndedTrigger.store(true, std::memory_order_release);
+    eng::Debug::Log("RewardedVideo closed");
+}

@@ -17,6 +17,9 @@ public:
 
     void ShowRewardedAd(eng::Action action);
     void ShowRewarded();
+    // A video was asked of the SDK and has not ended yet (watched, skipped or failed to show), as
+    // the frame loop knows it: the revive countdown holds meanwhile.
+    bool VideoShowing() const { return _videoShowing; }
 
     void Awake() override;
     void Start() override;
@@ -32,7 +35,11 @@ public:
 
 private:
     eng::RewardedAdsSdk* Sdk() const;
+    void ShowVideo(eng::RewardedAdsSdk& sdk);
 
     std::atomic<bool> _finishedTrigger{false};
+    // Set by the SDK's closed or show-failed report, consumed by the frame loop like the reward.
+    std::atomic<bool> _videoEndedTrigger{false};
+    bool _videoShowing = false;
     eng::Action _action;
 };

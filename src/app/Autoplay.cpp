@@ -47,7 +47,12 @@ Autoplay::Autoplay(Options options) : _options(options), _rng(options.seed) {
     _found.reserve(32);
     _threats.reserve(128);
     _coins.reserve(256);
+    AddDefaultSkills();
 }
+
+Autoplay::~Autoplay() = default;
+
+void Autoplay::AddSkill(std::unique_ptr<AutoplaySkill> skill) { _skills.push_back(std::move(skill)); }
 
 void Autoplay::Reset() {
     _phase = Phase::WaitingToStart;
@@ -60,6 +65,7 @@ void Autoplay::Reset() {
     _coins.clear();
     _judged.fill(0);
     _missed.fill(false);
+    for (const auto& skill : _skills) skill->Reset(*this);
 }
 
 bool Autoplay::TapWidget(eng::World& world, std::string_view objectName) {
@@ -74,11 +80,6 @@ bool Autoplay::TapWidget(eng::World& world, std::string_view objectName) {
 }
 
 bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
-    if (_releasePending) {
-        world.GetInput().QueuePointerUp(_releaseAt);
-        _releasePending = false;
-        return true;
-    }
     // A person looks at a screen for a moment before pressing on it.
     constexpr int LOOK_FRAMES = 60;
     constexpr int END_WINDOW_FRAMES = 150;
@@ -133,6 +134,12 @@ void Autoplay::Update(eng::World& world) {
     ++_frame;
     if (const eng::Device* device = eng::Device::Current())
         _centre = {device->ScreenWidth() * 0.5f, device->ScreenHeight() * 0.5f};
+    // A widget tap lifts the finger on the next frame, whoever pressed.
+    if (_releasePending) {
+        world.GetInput().QueuePointerUp(_releaseAt);
+        _releasePending = false;
+        return;
+    }
     GameManager* manager = GameManager::Instance;
     Movement* movement = Movement::Instance;
     if (_options.navigateMenus && Navigate(world, manager)) return;
@@ -142,21 +149,24 @@ void Autoplay::Update(eng::World& world) {
         return;
     }
     const bool dead = Player::Instance && Player::Instance->_death;
+    const bool started = PoliceZubbo::Instance && PoliceZubbo::Instance->wasStart;
+    _phase = dead ? Phase::Reviving : started ? Phase::Running : Phase::WaitingToStart;
+    // A swipe under way ends before anything else takes the pointer.
+    const bool midSwipe = _gesture != Gesture::None && _gesture != Gesture::Tap && _gestureFrame > 0;
+    if (!midSwipe)
+        for (const auto& skill : _skills)
+            if (skill->Act(*this, world)) return;
     if (dead) {
-        // Hands off while the revive is offered: the countdown runs out by itself.
-        _phase = Phase::Reviving;
-        if (_gesture != Gesture::None && _gesture != Gesture::Tap && _gestureFrame > 0) Feed(world);
+        // The steering rests while the hero is down; the revive skill decides about the offer.
+        if (midSwipe) Feed(world);
         return;
     }
     ChunkSpawner* spawner = movement->Spawner();
-    const bool started = PoliceZubbo::Instance && PoliceZubbo::Instance->wasStart;
     if (!started) {
-        _phase = Phase::WaitingToStart;
         if (_gesture != Gesture::None) Feed(world);
         else if (--_startDelay <= 0) Begin(Gesture::Tap);
         return;
     }
-    _phase = Phase::Running;
     if (_gesture != Gesture::None) {
         Feed(world);
         return;

@@ -1,12 +1,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "app/AutoplaySkill.h"
 #include "platform/core/Registry.h"
 
 namespace eng {
@@ -20,7 +22,8 @@ namespace app {
 
 // Plays the game scene like a finger on the screen: it looks down its lane and the neighbouring
 // ones, swipes around walls and cars, jumps low barriers, slides under bars, and sometimes fails
-// to notice something, as people do. It only ever feeds eng::Input.
+// to notice something, as people do. It only ever feeds eng::Input. What it does besides steering
+// comes from its skills (app/AutoplaySkill.h), each in a file of its own.
 class Autoplay {
 public:
     struct Options {
@@ -37,6 +40,7 @@ public:
 
     Autoplay();
     explicit Autoplay(Options options);
+    ~Autoplay();
 
     // Called every frame before the world steps.
     void Update(eng::World& world);
@@ -45,6 +49,14 @@ public:
     int Gestures() const { return _gestures; }
     // Forget the scene: call when a new game scene is loaded.
     void Reset();
+
+    // For the skills.
+    void AddSkill(std::unique_ptr<AutoplaySkill> skill);
+    std::mt19937& Rng() { return _rng; }
+    const Options& GetOptions() const { return _options; }
+    // Presses a widget by object name where it is drawn, as a finger would: down now, up on the
+    // next frame. False when there is no such widget on screen.
+    bool TapWidget(eng::World& world, std::string_view objectName);
 
 private:
     enum class Hazard : std::uint8_t { Jump, Slide, Block, Ramp };
@@ -67,7 +79,7 @@ private:
     void Begin(Gesture g);
     void Feed(eng::World& world);
     bool Navigate(eng::World& world, const GameManager* manager);
-    bool TapWidget(eng::World& world, std::string_view objectName);
+    void AddDefaultSkills();
 
     Options _options;
     std::mt19937 _rng;
@@ -93,6 +105,7 @@ private:
     int _menuFrames = 0;
     bool _releasePending = false;
     glm::vec2 _releaseAt{0};
+    std::vector<std::unique_ptr<AutoplaySkill>> _skills;
 };
 
 } // namespace app

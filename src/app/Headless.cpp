@@ -16,6 +16,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Services.h"
+#include "platform/services/SimulatedAdsSdk.h"
 #include "platform/services/SqliteStore.h"
 #include "platform/services/Tally.h"
 #include "run/GameManager.h"
@@ -28,13 +29,25 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-std::unique_ptr<eng::Services> MakeServices(const HeadlessOptions& options) {
+// The simulated SDK plays its videos on the frames' clock, so the bot's revives replay exactly.
+std::unique_ptr<eng::SimulatedAdsSdk> SteppedAds() {
+    eng::SimulatedAdsSdk::Timing timing;
+    timing.stepped = true;
+    return std::make_unique<eng::SimulatedAdsSdk>(timing);
+}
+
+std::unique_ptr<eng::Services> MakeServices(const HeadlessOptions& options, eng::SimulatedAdsSdk*& ads) {
     auto services = eng::Services::MakeHeadless(options.seed);
     // Nobody listens in a headless session, and a recording of every sound would only grow.
     services->audio = std::make_unique<eng::SilentAudio>();
+    auto stepped = SteppedAds();
+    ads = stepped.get();
+    services->ads = std::move(stepped);
     services->log = std::make_unique<eng::Log>(options.logThreshold, true);
     if (!options.savePath.empty()) services->store = std::make_unique<eng::SqliteStore>(options.savePath);
     if (options.configureServices) options.configureServices(*services);
+    // The hook may have put another SDK in; only the stepped one is stepped.
+    if (services->ads.get() != ads) ads = nullptr;
     return services;
 }
 
@@ -51,14 +64,21 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
     HeadlessReport report;
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    eng::World world(MakeServices(options));
+    eng::SimulatedAdsSdk* ads = nullptr;
+    eng::World world(MakeServices(options, ads));
+    // One frame as the app runs it: the SDK's time, the finger, then the world.
+    auto frame = [&](bool bot, Autoplay& player) {
+        if (ads) ads->Advance(FRAME);
+        if (bot) player.Update(world);
+        world.Step(FRAME);
+    };
     content::RegisterScenes(world);
     world.LoadSceneNow(options.firstScene.empty() ? content::MENU_SCENE : options.firstScene);
-    world.Step(FRAME);
-
     Autoplay::Options botOptions = options.bot;
     botOptions.seed = options.seed;
     Autoplay bot(botOptions);
+    frame(false, bot);
+
     const int maxFrames = static_cast<int>(std::ceil(options.maxRunSeconds / FRAME));
     for (int run = 0; run < options.runs; ++run) {
         world.LoadSceneNow(content::GAME_SCENE);
@@ -67,10 +87,8 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
         if (tally) tally->Clear();
         double startTime = -1;
         RunResult result;
-        int frame = 0;
-        for (; frame < maxFrames && !EndWindowShown(); ++frame) {
-            if (options.autoplay) bot.Update(world);
-            world.Step(FRAME);
+        for (int i = 0; i < maxFrames && !EndWindowShown(); ++i) {
+            frame(options.autoplay, bot);
             if (startTime < 0 && PoliceZubbo::Instance && PoliceZubbo::Instance->wasStart) startTime = world.GameTime();
         }
         const GameManager* manager = GameManager::Instance;

@@ -12,12 +12,9 @@ void BackKey::Update() {
         return;
     }
     GameManager* manager = GameManager::Instance;
-    if (!manager || manager->GameEnd) return;
-    // The revive offer keeps its own frozen time; Escape leaves it alone.
-    if (const eng::GameObject* revive = manager->_respWin.Get(); revive && revive->ActiveInHierarchy()) return;
-    const eng::GameObject* pause = manager->_pauseWin.Get();
-    if (pause && pause->ActiveInHierarchy())
+    if (!manager) return;
+    if (manager->IsPaused())
         manager->Continue();
     else
-        manager->Pause();
+        manager->Pause(); // does nothing while the revive offer or a video is up, or after the end
 }

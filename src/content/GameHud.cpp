@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
+#include "run/PauseButton.h"
 #include "run/TimerZubbo.h"
 
 namespace content {
@@ -36,8 +37,11 @@ Hud BuildHud(eng::World& world) {
     Text(canvas, "CoinIcon", "$", {160, 870}, {60, 100}, 64, {1, 0.8f, 0.15f, 1});
     h.coins = &Text(canvas, "CoinText", "0", {300, 870}, {220, 100}, 64);
     h.pause = &MakeButton(canvas, "PauseButton", "II", {470, 870}, {110, 110}, GREY);
+    canvas.AddComponent<PauseButton>().button = &h.pause->GetGameObject();
 
-    eng::GameObject& pause = Window(canvas, "PauseWindow");
+    // Its own canvas above the run's, so whatever a subsystem adds to the HUD stays under it.
+    eng::GameObject& pauseCanvas = UiCanvas(world.CreateObject("PauseCanvas"), PAUSE_CANVAS_ORDER);
+    eng::GameObject& pause = Window(pauseCanvas, "PauseWindow");
     Localized(Text(pause, "PauseTitle", "Paused", {0, 300}, {800, 160}, 96), "paused");
     h.resume = &Localized(MakeButton(pause, "ContinueButton", "Continue", {0, 60}, {560, 160}, GREEN), "continue");
     h.pauseMenu = &Localized(MakeButton(pause, "PauseMenuButton", "Menu", {0, -160}, {560, 160}, GREY), "menu");

@@ -10,6 +10,10 @@ class World;
 
 namespace content {
 
+// Canvas sort orders: the run's HUD and windows draw at 0, the Paused panel above them, and the
+// simulated video (content/VideoPanel.h) above everything, in every scene.
+inline constexpr int PAUSE_CANVAS_ORDER = 50;
+
 // The game scene's HUD and its windows, as the scene builder wires them to the run's components.
 // Each subsystem adds its own pieces under the canvas ("Canvas") from its own builder.
 struct Hud {
@@ -42,7 +46,8 @@ struct Hud {
     eng::Image* abilityImage = nullptr;
 };
 
-// Builds the canvas with the run's HUD and windows (pause, revive, end), inactive where they start so.
+// Builds the canvas with the run's HUD and windows (revive, end), inactive where they start so, and
+// the Paused panel on a canvas of its own above it.
 Hud BuildHud(eng::World& world);
 
 } // namespace content

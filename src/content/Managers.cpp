@@ -3,6 +3,7 @@
 #include "ads/AdsHandler.h"
 #include "content/LocalizationStart.h"
 #include "content/Templates.h"
+#include "content/VideoPanel.h"
 #include "heroes/Heroes.h"
 #include "heroes/ToiletSkins.h"
 #include "platform/core/GameObject.h"
@@ -43,6 +44,7 @@ void BuildManagers(eng::GameObject& root, const Library& library) {
     root.AddComponent<AdsHandler>()._testMode = true;
     root.AddComponent<QuestsExecutor>();
     root.AddComponent<LocalizationStart>();
+    BuildVideoPanel(root.GetWorld());
 }
 
 } // namespace content

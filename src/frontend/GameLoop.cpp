@@ -8,6 +8,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "frontend/AppFocus.h"
 #include "frontend/Png.h"
 #include "frontend/Quality.h"
 #include "platform/core/World.h"
@@ -91,18 +92,14 @@ bool GameLoop::Start() {
 void GameLoop::HandleEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_WINDOWEVENT && !_options.offscreen) {
-            switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED: _suspended = true; break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED: _suspended = false; break;
-            default: break;
-            }
+        // The offscreen driver's windows have no focus to lose.
+        if (const std::optional<bool> focus = FocusChange(e); focus && !_options.offscreen) {
+            _suspended = !*focus;
+            // The game hears it at once: a run pauses before the frozen frames begin.
+            _world->SetApplicationFocus(*focus);
             continue;
         }
-        if (e.type == SDL_APP_WILLENTERBACKGROUND) _suspended = true;
-        if (e.type == SDL_APP_DIDENTERFOREGROUND) _suspended = false;
+        if (e.type == SDL_WINDOWEVENT) continue;
         if (e.type == SDL_TEXTINPUT) {
             if (eng::InputField* field = _world->Ui().FocusedField()) field->AppendText(e.text.text);
             continue;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdsHandler.h"
 #include "boosters/Boost.h"
 #include "cases/DropCaseAfterGame.h"
 #include "common/TextFormat.h"
@@ -85,6 +86,8 @@ void GameManager::End() {
     if (QuestsExecutor::Instance) QuestsExecutor::Instance->OnGameEnded(score, _coinBattle);
     GameEnd = true;
     if (Boost::Instance) Boost::Instance->End();
+    // The end window never opens over a Paused panel.
+    SetActive(_pauseWin, false);
     SetActive(_endWin, true);
     if (Money::Instance) Money::Instance->AddMoney(_coinBattle);
     if (_score >= static_cast<float>(_targetScoreToDropCase) && DropCaseAfterGame::Instance)
@@ -120,9 +123,27 @@ eng::Routine GameManager::ScoreCountUp() {
     SetText(textScoreEnd, "SCORE: " + TextFormat::D6(TruncatedScore()));
 }
 
+bool GameManager::CanPause() const {
+    if (GameEnd) return false;
+    if (Player::Instance && Player::Instance->_death) return false;
+    if (const eng::GameObject* revive = _respWin.Get(); revive && revive->ActiveInHierarchy()) return false;
+    return !(AdsHandler::Instance && AdsHandler::Instance->VideoShowing());
+}
+
+bool GameManager::IsPaused() const {
+    const eng::GameObject* window = _pauseWin.Get();
+    return window && window->ActiveInHierarchy();
+}
+
 void GameManager::Pause() {
+    // Pausing under the revive offer would stack the two windows and leave a Paused panel behind.
+    if (!CanPause()) return;
     eng::Time::SetTimeScale(0);
     SetActive(_pauseWin, true);
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && !IsPaused()) Pause();
 }
 
 void GameManager::Continue() {

@@ -45,6 +45,10 @@ public:
     void End();
     void Pause();
     void Continue();
+    // A run can be paused unless it has ended, the hero is down (the revive offer and the catch
+    // keep the screen) or a rewarded video is up.
+    bool CanPause() const;
+    bool IsPaused() const;
     void Menu();
     void Restart();
     void Play();
@@ -53,6 +57,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A run that loses the focus comes back paused, for the player to resume it.
+    void OnApplicationFocus(bool hasFocus) override;
 
 private:
     eng::Routine CoinCountUp();

@@ -13,6 +13,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
 #include "run/ChunkSpawner.h"
 #include "run/GameManager.h"
@@ -157,17 +158,25 @@ eng::Routine PoliceZubbo::PreLostRoutine() {
     _respTimer = StartRoutine(RespTimerRoutine());
 }
 
-// Counts real time: it runs while the game is frozen behind the revive window.
+// Counts real time: it runs while the game is frozen behind the revive window. It holds while a
+// rewarded video is up, so a video watched to the end always finds the offer still open.
 eng::Routine PoliceZubbo::RespTimerRoutine() {
     static constexpr const char* DIGITS[] = {"3", "2", "1", "0"};
     for (const char* digit : DIGITS) {
         if (eng::Label* label = respTimer.Get()) label->text = digit;
-        co_await eng::WaitForSecondsRealtime{1};
+        double due = eng::Time::RealTime() + 1;
+        for (double previous = eng::Time::RealTime(); eng::Time::RealTime() + 1e-9 < due;) {
+            co_await eng::NextFrame{};
+            if (VideoShowing()) due += eng::Time::RealTime() - previous;
+            previous = eng::Time::RealTime();
+        }
     }
     _respTimer = {};
     const eng::GameObject* panel = RevivePanel.Get();
     if (panel && panel->ActiveInHierarchy()) FinalLost();
 }
+
+bool PoliceZubbo::VideoShowing() { return AdsHandler::Instance && AdsHandler::Instance->VideoShowing(); }
 
 void PoliceZubbo::RespawnAd() {
     if (AdsHandler::Instance) AdsHandler::Instance->ShowRewardedAd(RespawnAction);
@@ -177,6 +186,7 @@ void PoliceZubbo::Respawn() {
     // Only a revive on offer can be taken: not while running, not once the catch has begun.
     if (alive || _Lost) return;
     alive = true;
+    eng::Tally::Count("run.revive");
     eng::Time::SetTimeScale(1);
     if (Movement::Instance) Movement::Instance->jump = false;
     if (eng::Animator* animator = PlayerAnimator()) {

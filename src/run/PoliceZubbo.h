@@ -66,6 +66,7 @@ private:
     eng::Routine LostRoutine();
     eng::Routine GlitchRoutine(int index);
     ChunkSpawner* Spawner();
+    static bool VideoShowing();
     eng::Animator* PlayerAnimator() const;
     void MoveXTo(float x, float duration);
 

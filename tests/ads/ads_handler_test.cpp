@@ -82,6 +82,36 @@ TEST_F(AdsFixture, WithoutAVideoNothingShowsAndTheActionWaits) {
     EXPECT_EQ(rewards, 1);
 }
 
+// From the request until the SDK says the video ended, whichever way, the frame loop knows a video
+// is up; the end is seen no earlier than the reward.
+TEST_F(AdsFixture, KnowsWhileAVideoIsUp) {
+    EXPECT_FALSE(ads->VideoShowing());
+    int rewards = 0;
+    ads->ShowRewardedAd([&] { rewards += ads->VideoShowing() ? 1 : 100; });
+    EXPECT_TRUE(ads->VideoShowing());
+    tw.Ads().ReportShowStarted();
+    tw.RunFrames(2);
+    EXPECT_TRUE(ads->VideoShowing());
+    tw.Ads().ReportRewarded();
+    tw.Ads().ReportClosed();
+    tw.RunFrames(1);
+    EXPECT_EQ(rewards, 1) << "the reward runs while the video still counts as up";
+    EXPECT_FALSE(ads->VideoShowing());
+
+    for (bool skipped : {true, false}) {
+        ads->ShowRewardedAd([&] { ++rewards; });
+        EXPECT_TRUE(ads->VideoShowing());
+        if (skipped) tw.Ads().ReportClosed();
+        else tw.Ads().ReportShowFailed();
+        tw.RunFrames(1);
+        EXPECT_FALSE(ads->VideoShowing());
+    }
+    EXPECT_EQ(rewards, 1);
+    tw.Ads().SetLoaded(false);
+    ads->ShowRewardedAd([&] { ++rewards; });
+    EXPECT_FALSE(ads->VideoShowing()) << "nothing to show, nothing up";
+}
+
 TEST_F(AdsFixture, ClosedEarlyGrantsNothing) {
     int rewards = 0;
     ads->ShowRewardedAd([&] { ++rewards; });

@@ -62,6 +62,34 @@ TEST(Headless, TotalsAreOneJsonObjectAndTheWalletIsSaved) {
     std::filesystem::remove(file.string() + "-shm");
 }
 
+// The bot watches the revive video in its share of the runs; the video plays on the simulated
+// SDK's own thread, stepped with the frames, and every watched one revives.
+TEST(Headless, TheBotTakesTheReviveOfferInItsShareOfRuns) {
+    for (float share : {0.0f, 0.5f, 1.0f}) {
+        app::HeadlessOptions o = Options(5, 8);
+        o.bot.reviveShare = share;
+        const app::HeadlessReport report = app::RunHeadless(o, nullptr);
+        int revived = 0;
+        long long videos = 0, revives = 0;
+        for (const app::RunResult& r : report.runs) {
+            revived += r.revived ? 1 : 0;
+            EXPECT_EQ(r.ending, r.revived ? "caught after a revive" : "caught without revive");
+            videos += r.Count("bot.revive.video");
+            revives += r.Count("run.revive");
+        }
+        EXPECT_EQ(revives, videos) << "every video watched to the end revives";
+        EXPECT_EQ(revived, revives);
+        if (share == 0) {
+            EXPECT_EQ(revived, 0);
+        } else if (share == 1) {
+            EXPECT_EQ(revived, 8);
+        } else {
+            EXPECT_GT(revived, 0);
+            EXPECT_LT(revived, 8);
+        }
+    }
+}
+
 TEST(Headless, RunLinesSayHowTheRunEnded) {
     app::RunResult r;
     r.score = 1234;

@@ -263,3 +263,31 @@ TEST_F(WorldFixture, TemplateSpawnedFromAwakeWakesAtOnceButTheRestOfTheSceneWait
 }
 
 } // namespace
+
+namespace {
+
+class FocusListener : public eng::Component {
+public:
+    explicit FocusListener(Log* log) : _log(log) {}
+    void OnApplicationFocus(bool hasFocus) override { _log->push_back(GetGameObject().Name() + (hasFocus ? ":back" : ":lost")); }
+
+private:
+    Log* _log;
+};
+
+// Focus changes reach the awake, active and enabled components, once per change.
+TEST_F(WorldFixture, FocusChangesReachActiveComponentsOncePerChange) {
+    world.CreateObject("a").AddComponent<FocusListener>(&log);
+    eng::GameObject& hidden = world.CreateObject("hidden");
+    hidden.AddComponent<FocusListener>(&log);
+    hidden.SetActive(false);
+    world.CreateObject("disabled").AddComponent<FocusListener>(&log).SetEnabled(false);
+    EXPECT_TRUE(world.HasApplicationFocus());
+    world.SetApplicationFocus(false);
+    world.SetApplicationFocus(false);
+    EXPECT_FALSE(world.HasApplicationFocus());
+    world.SetApplicationFocus(true);
+    EXPECT_EQ(log, (Log{"a:lost", "a:back"}));
+}
+
+} // namespace

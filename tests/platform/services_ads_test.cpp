@@ -174,5 +174,58 @@ TEST(SimulatedAdsSdk, ReplacingTheListenerWaitsForAReportInFlight) {
     EXPECT_TRUE(slow.done); // the report had finished before SetListener returned
 }
 
+// Skipping closes the video with no reward; the next one loads as after a watched video.
+TEST(SimulatedAdsSdk, SkipClosesTheVideoWithoutTheReward) {
+    RecordingListener listener;
+    SimulatedAdsSdk::Timing t = Quick();
+    t.videoLength = std::chrono::seconds(60);
+    SimulatedAdsSdk sdk(t);
+    sdk.SetListener(&listener);
+    sdk.Skip(); // nothing playing: nothing happens
+    sdk.Initialize("key", true);
+    ASSERT_TRUE(listener.WaitFor("loaded"));
+    sdk.Show();
+    ASSERT_TRUE(listener.WaitFor("started"));
+    const VideoOnScreen playing = sdk.OnScreen();
+    EXPECT_TRUE(playing.playing);
+    EXPECT_FLOAT_EQ(playing.length, 60);
+    EXPECT_GT(playing.secondsLeft, 50);
+    sdk.Skip();
+    ASSERT_TRUE(listener.WaitFor("closed"));
+    ASSERT_TRUE(listener.WaitFor("loaded", 2));
+    EXPECT_FALSE(sdk.OnScreen().playing);
+    EXPECT_EQ(listener.Reports(), (std::vector<std::string>{"loaded", "started", "closed", "loaded"}));
+    sdk.SetListener(nullptr);
+}
+
+// Stepped, the SDK's time is the caller's: each report comes exactly when the time it is due
+// has been handed over, still from the SDK's own thread.
+TEST(SimulatedAdsSdk, SteppedTimeMakesEveryReportAtItsStep) {
+    RecordingListener listener;
+    SimulatedAdsSdk::Timing t;
+    t.loadDelay = std::chrono::milliseconds(500);
+    t.videoLength = std::chrono::milliseconds(3000);
+    t.stepped = true;
+    SimulatedAdsSdk sdk(t);
+    sdk.SetListener(&listener);
+    sdk.Initialize("key", true);
+    sdk.Advance(0.49);
+    EXPECT_TRUE(listener.Reports().empty());
+    sdk.Advance(0.01);
+    EXPECT_EQ(listener.Reports(), (std::vector<std::string>{"loaded"}));
+    sdk.Show();
+    EXPECT_EQ(listener.Reports().back(), "started") << "Show returns once its report is made";
+    sdk.Advance(1);
+    EXPECT_NEAR(sdk.OnScreen().secondsLeft, 2, 1e-4);
+    sdk.Advance(1.99);
+    EXPECT_EQ(listener.Reports().size(), 2u);
+    sdk.Advance(0.01);
+    EXPECT_EQ(listener.Reports(), (std::vector<std::string>{"loaded", "started", "rewarded", "closed"}));
+    for (std::thread::id id : listener.Threads()) EXPECT_NE(id, std::this_thread::get_id());
+    sdk.Show();
+    EXPECT_EQ(listener.Reports().back(), "show failed: no video loaded") << "the next one is still loading";
+    sdk.SetListener(nullptr);
+}
+
 } // namespace
 } // namespace eng

@@ -45,6 +45,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    // The application lost (false) or regained (true) the player's attention: another window took
+    // the focus, the phone's home button, a call.
+    virtual void OnApplicationFocus(bool hasFocus) {}
     virtual void OnTriggerEnter(Collider& other) {}
     // An animation event fired by the animator on this object.
     virtual void OnAnimationEvent(std::string_view name) {}

@@ -447,6 +447,14 @@ void World::Quit() {
     if (_services && _services->store) _services->store->Flush();
 }
 
+void World::SetApplicationFocus(bool hasFocus) {
+    if (hasFocus == _hasFocus) return;
+    _hasFocus = hasFocus;
+    // By index: a handler may create components, which join the end of the list.
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (Component* c = _components[i]; c && c->_awoken && c->IsActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+}
+
 float Time::DeltaTime() { return World::Current().DeltaTime(); }
 float Time::UnscaledDeltaTime() { return World::Current().UnscaledDeltaTime(); }
 double Time::GameTime() { return World::Current().GameTime(); }

@@ -80,6 +80,10 @@ public:
     void Step(double realDelta);
     // OnApplicationQuit on every component, then the store commits everything.
     void Quit();
+    // OnApplicationFocus on every awake, active and enabled component, in creation order, when the
+    // focus changes.
+    void SetApplicationFocus(bool hasFocus);
+    bool HasApplicationFocus() const { return _hasFocus; }
 
     // Clocks (Time reads these)
     float DeltaTime() const { return _inFixed ? Time::FIXED_DELTA : _deltaTime; }
@@ -190,6 +194,7 @@ private:
     std::uint64_t _fixedStepCount = 0;
     int _fixedStepsLastFrame = 0;
     int _targetFrameRate = -1;
+    bool _hasFocus = true;
 };
 
 // Short forms for game code, as the engine's own static calls read.

@@ -15,6 +15,14 @@ struct AdsListener {
     virtual void OnAdClosed() {}
 };
 
+// What a development SDK's video shows: it has no screen of its own, so the game draws it. A
+// real SDK draws its own video and reports nothing here.
+struct VideoOnScreen {
+    bool playing = false;
+    float secondsLeft = 0;
+    float length = 0;
+};
+
 // A rewarded-video SDK. Once SetListener returns, no report to the previous listener is still
 // running, so a listener may be destroyed right after it is replaced.
 class RewardedAdsSdk {
@@ -26,6 +34,9 @@ public:
     virtual bool CanShow() const = 0;
     virtual void Show() = 0;
     virtual void SetListener(AdsListener* listener) = 0;
+    virtual VideoOnScreen OnScreen() const { return {}; }
+    // Ends the playing video early, as the video's own skip button does: closed, and no reward.
+    virtual void Skip() {}
 
     static RewardedAdsSdk* Current();
     static void SetCurrent(RewardedAdsSdk* sdk);

@@ -26,10 +26,12 @@ void ScriptedAdsSdk::ReportLoadFailed(std::string_view reason) {
 }
 
 void ScriptedAdsSdk::ReportShowStarted() {
+    _playing = true;
     _listener.Report([](AdsListener& l) { l.OnAdShowStarted(); });
 }
 
 void ScriptedAdsSdk::ReportShowFailed(std::string_view reason) {
+    _playing = false;
     _listener.Report([&](AdsListener& l) { l.OnAdShowFailed(reason); });
 }
 
@@ -38,6 +40,7 @@ void ScriptedAdsSdk::ReportRewarded() {
 }
 
 void ScriptedAdsSdk::ReportClosed() {
+    _playing = false;
     _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
 }
 

@@ -18,11 +18,20 @@ public:
     bool CanShow() const override { return _initialized && _loaded && _canShow; }
     void Show() override { ++_shows; }
     void SetListener(AdsListener* listener) override { _listener.Set(listener); }
+    // A video plays from ReportShowStarted to ReportClosed or ReportShowFailed.
+    VideoOnScreen OnScreen() const override { return {_playing, _secondsLeft, _length}; }
+    // Only counts: the test decides what the SDK reports next.
+    void Skip() override { ++_skips; }
 
     void SetLoaded(bool loaded) { _loaded = loaded; }
     // Lets a test refuse a show while a video is loaded (capping, placement off).
     void SetCanShow(bool canShow) { _canShow = canShow; }
     int ShowCount() const { return _shows; }
+    int SkipCount() const { return _skips; }
+    void SetVideoTime(float length, float secondsLeft) {
+        _length = length;
+        _secondsLeft = secondsLeft;
+    }
     std::string AppKey() const;
     bool TestMode() const { return _testMode; }
 
@@ -43,6 +52,10 @@ private:
     std::atomic<bool> _loaded{false};
     std::atomic<bool> _canShow{true};
     std::atomic<int> _shows{0};
+    std::atomic<int> _skips{0};
+    std::atomic<bool> _playing{false};
+    std::atomic<float> _length{30};
+    std::atomic<float> _secondsLeft{30};
 };
 
 } // namespace eng

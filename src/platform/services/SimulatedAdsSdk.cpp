@@ -1,8 +1,16 @@
 #include "platform/services/SimulatedAdsSdk.h"
 
+#include <algorithm>
+
 #include "platform/services/Log.h"
 
 namespace eng {
+
+namespace {
+
+double Seconds(std::chrono::milliseconds ms) { return std::chrono::duration<double>(ms).count(); }
+
+} // namespace
 
 SimulatedAdsSdk::SimulatedAdsSdk(Timing timing) : _timing(timing) {
     _worker = std::thread([this] { Run(); });
@@ -17,13 +25,27 @@ SimulatedAdsSdk::~SimulatedAdsSdk() {
     _worker.join();
 }
 
+double SimulatedAdsSdk::Now() const {
+    if (_timing.stepped) return _steppedNow;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _epoch).count();
+}
+
+void SimulatedAdsSdk::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
+    // A listener that asks for a video from inside a report must not wait for its own thread.
+    if (!_timing.stepped || std::this_thread::get_id() == _worker.get_id()) return;
+    _idle = false;
+    _wake.notify_all();
+    _settled.wait(lock, [this] { return _idle || _stop; });
+}
+
 void SimulatedAdsSdk::Initialize(std::string_view appKey, bool testMode) {
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex);
         if (_initialized) return;
         _initialized = true;
         _phase = Phase::Loading;
-        _due = SteadyClock::now() + _timing.loadDelay;
+        _due = Now() + Seconds(_timing.loadDelay);
+        WaitUntilIdle(lock);
     }
     _wake.notify_all();
     Debug::Log(std::string("Simulated ads initialised") + (testMode ? " in test mode" : ""));
@@ -44,15 +66,42 @@ bool SimulatedAdsSdk::CanShow() const {
 }
 
 void SimulatedAdsSdk::Show() {
-    {
-        std::lock_guard lock(_mutex);
-        if (_phase == Phase::Loaded) {
-            _phase = Phase::ShowRequested;
-        } else {
-            ++_failedShows;
-        }
+    std::unique_lock lock(_mutex);
+    if (_phase == Phase::Loaded) {
+        _phase = Phase::ShowRequested;
+    } else {
+        ++_failedShows;
     }
     _wake.notify_all();
+    WaitUntilIdle(lock);
+}
+
+void SimulatedAdsSdk::Skip() {
+    std::unique_lock lock(_mutex);
+    if (_phase != Phase::Showing && _phase != Phase::ShowRequested) return;
+    _skipRequested = true;
+    _wake.notify_all();
+    WaitUntilIdle(lock);
+}
+
+VideoOnScreen SimulatedAdsSdk::OnScreen() const {
+    std::lock_guard lock(_mutex);
+    const float length = static_cast<float>(Seconds(_timing.videoLength));
+    if (_phase == Phase::ShowRequested) return {true, length, length};
+    if (_phase != Phase::Showing) return {};
+    return {true, static_cast<float>(std::max(0.0, _due - Now())), length};
+}
+
+void SimulatedAdsSdk::Advance(double seconds) {
+    std::unique_lock lock(_mutex);
+    _steppedNow += seconds;
+    // Most frames nothing falls due, and the worker sleeps on: no hand-over, no wait.
+    if (WorkDue()) WaitUntilIdle(lock);
+}
+
+bool SimulatedAdsSdk::WorkDue() const {
+    const bool timed = _phase == Phase::Loading || _phase == Phase::Showing;
+    return _failedShows > 0 || _skipRequested || _phase == Phase::ShowRequested || (timed && Now() >= _due);
 }
 
 void SimulatedAdsSdk::Run() {
@@ -67,20 +116,31 @@ void SimulatedAdsSdk::Run() {
         }
         if (_phase == Phase::ShowRequested) {
             _phase = Phase::Showing;
-            _due = SteadyClock::now() + _timing.videoLength;
+            _due = Now() + Seconds(_timing.videoLength);
             lock.unlock();
             _listener.Report([](AdsListener& l) { l.OnAdShowStarted(); });
             lock.lock();
             continue;
         }
+        if (_skipRequested) {
+            _skipRequested = false;
+            if (_phase == Phase::Showing) {
+                _phase = Phase::Loading;
+                _due = Now() + Seconds(_timing.loadDelay);
+                lock.unlock();
+                _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
+                lock.lock();
+            }
+            continue;
+        }
         const bool timed = _phase == Phase::Loading || _phase == Phase::Showing;
-        if (timed && SteadyClock::now() >= _due) {
+        if (timed && Now() >= _due) {
             const Phase finished = _phase;
             if (finished == Phase::Loading) {
                 _phase = Phase::Loaded;
             } else {
                 _phase = Phase::Loading;
-                _due = SteadyClock::now() + _timing.loadDelay;
+                _due = Now() + Seconds(_timing.loadDelay);
             }
             lock.unlock();
             if (finished == Phase::Loading) {
@@ -92,11 +152,16 @@ void SimulatedAdsSdk::Run() {
             lock.lock();
             continue;
         }
-        if (timed)
-            _wake.wait_until(lock, _due);
+        // Nothing is due: tell a stepping caller, then sleep until the next due time or a request.
+        _idle = true;
+        _settled.notify_all();
+        if (timed && !_timing.stepped)
+            _wake.wait_until(lock, _epoch + std::chrono::duration_cast<std::chrono::steady_clock::duration>(Duration(_due)));
         else
             _wake.wait(lock);
     }
+    _idle = true;
+    _settled.notify_all();
 }
 
 } // namespace eng

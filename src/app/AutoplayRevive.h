@@ -1,0 +1,24 @@
+#pragma once
+#include "app/AutoplaySkill.h"
+
+namespace app {
+
+// Takes the revive offer in a share of the runs: looks at the offer for a moment, presses the
+// video button and watches the video to the end. In the other runs it lets the countdown run out.
+class AutoplayRevive : public AutoplaySkill {
+public:
+    explicit AutoplayRevive(float share) : _share(share) {}
+    void Reset(Autoplay& bot) override;
+    bool Act(Autoplay& bot, eng::World& world) override;
+
+private:
+    static constexpr int LOOK_FRAMES = 40;  // reading the offer before pressing
+    static constexpr int RETRY_FRAMES = 45; // a video that did not come up is asked for again
+    float _share;
+    bool _decided = false;
+    bool _take = false;
+    int _wait = 0;
+    int _presses = 0;
+};
+
+} // namespace app

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Content.h"
+#include "content/Ui.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/services/ScriptedAdsSdk.h"
+#include "platform/testing/TestWorld.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/Widgets.h"
+#include "run/GameManager.h"
+#include "run/Player.h"
+#include "run/PoliceZubbo.h"
+
+// The revive offer, the rewarded video, pause and focus in the real game scene, through the
+// buttons a player presses.
+namespace {
+
+eng::TestWorld::Options SceneOptions() {
+    eng::TestWorld::Options o;
+    o.registerScenes = content::RegisterScenes;
+    return o;
+}
+
+struct RevivePause : ::testing::Test {
+    eng::TestWorld tw{SceneOptions()};
+
+    void SetUp() override {
+        tw.LoadScene(content::GAME_SCENE);
+        tw.Ads().SetLoaded(true);
+        tw.Tap();
+        tw.RunSeconds(0.5);
+    }
+
+    bool Shown(const char* name) {
+        const eng::GameObject* o = tw.Find(name);
+        return o && o->ActiveInHierarchy();
+    }
+    bool Paused() { return Shown("PauseWindow"); }
+    GameManager& Manager() { return *GameManager::Instance; }
+    PoliceZubbo& Pursuer() { return *PoliceZubbo::Instance; }
+
+    // A tap where the object is drawn: whatever is on top there takes it, as a finger's would.
+    void TapOn(const char* name) {
+        const eng::GameObject* o = tw.Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const eng::UiRect* rect = o->GetComponent<eng::UiRect>();
+        ASSERT_NE(rect, nullptr) << name;
+        tw.Tap(tw.GetWorld().Ui().CanvasToScreen(rect->CanvasRect().Center()));
+    }
+
+    void Crash() {
+        eng::GameObject& barrier = tw.GetWorld().CreateObject("CrashBarrier");
+        barrier.SetTag("Obstacles");
+        Player::Instance->OnTriggerEnter(barrier.AddComponent<eng::BoxCollider>());
+        tw.GetWorld().Destroy(barrier);
+    }
+};
+
+// The video outlasts the 3-2-1-0 countdown: the countdown holds, and the reward revives.
+TEST_F(RevivePause, VideoWatchedToTheEndRevivesEvenWhenItOutlastsTheCountdown) {
+    Crash();
+    tw.RunSeconds(1);
+    ASSERT_EQ(tw.LabelText("ReviveTimer"), "3");
+    TapOn("VideoButton");
+    ASSERT_EQ(tw.Ads().ShowCount(), 1);
+    tw.Ads().ReportShowStarted();
+    tw.RunSeconds(6);
+    EXPECT_EQ(tw.LabelText("ReviveTimer"), "3") << "the countdown holds while the video plays";
+    EXPECT_FALSE(Pursuer()._Lost);
+    tw.Ads().ReportRewarded();
+    tw.Ads().ReportClosed();
+    tw.RunFrames(2);
+    EXPECT_FALSE(Player::Instance->_death);
+    EXPECT_TRUE(Pursuer().Respawned);
+    EXPECT_FALSE(Shown("ReviveWindow"));
+    tw.RunSeconds(6);
+    EXPECT_FALSE(Pursuer()._Lost);
+    EXPECT_FALSE(Manager().GameEnd);
+}
+
+// A skipped video or one that fails to show pays nothing and leaves the offer as it was: the
+// countdown goes on from the digit it held and ends the run when it runs out.
+struct VideoThatPaysNothing {
+    const char* name;
+    void (*end)(eng::ScriptedAdsSdk&);
+};
+
+class ReviveVideoNotWatched : public RevivePause, public ::testing::WithParamInterface<VideoThatPaysNothing> {};
+
+TEST_P(ReviveVideoNotWatched, LeavesTheOfferAsItWas) {
+    Crash();
+    tw.RunSeconds(1.75);
+    ASSERT_EQ(tw.LabelText("ReviveTimer"), "2");
+    TapOn("VideoButton");
+    tw.RunSeconds(2);
+    GetParam().end(tw.Ads());
+    tw.RunFrames(1);
+    EXPECT_TRUE(Shown("ReviveWindow"));
+    EXPECT_TRUE(Player::Instance->_death);
+    EXPECT_EQ(tw.LabelText("ReviveTimer"), "2") << "held while the video was up";
+    tw.RunSeconds(1);
+    EXPECT_EQ(tw.LabelText("ReviveTimer"), "1");
+    EXPECT_FALSE(Pursuer()._Lost);
+    // The offer is still open: a second video can be asked for.
+    TapOn("VideoButton");
+    EXPECT_EQ(tw.Ads().ShowCount(), 2);
+    tw.Ads().ReportShowFailed();
+    tw.RunSeconds(2.1);
+    EXPECT_TRUE(Pursuer()._Lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReviveVideoNotWatched,
+                         ::testing::Values(VideoThatPaysNothing{"Skipped",
+                                                                [](eng::ScriptedAdsSdk& ads) {
+                                                                    ads.ReportShowStarted();
+                                                                    ads.ReportClosed();
+                                                                }},
+                                           VideoThatPaysNothing{"FailedToShow",
+                                                                [](eng::ScriptedAdsSdk& ads) { ads.ReportShowFailed(); }}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// While the offer is up there is no pause: the button is gone and a pause call does nothing, so
+// the end window never opens over a forgotten Paused panel.
+TEST_F(RevivePause, NoPauseDuringTheReviveOfferAndNoGhostPanelOnTheEndWindow) {
+    Crash();
+    tw.RunSeconds(1);
+    TapOn("PauseButton");
+    EXPECT_FALSE(Paused());
+    Manager().Pause();
+    EXPECT_FALSE(Paused());
+    tw.PressKey(eng::Key::Escape);
+    EXPECT_FALSE(Paused());
+    EXPECT_EQ(tw.LabelText("ReviveTimer"), "3");
+    tw.RunSeconds(1);
+    EXPECT_EQ(tw.LabelText("ReviveTimer"), "2") << "the countdown runs on";
+    ASSERT_TRUE(tw.RunUntil([&] { return Manager().GameEnd; }, 10));
+    EXPECT_TRUE(Shown("EndWindow"));
+    EXPECT_FALSE(Paused());
+    Manager().Pause();
+    EXPECT_FALSE(Paused()) << "nor after the end";
+}
+
+// Whatever any subsystem adds to the run's canvas, the Paused panel draws over it.
+TEST_F(RevivePause, PausedPanelDrawsAboveEverythingOfTheRun) {
+    eng::GameObject* canvas = tw.Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    content::Panel(*canvas, "LaterHudPiece", {0, 0}, {1080, 400}, {1, 0, 0, 1});
+    TapOn("PauseButton");
+    ASSERT_TRUE(Paused());
+    std::vector<eng::UiDrawItem> items;
+    tw.GetWorld().Ui().CollectDrawList(items);
+    const eng::GameObject& pause = *tw.Find("PauseWindow");
+    auto inPause = [&](const eng::GameObject* o) {
+        for (const eng::Transform* t = &o->GetTransform(); t; t = t->Parent())
+            if (&t->GetGameObject() == &pause) return true;
+        return false;
+    };
+    std::size_t first = items.size();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (inPause(items[i].object)) {
+            first = i;
+            break;
+        }
+    ASSERT_LT(first, items.size());
+    bool hudBelow = false;
+    for (std::size_t i = 0; i < first; ++i) hudBelow |= items[i].object->Name() == "LaterHudPiece";
+    EXPECT_TRUE(hudBelow);
+    for (std::size_t i = first; i < items.size(); ++i)
+        EXPECT_TRUE(inPause(items[i].object)) << items[i].object->Name() << " draws over the Paused panel";
+}
+
+// Losing focus freezes the run; it comes back paused, with the panel, for the player to resume.
+TEST_F(RevivePause, FocusLostComesBackPaused) {
+    const float score = Manager()._score;
+    tw.GetWorld().SetApplicationFocus(false);
+    EXPECT_TRUE(Paused());
+    EXPECT_FLOAT_EQ(tw.GetWorld().TimeScale(), 0);
+    tw.GetWorld().SetApplicationFocus(true);
+    tw.RunSeconds(1);
+    EXPECT_TRUE(Paused());
+    EXPECT_FLOAT_EQ(Manager()._score, score);
+    ASSERT_TRUE(tw.PressButton("ContinueButton"));
+    tw.RunSeconds(1);
+    EXPECT_GT(Manager()._score, score);
+}
+
+// During the revive offer the offer keeps the screen: focus loss does not stack a Paused panel.
+TEST_F(RevivePause, FocusLostDuringTheOfferLeavesTheOffer) {
+    Crash();
+    tw.RunSeconds(1);
+    tw.GetWorld().SetApplicationFocus(false);
+    tw.GetWorld().SetApplicationFocus(true);
+    EXPECT_FALSE(Paused());
+    EXPECT_TRUE(Shown("ReviveWindow"));
+}
+
+} // namespace
