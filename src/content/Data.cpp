@@ -6,89 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/JsonReader.h"
+
 namespace content {
 
 namespace {
 
 using nlohmann::json;
 
-// Walks one file's JSON with the path of the current field, so every error says where it is.
-class Reader {
-public:
-    Reader(const json& value, std::string file, std::string path) : _value(value), _file(std::move(file)), _path(std::move(path)) {}
-
-    [[noreturn]] void Fail(const std::string& message) const {
-        throw DataError(_file + ": " + (_path.empty() ? "(top level)" : _path) + ": " + message);
-    }
-
-    Reader Child(const std::string& key) const {
-        if (!_value.is_object()) Fail("expected an object");
-        auto it = _value.find(key);
-        if (it == _value.end()) Reader(_value, _file, Join(key)).Fail("missing");
-        return Reader(*it, _file, Join(key));
-    }
-    bool Has(const std::string& key) const { return _value.is_object() && _value.contains(key); }
-
-    std::vector<Reader> Elements() const {
-        if (!_value.is_array()) Fail("expected an array");
-        std::vector<Reader> out;
-        for (std::size_t i = 0; i < _value.size(); ++i)
-            out.emplace_back(_value[i], _file, _path + "[" + std::to_string(i) + "]");
-        return out;
-    }
-
-    float Number() const {
-        if (!_value.is_number()) Fail("expected a number");
-        const double d = _value.get<double>();
-        if (!std::isfinite(d)) Fail("expected a finite number");
-        return static_cast<float>(d);
-    }
-    float Number(float min, float max) const {
-        const float v = Number();
-        if (v < min || v > max) Fail("expected a number from " + Text(min) + " to " + Text(max) + ", got " + Text(v));
-        return v;
-    }
-    int Integer(int min, int max) const {
-        if (!_value.is_number_integer()) Fail("expected a whole number");
-        const long long v = _value.get<long long>();
-        if (v < min || v > max)
-            Fail("expected a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", got " +
-                 std::to_string(v));
-        return static_cast<int>(v);
-    }
-    bool Boolean() const {
-        if (!_value.is_boolean()) Fail("expected true or false");
-        return _value.get<bool>();
-    }
-    std::string String() const {
-        if (!_value.is_string()) Fail("expected a string");
-        std::string s = _value.get<std::string>();
-        if (s.empty()) Fail("must not be empty");
-        return s;
-    }
-    glm::vec3 Vec3() const {
-        if (!_value.is_array() || _value.size() != 3) Fail("expected an array of three numbers");
-        auto e = Elements();
-        return {e[0].Number(), e[1].Number(), e[2].Number()};
-    }
-    glm::vec3 Colour() const {
-        if (!_value.is_array() || _value.size() != 3) Fail("expected an array of three numbers from 0 to 1");
-        auto e = Elements();
-        return {e[0].Number(0, 1), e[1].Number(0, 1), e[2].Number(0, 1)};
-    }
-
-private:
-    std::string Join(const std::string& key) const { return _path.empty() ? key : _path + "." + key; }
-    static std::string Text(float v) {
-        std::ostringstream s;
-        s << v;
-        return s.str();
-    }
-
-    const json& _value;
-    std::string _file;
-    std::string _path;
-};
+using Reader = JsonReader;
 
 ItemKind ParseKind(const Reader& r) {
     const std::string k = r.String();
@@ -149,14 +75,6 @@ std::vector<ChunkLayout> ParseLayouts(const Reader& list, float halfLength) {
     }
     if (out.empty()) list.Fail("needs at least one chunk");
     return out;
-}
-
-ItemRarity ParseRarity(const Reader& r) {
-    static const char* NAMES[] = {"Common", "Rare", "Epic", "Legendary", "Special"};
-    const std::string s = r.String();
-    for (int i = 0; i < 5; ++i)
-        if (s == NAMES[i]) return static_cast<ItemRarity>(i);
-    r.Fail("unknown rarity \"" + s + "\"");
 }
 
 std::string& DirectoryStore() {
@@ -232,29 +150,6 @@ ChunkCatalogue ParseChunks(const json& value, float chunkSize, std::string_view 
     return c;
 }
 
-std::vector<HeroData> ParseHeroes(const json& value, std::string_view file) {
-    const Reader top(value, std::string(file), "");
-    std::vector<HeroData> out;
-    for (const Reader& h : top.Child("heroes").Elements()) {
-        HeroData d;
-        d.Name = h.Child("Name").String();
-        d.RussianName = h.Child("RussianName").String();
-        d.Price = h.Child("Price").Integer(0, 100000000);
-        d.rarity = ParseRarity(h.Child("ItemRarity"));
-        d.XPTarget = h.Child("XPTarget").Integer(0, 1000000);
-        d.XPMaxPerCase = h.Child("XPMaxPerCase").Integer(0, 1000000);
-        const Reader look = h.Child("look");
-        d.look.skin = look.Child("skin").Colour();
-        d.look.shirt = look.Child("shirt").Colour();
-        d.look.pants = look.Child("pants").Colour();
-        d.look.shoes = look.Child("shoes").Colour();
-        d.look.hair = look.Child("hair").Colour();
-        out.push_back(std::move(d));
-    }
-    if (out.empty()) top.Child("heroes").Fail("needs hero 0");
-    return out;
-}
-
 json ReadJsonFile(const std::string& path) {
     const std::string file = path.substr(path.find_last_of('/') + 1);
     std::ifstream in(path);
@@ -270,7 +165,7 @@ GameData LoadGameData(const std::string& directory) {
     GameData d;
     d.tuning = ParseTuning(ReadJsonFile(directory + "/tuning.json"));
     d.chunks = ParseChunks(ReadJsonFile(directory + "/chunks.json"), d.tuning.road.chunkSize);
-    d.heroes = ParseHeroes(ReadJsonFile(directory + "/heroes.json"));
+    d.heroes = ParseHeroCatalogue(ReadJsonFile(directory + "/heroes.json"));
     d.boosters = LoadBoosters(directory + "/boosters.json");
     return d;
 }

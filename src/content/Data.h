@@ -9,6 +9,7 @@
 
 #include "common/Enums.h"
 #include "content/BoosterData.h"
+#include "content/HeroData.h"
 
 namespace content {
 
@@ -104,28 +105,9 @@ struct ChunkCatalogue {
     std::vector<ChunkLayout> chunks;
 };
 
-struct HeroLook {
-    glm::vec3 skin{0.95f, 0.78f, 0.62f};
-    glm::vec3 shirt{0.2f, 0.5f, 0.9f};
-    glm::vec3 pants{0.2f, 0.2f, 0.3f};
-    glm::vec3 shoes{0.9f, 0.9f, 0.9f};
-    glm::vec3 hair{0.25f, 0.15f, 0.1f};
-};
-
-struct HeroData {
-    std::string Name;
-    std::string RussianName;
-    int Price = 0;
-    ItemRarity rarity = ItemRarity::Common;
-    int XPTarget = 0;
-    int XPMaxPerCase = 0;
-    HeroLook look;
-};
-
-// Parsers of the three files' JSON; `file` names the file in error messages.
+// Parsers of the road files' JSON (heroes.json has its own, in HeroData.h); `file` names the file in error messages.
 Tuning ParseTuning(const nlohmann::json& json, std::string_view file = "tuning.json");
 ChunkCatalogue ParseChunks(const nlohmann::json& json, float chunkSize, std::string_view file = "chunks.json");
-std::vector<HeroData> ParseHeroes(const nlohmann::json& json, std::string_view file = "heroes.json");
 
 // Reads and parses a file; a missing or unreadable file is a DataError naming it.
 nlohmann::json ReadJsonFile(const std::string& path);
@@ -134,7 +116,7 @@ nlohmann::json ReadJsonFile(const std::string& path);
 struct GameData {
     Tuning tuning;
     ChunkCatalogue chunks;
-    std::vector<HeroData> heroes;
+    HeroCatalogue heroes;
     BoosterCatalogue boosters;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Effects.h"
+#include "content/HeroHud.h"
 #include "content/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -14,12 +15,11 @@ namespace content {
 
 namespace {
 
-constexpr glm::vec4 DIM{0, 0, 0, 0.55f};
-constexpr glm::vec4 PANEL{0.12f, 0.14f, 0.22f, 0.95f};
-constexpr glm::vec4 GREEN{0.2f, 0.72f, 0.35f, 1};
-constexpr glm::vec4 BLUE{0.2f, 0.45f, 0.85f, 1};
-constexpr glm::vec4 GREY{0.4f, 0.42f, 0.48f, 1};
-
+constexpr glm::vec4 DIM = UiColours::DIM;
+constexpr glm::vec4 PANEL = UiColours::PANEL;
+constexpr glm::vec4 GREEN = UiColours::GREEN;
+constexpr glm::vec4 BLUE = UiColours::BLUE;
+constexpr glm::vec4 GREY = UiColours::GREY;
 
 eng::GameObject& Window(eng::GameObject& parent, std::string name) {
     eng::GameObject& w = Panel(parent, std::move(name), {0, 0}, {1080, 1920}, DIM);
@@ -75,7 +75,7 @@ Hud BuildHud(eng::World& world) {
     pink.SetActive(false);
     h.pinkEffect = &pink;
     h.ability = &MakeButton(canvas, "AbilityButton", "", {400, -700}, {200, 200}, BLUE);
-    h.abilityImage = h.ability->GetGameObject().GetComponent<eng::Image>();
+    h.abilityImage = &AbilityIcon(h.ability->GetGameObject());
     eng::GameObject& fill = Panel(h.ability->GetGameObject(), "AbilityCooldown", {0, 0}, {200, 200}, {0, 0, 0, 0.5f});
     h.abilityFill = fill.GetComponent<eng::Image>();
     h.abilityFill->fillMethod = eng::FillMethod::Radial360;

@@ -8,6 +8,8 @@
 #include "content/Content.h"
 #include "content/Effects.h"
 #include "content/GameHud.h"
+#include "content/HeroRecords.h"
+#include "content/HeroTemplates.h"
 #include "content/Shapes.h"
 #include "content/Templates.h"
 #include "content/Ui.h"
@@ -186,7 +188,7 @@ void BuildGameScene(eng::World& world) {
     movement.coldownAbilitySlider = hud.abilityFill;
     movement.superAbilityColdownSlider = hud.superAbilityFill;
     movement.abilityImage = hud.abilityImage;
-    for (std::size_t i = 0; i < movement.abilityIcons.size(); ++i) movement.abilityIcons[i] = "ability_" + std::to_string(i);
+    for (int i = 0; i < lib.Heroes().HeroCount(); ++i) movement.abilityIcons.push_back(AbilityPicture(i));
     hud.ability->onClick.Add(&movement, &Movement::ClickAbility);
     hud.superAbility->onClick.Add(&movement, &Movement::ClickSuperAbility);
     pivot.AddComponent<PlayerTakeCoins>().effect = &lib.CoinPickup();

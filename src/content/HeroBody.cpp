@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "content/BoosterPoses.h"
+#include "content/AbilityMoves.h"
+#include "content/HeroLooks.h"
 #include "content/PoseAnimator.h"
 #include "content/Shapes.h"
 #include "content/Templates.h"
@@ -12,6 +14,7 @@
 #include "platform/animation/Crc32.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "heroes/HideWeaponHero.h"
 #include "run/AnimationVent.h"
 
 namespace content {
@@ -57,24 +60,37 @@ std::shared_ptr<const eng::AnimatorController> MakeHeroController() {
     for (const std::string& from : {hop, std::string("JumpUp"), std::string("Slide"), std::string("SittingSlide")})
         c->AddTransition(from, "Run").ExitTime(1);
     c->AddTransition("Death", "Idle").WhenBool("Idle", true).ExitTime(1);
+
+    // The ability moves play over the run on their own layer; its weight (set by the ability)
+    // says how much of the run still shows through.
+    eng::AnimatorLayer& ability = c->AddLayer("Ability");
+    ability.AddState(std::string(ABILITY_IDLE_STATE), 1.0f, true);
+    for (const AbilityMove& move : ABILITY_MOVES) {
+        ability.AddState(std::string(move.state), move.seconds, move.flag);
+        if (move.flag) {
+            c->AddBool(std::string(move.parameter), false);
+            ability.AddTransition(std::string(ABILITY_IDLE_STATE), std::string(move.state)).WhenBool(std::string(move.parameter), true);
+            ability.AddTransition(std::string(move.state), std::string(ABILITY_IDLE_STATE)).WhenBool(std::string(move.parameter), false);
+        } else {
+            c->AddTrigger(std::string(move.parameter));
+            ability.AddTransition(std::string(eng::ANY_STATE), std::string(move.state)).WhenTrigger(std::string(move.parameter));
+            ability.AddTransition(std::string(move.state), std::string(ABILITY_IDLE_STATE)).ExitTime(1);
+        }
+    }
+    ability.SetDefaultState(ABILITY_IDLE_STATE);
     AddBoosterStates(*c);
     return Checked(c);
 }
 
-void BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<const eng::AnimatorController> controller,
-                   std::shared_ptr<const PoseClipSet> poses) {
-    root.SetTag("Player");
+HeroRig BuildHeroFigure(eng::GameObject& root, const HeroLook& l, std::shared_ptr<const eng::AnimatorController> controller,
+                        std::shared_ptr<const PoseClipSet> poses) {
     root.AddComponent<eng::Animator>(std::move(controller));
-    root.AddComponent<AnimationVent>();
-    // The contact volume moves with the body: up in a jump, down in a slide, across in a hop.
-    root.AddComponent<eng::BoxCollider>(glm::vec3(Dimensions::HERO_WIDTH, Dimensions::HERO_HEIGHT, Dimensions::HERO_WIDTH),
-                                        glm::vec3(0, Dimensions::HERO_HEIGHT / 2, 0), true);
-
     // Each limb is an empty pivot at its joint holding its visible parts, so a pose turns it
     // about the hip, shoulder or neck. The legs hang from the torso's pivot at the hips, which
     // lets a pose sit or lay the whole figure down.
-    const HeroLook& l = hero.look;
+    HeroRig rig;
     eng::GameObject& model = Child(root, "Model");
+    model.GetTransform().SetLocalScale(glm::vec3(l.scale));
     eng::GameObject& torso = Child(model, "Torso", {0, 0.72f, 0});
     std::array<eng::Ref<eng::GameObject>, LIMB_COUNT> limbs;
     auto limb = [&limbs](Limb which, eng::GameObject& pivot) -> eng::GameObject& {
@@ -83,21 +99,46 @@ void BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<
     };
     limb(Limb::Torso, torso);
     Part(torso, "Chest", Primitive::Box, Rgb(l.shirt), {0, 0.28f, 0}, {0.44f, 0.56f, 0.25f});
-    Part(torso, "Backpack", Primitive::Box, Rgb(0.85f, 0.3f, 0.2f), {0, 0.33f, -0.2f}, {0.32f, 0.38f, 0.14f});
+    Part(torso, "Belt", Primitive::Box, Rgb(l.pants * 0.8f), {0, 0.02f, 0}, {0.45f, 0.08f, 0.26f});
     for (float side : {-1.0f, 1.0f}) {
         const bool left = side < 0;
         eng::GameObject& leg = limb(left ? Limb::LegL : Limb::LegR, Child(torso, left ? "LegL" : "LegR", {0.11f * side, 0, 0}));
         Part(leg, "Leg", Primitive::Box, Rgb(l.pants), {0, -0.36f, 0}, {0.16f, 0.72f, 0.18f});
         Part(leg, "Shoe", Primitive::Box, Rgb(l.shoes), {0, -0.67f, 0.04f}, {0.2f, 0.1f, 0.28f});
         eng::GameObject& arm = limb(left ? Limb::ArmL : Limb::ArmR, Child(torso, left ? "ArmL" : "ArmR", {0.29f * side, 0.53f, 0}));
-        Part(arm, "Arm", Primitive::Box, Rgb(l.skin), {0, -0.26f, 0}, {0.12f, 0.52f, 0.13f});
+        Part(arm, "Sleeve", Primitive::Box, Rgb(l.shirt), {0, -0.1f, 0}, {0.14f, 0.22f, 0.15f});
+        Part(arm, "Arm", Primitive::Box, Rgb(l.skin), {0, -0.33f, 0}, {0.12f, 0.3f, 0.13f});
+        if (!left) rig.rightHand = &Child(arm, "Hand", {0, -0.5f, 0.02f});
     }
     eng::GameObject& head = limb(Limb::Head, Child(torso, "Head", {0, 0.58f, 0}));
-    Part(head, "Face", Primitive::Sphere, Rgb(l.skin), {0, 0.17f, 0}, glm::vec3(0.34f));
-    Part(head, "Hair", Primitive::Sphere, Rgb(l.hair), {0, 0.26f, -0.02f}, {0.36f, 0.22f, 0.36f});
+    rig.model = &model;
+    rig.torso = &torso;
+    rig.head = &head;
+    rig.back = &Child(torso, "Back", {0, 0.33f, -0.13f});
+    BuildHead(head, l);
+    BuildHeadgear(head, l);
+    BuildProp(rig, l);
     PoseAnimator& poser = root.AddComponent<PoseAnimator>();
     poser.clips = std::move(poses);
     poser.limbs = limbs;
+    return rig;
+}
+
+HeroRig BuildHeroBody(eng::GameObject& root, const HeroData& hero, std::shared_ptr<const eng::AnimatorController> controller,
+                      std::shared_ptr<const PoseClipSet> poses) {
+    root.SetTag("Player");
+    HeroRig rig = BuildHeroFigure(root, hero.look, std::move(controller), std::move(poses));
+    root.AddComponent<AnimationVent>();
+    // The contact volume moves with the body: up in a jump, down in a slide, across in a hop. It
+    // keeps the common size whatever the figure's, so no hero is harder to steer than another.
+    root.AddComponent<eng::BoxCollider>(glm::vec3(Dimensions::HERO_WIDTH, Dimensions::HERO_HEIGHT, Dimensions::HERO_WIDTH),
+                                        glm::vec3(0, Dimensions::HERO_HEIGHT / 2, 0), true);
+    eng::GameObject& weapon = Child(*rig.rightHand.Get(), "Weapon");
+    Part(weapon, "Barrel", Primitive::Box, Rgb(0.3f, 0.9f, 1), {0, -0.02f, 0.16f}, {0.1f, 0.12f, 0.42f});
+    Part(weapon, "Grip", Primitive::Box, Rgb(0.15f, 0.15f, 0.18f), {0, -0.1f, 0.02f}, {0.08f, 0.16f, 0.08f});
+    weapon.SetActive(false);
+    root.AddComponent<HideWeaponHero>()._weapon = &weapon;
+    return rig;
 }
 
 std::shared_ptr<const eng::AnimatorController> MakePursuerController() {

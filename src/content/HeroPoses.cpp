@@ -1,5 +1,7 @@
 #include "content/HeroPoses.h"
 
+#include "content/AbilityPoses.h"
+
 #include <string>
 
 #include "content/BoosterPoses.h"
@@ -157,6 +159,7 @@ std::shared_ptr<const PoseClipSet> MakeHeroPoses() {
     AddSittingSlide(*set);
     AddDeath(*set);
     AddBoosterPoses(*set);
+    AddAbilityPoses(*set);
     return set;
 }
 

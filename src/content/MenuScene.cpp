@@ -2,6 +2,7 @@
 #include "content/MenuScene.h"
 
 #include "content/Content.h"
+#include "content/HeroPanels.h"
 #include "content/Templates.h"
 #include "content/Ui.h"
 #include "platform/core/GameObject.h"
@@ -33,7 +34,9 @@ void BuildMenuScene(eng::World& world) {
 
     eng::GameObject& canvas = UiCanvas(world.CreateObject("Canvas"));
     canvas.AddComponent<BackKey>().screen = BackKey::Screen::Menu;
-    Panel(canvas, "Background", {0, 0}, {1080, 1920}, {0.16f, 0.2f, 0.32f, 1});
+    // Clear in the middle, so the hero on the stage behind shows through.
+    Panel(canvas, "Background", {0, 0}, {1080, 1920}, {0.16f, 0.2f, 0.32f, 0});
+    PlaceMenuHero(world);
     Text(canvas, "Title", "Street Runner", {0, 520}, {1000, 200}, 110, {1, 0.85f, 0.3f, 1});
     eng::GameObject& wallet = Panel(canvas, "Wallet", {300, 860}, {420, 110}, {0, 0, 0, 0.35f});
     Text(wallet, "CoinIcon", "$", {-150, 0}, {80, 100}, 64, {1, 0.8f, 0.15f, 1});
@@ -43,6 +46,7 @@ void BuildMenuScene(eng::World& world) {
     auto& play = Localized(MakeButton(canvas, "PlayButton", "PLAY", {0, -500}, {560, 180}, {0.2f, 0.75f, 0.35f, 1}), "play_button");
     auto& starter = play.GetGameObject().AddComponent<MenuPlay>();
     play.onClick.Add(&starter, &MenuPlay::Play);
+    BuildHeroScreen(canvas, Library::Get());
 }
 
 } // namespace content

@@ -32,18 +32,36 @@ void PoseAnimator::LateUpdate() {
 
     Pose target;
     if (_clip) _clip->Sample(state.normalizedTime, target);
+    const float dt = animator->UpdateMode() == eng::AnimatorUpdateMode::UnscaledTime ? eng::Time::UnscaledDeltaTime()
+                                                                                     : eng::Time::DeltaTime();
     if (_blend < 1) {
-        const float dt = animator->UpdateMode() == eng::AnimatorUpdateMode::UnscaledTime ? eng::Time::UnscaledDeltaTime()
-                                                                                         : eng::Time::DeltaTime();
         _blend = std::min(1.0f, _blend + dt * animator->Speed() / BLEND_SECONDS);
         const float w = _blend * _blend * (3 - 2 * _blend);
         for (std::size_t i = 0; i < target.rotations.size(); ++i)
             target.rotations[i] = glm::slerp(_from.rotations[i], target.rotations[i], w);
         target.torsoHeight = glm::mix(_from.torsoHeight, target.torsoHeight, w);
     }
+    if (animator->LayerCount() > 1) Overlay(*animator, dt, target);
     _shown = target;
     _posed = true;
     Apply();
+}
+
+void PoseAnimator::Overlay(eng::Animator& animator, float dt, Pose& target) {
+    const eng::AnimatorStateInfo state = animator.CurrentState(1);
+    const PoseClip* clip = clips->Find(state.shortNameHash);
+    Pose pose;
+    if (clip) clip->Sample(state.normalizedTime, pose);
+    const float weight = std::clamp(animator.GetLayerWeight(1), 0.0f, 1.0f);
+    const float step = dt * animator.Speed() / BLEND_SECONDS;
+    for (int i = 0; i < LIMB_COUNT; ++i) {
+        const auto l = static_cast<std::size_t>(i);
+        const bool keyed = clip && clip->Keyed(static_cast<Limb>(i));
+        if (keyed) _overlay.rotations[l] = pose.rotations[l];
+        _overlaid[l] = std::clamp(_overlaid[l] + (keyed ? step : -step), 0.0f, 1.0f);
+        const float e = _overlaid[l] * _overlaid[l] * (3 - 2 * _overlaid[l]);
+        if (e > 0) target.rotations[l] = glm::slerp(target.rotations[l], _overlay.rotations[l], e * weight);
+    }
 }
 
 void PoseAnimator::Apply() const {

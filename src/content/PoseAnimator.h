@@ -16,7 +16,9 @@ namespace content {
 
 // Poses a figure's limbs after the state its Animator is in: each LateUpdate samples the state's
 // clip at the state's normalized time (as of the animator's last evaluation) and eases over from
-// the pose on show when the state changes, so a switch never pops.
+// the pose on show when the state changes, so a switch never pops. A second layer's clip, when the
+// controller has one, turns the limbs it keys towards its own pose by the layer's weight, easing
+// in and out as its states start and stop moving them.
 class PoseAnimator : public eng::Component {
 public:
     static constexpr float BLEND_SECONDS = 0.1f;
@@ -30,6 +32,7 @@ public:
 
 private:
     void Apply() const;
+    void Overlay(eng::Animator& animator, float dt, Pose& target);
 
     eng::Ref<eng::Animator> _animator;
     glm::vec3 _torsoRest{0};
@@ -40,6 +43,8 @@ private:
     float _stateTime = 0;
     float _blend = 1; // progress of the ease from _from, 1 once over
     bool _posed = false;
+    Pose _overlay;                             // the overlay layer's last pose of each limb
+    std::array<float, LIMB_COUNT> _overlaid{}; // how far each limb has eased into it, 0..1
 };
 
 } // namespace content

@@ -39,6 +39,8 @@ public:
     // The animator's short-name hash of the state this clip plays in.
     std::int32_t Hash() const { return _hash; }
     bool Loop() const { return _loop; }
+    // Whether the clip moves the limb at all; a clip of an overlay layer leaves the others alone.
+    bool Keyed(Limb limb) const { return !_keys[static_cast<std::size_t>(limb)].empty(); }
 
     // At the animator's normalized time: a looping clip wraps (its last key eases back into the
     // first), another holds its last key once it is over.

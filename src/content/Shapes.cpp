@@ -17,6 +17,11 @@ eng::GameObject& Part(eng::GameObject& parent, std::string name, eng::Primitive 
     return o;
 }
 
+eng::GameObject& WithMaterial(eng::GameObject& part, std::string material) {
+    if (auto* renderer = part.GetComponent<eng::MeshRenderer>()) renderer->material = std::move(material);
+    return part;
+}
+
 eng::GameObject& Child(eng::GameObject& parent, std::string name, glm::vec3 position) {
     eng::GameObject& o = parent.GetWorld().CreateObject(std::move(name), &parent.GetTransform());
     o.GetTransform().SetLocalPosition(position);

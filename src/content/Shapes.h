@@ -19,6 +19,9 @@ glm::vec4 Rgb(float r, float g, float b, float alpha = 1);
 eng::GameObject& Part(eng::GameObject& parent, std::string name, eng::Primitive shape, glm::vec4 colour,
                       glm::vec3 position, glm::vec3 scale, glm::vec3 eulerDegrees = glm::vec3(0));
 
+// Gives a part's renderer another material ("glow", "seeThrough", ...) and returns the part.
+eng::GameObject& WithMaterial(eng::GameObject& part, std::string material);
+
 // An empty child, for groups and position holders.
 eng::GameObject& Child(eng::GameObject& parent, std::string name, glm::vec3 position = glm::vec3(0));
 

@@ -6,6 +6,7 @@
 #include "content/Effects.h"
 #include "content/HeroBody.h"
 #include "content/HeroPoses.h"
+#include "content/HeroTemplates.h"
 #include "content/Managers.h"
 #include "content/Shapes.h"
 #include "platform/animation/AnimatorController.h"
@@ -88,6 +89,10 @@ const Library& Library::Get() {
     return library;
 }
 
+Library::~Library() = default;
+
+const eng::Prefab& Library::Hero(int index) const { return _heroTemplates->RunBody(index); }
+
 const eng::Prefab* Library::Add(eng::Prefab prefab) {
     _prefabs.push_back(std::move(prefab));
     return &_prefabs.back();
@@ -113,10 +118,7 @@ Library::Library(const GameData& data) : _data(data) {
 
     _heroController = MakeHeroController();
     _heroPoses = MakeHeroPoses();
-    for (const HeroData& hero : _data.heroes)
-        _heroes.push_back(Add({"Hero_" + hero.Name, [hero, controller = _heroController, poses = _heroPoses](eng::GameObject& root) {
-                                  BuildHeroBody(root, hero, controller, poses);
-                              }}));
+    _heroTemplates = std::make_unique<HeroTemplates>(*this);
     _pursuer = Add({"PoliceZubbo", [controller = MakePursuerController()](eng::GameObject& root) {
                         BuildPursuerBody(root, controller);
                     }});

@@ -13,6 +13,7 @@ class AnimatorController;
 
 namespace content {
 
+class HeroTemplates;
 class PoseClipSet;
 
 // Heights the road's pieces are built to: the bot and the tests read them instead of guessing.
@@ -45,6 +46,7 @@ public:
     static const Library& Get();
     explicit Library(const GameData& data);
     Library(const Library&) = delete;
+    ~Library();
 
     const GameData& Data() const { return _data; }
 
@@ -57,7 +59,8 @@ public:
     const eng::Prefab& ObstacleBreak() const { return *_obstacleBreak; }
     const eng::Prefab& Bullet() const { return *_bullet; }
     const eng::Prefab& BlasterShot() const { return *_blasterShot; }
-    const eng::Prefab& Hero(int index) const { return *_heroes.at(static_cast<std::size_t>(index)); }
+    const eng::Prefab& Hero(int index) const;
+    const HeroTemplates& Heroes() const { return *_heroTemplates; }
     const eng::Prefab& Managers() const { return *_managers; }
     const eng::Prefab& Pursuer() const { return *_pursuer; }
 
@@ -90,7 +93,7 @@ private:
     const eng::Prefab* _blasterShot = nullptr;
     const eng::Prefab* _managers = nullptr;
     const eng::Prefab* _pursuer = nullptr;
-    std::vector<const eng::Prefab*> _heroes;
+    std::unique_ptr<HeroTemplates> _heroTemplates;
     std::vector<const eng::Prefab*> _startChunks;
     std::vector<const eng::Prefab*> _chunks;
     std::shared_ptr<const eng::AnimatorController> _heroController;

@@ -11,6 +11,15 @@ class Label;
 
 namespace content {
 
+// The colours the game's panels and buttons share.
+struct UiColours {
+    static constexpr glm::vec4 DIM{0, 0, 0, 0.55f};
+    static constexpr glm::vec4 PANEL{0.12f, 0.14f, 0.22f, 0.95f};
+    static constexpr glm::vec4 GREEN{0.2f, 0.72f, 0.35f, 1};
+    static constexpr glm::vec4 BLUE{0.2f, 0.45f, 0.85f, 1};
+    static constexpr glm::vec4 GREY{0.4f, 0.42f, 0.48f, 1};
+};
+
 // UI pieces in canvas units (1080 x 1920, origin bottom-left; positions are centres relative to
 // the parent's centre).
 eng::GameObject& UiCanvas(eng::GameObject& root, int sortOrder = 0);

@@ -173,7 +173,8 @@ int GameLoop::Render(eng::World& world) {
         _post->BeginScene(std::max(1, static_cast<int>(static_cast<float>(screen.x) * quality.resolutionScale)),
                           std::max(1, static_cast<int>(static_cast<float>(screen.y) * quality.resolutionScale)));
     }
-    glClearColor(settings.skyColor.r, settings.skyColor.g, settings.skyColor.b, 1);
+    const glm::vec3 sky = settings.skyColor * glm::vec3(settings.skyTint);
+    glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SceneRenderer::Frame frame;
     frame.view = _camera.View();

@@ -8,7 +8,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Widgets.h"
+#include "platform/services/Tally.h"
 #include "run/GameManager.h"
+#include "run/Player.h"
 
 namespace {
 
@@ -89,6 +91,11 @@ void Ability::StopAbilitySlider(bool isSuperAbility) {
 void Ability::ActivateAbility(bool isSuperAbility) {
     // One flag blocks both abilities.
     if (isCooldown) return;
+    // A button a booster's end showed again during the fall, or behind the revive offer, must not
+    // start an ability there: a time-scale change would set the frozen game running.
+    if ((Player::Instance && Player::Instance->_death) || eng::Time::TimeScale() == 0) return;
+    if (const std::string_view counter = isSuperAbility ? _superUsesCounter : _usesCounter; !counter.empty())
+        eng::Tally::Count(counter);
     cameraShake = CameraShake::Instance;
     if (eng::Animator* a = animator.Get(); a && !nameAnimation.empty()) a->SetTrigger(nameAnimation);
     if (CameraShake::Instance) CameraShake::Instance->StartShake();

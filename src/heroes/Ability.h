@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -55,8 +56,14 @@ public:
 
 protected:
     Ability() = default;
+    // The counters of the headless summary, "heroes.ability.<hero>" and "heroes.super.<hero>".
+    Ability(std::string_view usesCounter, std::string_view superUsesCounter = {})
+        : _usesCounter(usesCounter), _superUsesCounter(superUsesCounter) {}
 
 private:
     void StepCooldown(float& timer, bool counting, float interval, eng::Label* text, eng::Image* fill,
                       bool isSuperAbility);
+
+    std::string_view _usesCounter;
+    std::string_view _superUsesCounter;
 };

@@ -1,17 +1,70 @@
 #include "heroes/Heroes.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "common/PersistentInstance.h"
 #include "heroes/SavedChoice.h"
+#include "heroes/SavedValues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Localization.h"
+#include "run/Money.h"
+#include "shop/ADChipsPopUp.h"
+
+namespace {
+
+constexpr const char* OLD_NAME = "Vantuz Man";
+constexpr const char* NEW_NAME = "Plunger Man";
+constexpr const char* VANTUZ_REWARD = "VantuzReward";
+
+// The larger of the two heroes' saved values, for level and experience alike.
+void KeepLarger(const std::string& prefix) {
+    const int old = SavedValues::ReadInt(prefix + OLD_NAME, 0, INT_MIN, INT_MAX);
+    const int current = SavedValues::ReadInt(prefix + NEW_NAME, 0, INT_MIN, INT_MAX);
+    eng::Prefs::SetInt(prefix + NEW_NAME, std::max(old, current));
+}
+
+} // namespace
 
 void Heroes::Awake() { ClaimPersistentInstance(*this); }
+
+void Heroes::Start() { Invoke(&Heroes::GiveVantuz, 0.2f); }
 
 void Heroes::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-const Hero& Heroes::CurrentHero() const { return SavedChoice(_heroes, _currentHeroKey, "hero"); }
+const Hero& Heroes::CurrentHero() const { return SavedChoice(_heroes, _currentHeroKey); }
 
 void Heroes::SetCurrentHero(const Hero& hero) { eng::Prefs::SetInt(_currentHeroKey, hero.Index); }
+
+void Heroes::GiveVantuz() {
+    const std::string oldKey = std::string("Skin") + OLD_NAME;
+    const std::string newKey = std::string("Skin") + NEW_NAME;
+    const bool hadOld = SavedValues::ReadOwned(oldKey);
+    const bool rewarded = eng::Prefs::GetInt(VANTUZ_REWARD) != 0;
+    if (hadOld && SavedValues::ReadOwned(newKey) && !rewarded) {
+        if (eng::GameObject* canvas = eng::Find("Canvas"); canvas && _popUp) {
+            eng::GameObject& popUp = eng::Instantiate(*_popUp, &canvas->GetTransform());
+            if (ADChipsPopUp* coins = popUp.GetComponent<ADChipsPopUp>()) coins->Init(std::to_string(VANTUZ_REWARD_COINS));
+        }
+        if (Money::Instance) Money::Instance->AddMoney(VANTUZ_REWARD_COINS);
+    }
+    if (!hadOld || rewarded) return;
+    KeepLarger("current_level");
+    KeepLarger("current_xp");
+    eng::Prefs::SetInt(newKey, 1);
+    eng::Prefs::SetInt(VANTUZ_REWARD, 1);
+}
+
+const std::string& DisplayName(const Hero& hero) {
+    const eng::Localization* localization = eng::Localization::Current();
+    const bool russian = localization && localization->SelectedLocale() == "ru";
+    return russian && !hero.RussianName.empty() ? hero.RussianName : hero.Name;
+}
+
+std::string OwnershipKey(const Hero& hero) { return "Skin" + hero.Name; }
+
+bool IsOwned(const Hero& hero) { return SavedValues::ReadOwned(OwnershipKey(hero)); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "heroes/Hero.h"
@@ -10,9 +11,10 @@
 class Heroes : public eng::Component {
 public:
     static inline Heroes* Instance = nullptr;
+    static constexpr int VANTUZ_REWARD_COINS = 18000;
 
     std::vector<Hero> _heroes; // editor data, in index order
-    const eng::Prefab* _popUp = nullptr;
+    const eng::Prefab* _popUp = nullptr; // an ADChipsPopUp
     const std::string _currentHeroKey = "CurrentHero";
 
     const std::vector<Hero>& HeroesList() const { return _heroes; }
@@ -20,6 +22,16 @@ public:
     const Hero& CurrentHero() const;
     void SetCurrentHero(const Hero& hero);
 
+    // The one-time carry-over of "Vantuz Man"'s progress to "Plunger Man", who replaced him.
+    void GiveVantuz();
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 };
+
+// The name a label shows: RussianName while the game speaks Russian.
+const std::string& DisplayName(const Hero& hero);
+// "Skin" + name holds 1 once the hero is the player's.
+std::string OwnershipKey(const Hero& hero);
+bool IsOwned(const Hero& hero);

@@ -2,6 +2,7 @@
 
 #include "common/PersistentInstance.h"
 #include "heroes/SavedChoice.h"
+#include "heroes/SavedValues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
@@ -12,6 +13,10 @@ void ToiletSkins::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-const Toilet& ToiletSkins::CurrentToilet() const { return SavedChoice(_toilets, _currentToiletKey, "toilet"); }
+const Toilet& ToiletSkins::CurrentToilet() const { return SavedChoice(_toilets, _currentToiletKey); }
 
 void ToiletSkins::SetCurrentToilet(const Toilet& toilet) { eng::Prefs::SetInt(_currentToiletKey, toilet.Index); }
+
+std::string OwnershipKey(const Toilet& toilet) { return "Toilet" + toilet.Name; }
+
+bool IsOwned(const Toilet& toilet) { return SavedValues::ReadOwned(OwnershipKey(toilet)); }

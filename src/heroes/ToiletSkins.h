@@ -20,3 +20,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 };
+
+// "Toilet" + name holds 1 once the toilet is the player's.
+std::string OwnershipKey(const Toilet& toilet);
+bool IsOwned(const Toilet& toilet);

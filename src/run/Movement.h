@@ -55,7 +55,7 @@ public:
     eng::Ref<eng::Image> superAbilityColdownSlider;
     eng::Ref<eng::VirtualCamera> vcam;
     eng::Ref<eng::VirtualCamera> noise; // the camera whose noise gains shake, taken from vcam
-    std::array<std::string, 9> abilityIcons; // sprite per hero index
+    std::vector<std::string> abilityIcons; // sprite per hero index, one for every hero of the catalogue
     eng::Ref<eng::Image> abilityImage;
     bool jump = false;
     bool slide = false;

@@ -26,7 +26,7 @@ TEST(ShippedData, LoadsAndHoldsWhatTheRoadNeeds) {
     const content::GameData data = content::LoadGameData(content::DataDirectory());
     EXPECT_GE(data.chunks.chunks.size(), 8u);
     EXPECT_FALSE(data.chunks.startChunks.empty());
-    ASSERT_FALSE(data.heroes.empty());
+    ASSERT_FALSE(data.heroes.heroes.empty());
     bool ids[4] = {}, slide[2] = {}, car = false, rampWithCars = false, ground = false, air = false, booster = false;
     for (const content::ChunkLayout& layout : data.chunks.chunks)
         for (const content::ChunkItem& item : layout.items) {
@@ -119,17 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadChunks{"ItemsNotAList", [](json& j) { j["startChunks"][0]["items"] = 3; },
                   "chunks.json: startChunks[0].items: expected an array"}),
     [](const ::testing::TestParamInfo<BadChunks>& c) { return std::string(c.param.name); });
-
-TEST(HeroData, ErrorsNameTheFileAndTheField) {
-    json j = ShippedJson("heroes.json");
-    j["heroes"][0]["look"]["shirt"] = json::array({0.2, 1.5, 0.3});
-    EXPECT_EQ(ErrorOf([&] { content::ParseHeroes(j); }),
-              "heroes.json: heroes[0].look.shirt[1]: expected a number from 0 to 1, got 1.5");
-    j = ShippedJson("heroes.json");
-    j["heroes"][0]["ItemRarity"] = "Mythic";
-    EXPECT_EQ(ErrorOf([&] { content::ParseHeroes(j); }), "heroes.json: heroes[0].ItemRarity: unknown rarity \"Mythic\"");
-    EXPECT_EQ(ErrorOf([&] { content::ParseHeroes(json{{"heroes", json::array()}}); }), "heroes.json: heroes: needs hero 0");
-}
 
 TEST(DataFiles, MissingOrBrokenFilesAreNamed) {
     EXPECT_EQ(ErrorOf([] { content::ReadJsonFile("/nonexistent/dir/tuning.json"); }),

@@ -366,8 +366,7 @@ TEST_F(AbilityFixture, AbilityButtonsFollowTheRunAndTheSavedLevelGuard) {
     EXPECT_FALSE(Shown("AbilityButton"));
     eng::Image& icon = tw.GetWorld().CreateObject("AbilityIcon").AddComponent<eng::Image>();
     Mover().abilityImage = &icon;
-    Mover().abilityIcons[0] = "ability_runner";
-    Mover().abilityIcons[1] = "ability_other";
+    Mover().abilityIcons = {"ability_runner", "ability_other"};
     StartRun();
     EXPECT_TRUE(Shown("AbilityButton"));
     EXPECT_FALSE(Shown("SuperAbilityButton"));

@@ -7,6 +7,8 @@ namespace eng {
 class RenderSettings {
 public:
     glm::vec3 skyColor{0.55f, 0.78f, 0.95f};
+    // The sky material's "_Tint", multiplying the sky's colour; white leaves it as it is.
+    glm::vec4 skyTint{1};
     glm::vec3 fogColor{0.70f, 0.85f, 0.97f};
     float fogStart = 40.0f;
     float fogEnd = 160.0f;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace content {
+
+class PoseClipSet;
+
+// The ability layer's moves (see AbilityMoves.h): upper-body poses played over the run.
+void AddAbilityPoses(PoseClipSet& set);
+
+} // namespace content

@@ -1,0 +1,17 @@
+#include "content/HeroHud.h"
+
+#include "content/HeroPictures.h"
+#include "content/Templates.h"
+#include "content/Ui.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
+
+namespace content {
+
+eng::Image& AbilityIcon(eng::GameObject& button) {
+    eng::GameObject& icon = Panel(button, "AbilityIcon", {0, 0}, {170, 170}, {1, 1, 1, 0});
+    ShowPictures(icon, Library::Get().Data().heroes);
+    return *icon.GetComponent<eng::Image>();
+}
+
+} // namespace content

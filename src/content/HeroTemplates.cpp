@@ -1,0 +1,36 @@
+#include "content/HeroTemplates.h"
+
+#include "content/AbilityRig.h"
+#include "content/HeroBody.h"
+#include "content/HeroPanels.h"
+#include "content/Templates.h"
+#include "content/ToiletBody.h"
+#include "platform/core/GameObject.h"
+
+namespace content {
+
+HeroTemplates::HeroTemplates(const Library& library) : _abilities(MakeAbilityTemplates(&library.Explosion())) {
+    const HeroCatalogue& catalogue = library.Data().heroes;
+    const auto& controller = library.HeroController();
+    const auto& poses = library.HeroPoses();
+    for (const HeroData& hero : catalogue.heroes) {
+        _runBodies.push_back(Add({"Hero_" + hero.Name, [hero, controller, poses, this](eng::GameObject& root) {
+                                      const HeroRig rig = BuildHeroBody(root, hero, controller, poses);
+                                      AttachAbility(root, rig, hero, _abilities);
+                                  }}));
+        _menuModels.push_back(Add({"MenuHero_" + hero.Name, [look = hero.look, controller, poses](eng::GameObject& root) {
+                                       BuildHeroFigure(root, look, controller, poses);
+                                   }}));
+    }
+    for (const ToiletData& toilet : catalogue.toilets)
+        _toilets.push_back(Add({"Toilet_" + toilet.Name, [look = toilet.look](eng::GameObject& root) { BuildToiletModel(root, look); }}));
+    _coinPopUp = Add({"CoinPopUp", BuildCoinPopUp});
+    _heroPopUp = Add({"HeroPopUp", [&library](eng::GameObject& root) { BuildHeroPopUp(root, library); }});
+}
+
+const eng::Prefab* HeroTemplates::Add(eng::Prefab prefab) {
+    _prefabs.push_back(std::move(prefab));
+    return &_prefabs.back();
+}
+
+} // namespace content

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "heroes/Ability.h"
+#include "heroes/RoadLink.h"
+
+namespace eng {
+class Collider;
+class MeshRenderer;
+}
+
+// Turns see-through for 5 s at double road speed: the contact volume is off, so nothing on the
+// road can touch the hero, and every part of the model shows the see-through material.
+class MoonTitanAbility : public Ability {
+public:
+    RoadLink _runnerChunk;
+    eng::Ref<eng::Collider> _collider;
+    std::vector<eng::Ref<eng::MeshRenderer>> _renderers;
+    // Each collected renderer with the material it had (a renderer here holds one material).
+    struct OriginalMaterial {
+        eng::Ref<eng::MeshRenderer> renderer;
+        std::string material;
+    };
+    std::vector<OriginalMaterial> _originalMaterials;
+    std::string material = "seeThrough";
+
+    MoonTitanAbility() : Ability("heroes.ability.moontitan") {}
+    void Start() override;
+    void SetLayerWeight() override;
+    void StopAbility() override;
+    eng::Routine Activate() override;
+
+private:
+    void BeginInvisibility();
+    void EndInvisibility();
+    std::vector<eng::MeshRenderer*> _found; // the renderer search's buffer, kept between uses
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+// Reads of the catalogue's saved integers that survive a damaged store: a value saved as a float
+// or a string (an older build, a hand-edited save) is read for what it says, and a value outside
+// [min, max] or unreadable gives `fallback`; either way the debug log says which key and why.
+namespace SavedValues {
+
+int ReadInt(std::string_view key, int fallback, int min, int max);
+
+// The ownership keys ("Skin" + name, "Toilet" + name): 1 is owned. A 1 kept as another type
+// still counts and is stored back as the integer, so an owned item is never lost to a bad type.
+bool ReadOwned(std::string_view key);
+
+} // namespace SavedValues

@@ -1,0 +1,13 @@
+#pragma once
+#include "heroes/Ability.h"
+
+// A beam from the television head that hacks cars and blows up barriers for 5.5 s.
+class TVManAbility : public Ability {
+public:
+    eng::Ref<eng::GameObject> glowObject;
+
+    TVManAbility() : Ability("heroes.ability.tvman") {}
+    void Start() override;
+    void StopAbility() override;
+    eng::Routine Activate() override;
+};

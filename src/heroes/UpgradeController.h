@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Prefab.h"
+#include "platform/core/Registry.h"
+
+struct Hero;
+namespace eng {
+class Label;
+class Slider;
+}
+
+// The hero screen's upgrade panel: the current hero's level, experience and the coin price of the
+// next level, bought with coins once the experience reaches the target.
+class UpgradeController : public eng::Component {
+public:
+    static constexpr const char* CURRENT_LEVEL = "current_level";
+    static constexpr const char* CURRENT_XP = "current_xp";
+
+    const Hero* currentHero = nullptr;
+    int level = 1;
+    int xp = 0;
+    int xpTarget = 0;
+    int price = 0;
+    eng::Ref<eng::Label> priceText;
+    eng::Ref<eng::Label> xpText;
+    eng::Ref<eng::Label> levelText;
+    eng::Ref<eng::Label> heroName;
+    eng::Ref<eng::Slider> slider;
+    const eng::Prefab* _buyEffect = nullptr;
+
+    void SetHero();
+    void UpdateUI();
+    void BuyUpgrade();
+
+    void Start() override;
+};

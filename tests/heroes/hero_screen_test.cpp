@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/Content.h"
+#include "content/Data.h"
+#include "content/HeroPanels.h"
+#include "content/HeroTemplates.h"
+#include "content/Templates.h"
+#include "heroes/DescriptionController.h"
+#include "heroes/HeroPopUp.h"
+#include "heroes/Heroes.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/services/Audio.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Localization.h"
+#include "platform/testing/TestWorld.h"
+#include "platform/ui/Widgets.h"
+
+namespace {
+
+eng::TestWorld::Options Scenes() {
+    eng::TestWorld::Options o;
+    o.registerScenes = content::RegisterScenes;
+    o.localeDirectory = content::DataDirectory() + "/locale";
+    return o;
+}
+
+struct HeroScreen : ::testing::Test {
+    eng::TestWorld tw{Scenes()};
+    void SetUp() override {
+        tw.LoadScene(content::MENU_SCENE);
+        tw.RunSeconds(0.3);
+        ASSERT_TRUE(tw.PressButton("HeroButton"));
+        tw.RunSeconds(0.3);
+    }
+    DescriptionController& Description() { return *tw.Get<DescriptionController>("HeroDescription"); }
+    bool Shown(const char* name) {
+        const eng::GameObject* o = tw.Find(name);
+        return o && o->ActiveInHierarchy();
+    }
+    float WindowScale() { return tw.Find("AbilityDescription")->GetTransform().LocalScale().x; }
+    const Hero& HeroAt(int i) { return Heroes::Instance->HeroesList().at(static_cast<std::size_t>(i)); }
+};
+
+TEST_F(HeroScreen, OnlyHeroesWithAnAbilityShowItsButtonAndOnlyHeroFourTheSuperOne) {
+    struct Case {
+        int hero;
+        bool ability, super;
+    };
+    for (const Case c : {Case{0, false, false}, Case{1, false, false}, Case{2, false, false}, Case{8, false, false},
+                         Case{4, true, true}, Case{3, true, false}, Case{9, true, false}, Case{14, true, false}}) {
+        Description().SetHeroName(c.hero);
+        EXPECT_EQ(Shown("AbilityInfoButton"), c.ability) << c.hero;
+        EXPECT_EQ(Shown("SuperAbilityInfoButton"), c.super) << c.hero;
+        if (c.ability) {
+            EXPECT_EQ(tw.Get<eng::Image>("AbilityInfoIcon")->sprite, "ability_" + std::to_string(c.hero));
+        }
+    }
+}
+
+TEST_F(HeroScreen, TheDescriptionOpensInTheSavedLanguageAndClosesWithATween) {
+    DescriptionController& d = Description();
+    d.SetHeroName(14);
+    const content::HeroData& blorf = content::Library::Get().Data().heroes.heroes.at(14);
+    eng::Prefs::SetInt("Language", 1);
+    ASSERT_TRUE(tw.PressButton("AbilityInfoButton"));
+    EXPECT_EQ(tw.LabelText("AbilityDescriptionText"), blorf.description);
+    EXPECT_TRUE(d.isWindowOpen);
+    tw.RunSeconds(0.15);
+    EXPECT_GT(WindowScale(), 0.3f);
+    tw.RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(WindowScale(), 1);
+    eng::Prefs::SetInt("Language", 0);
+    d.OpenDesctiption();
+    EXPECT_EQ(tw.LabelText("AbilityDescriptionText"), blorf.russianDescription) << "an open window only changes its text";
+    EXPECT_FLOAT_EQ(WindowScale(), 1);
+    d.SetHeroName(4);
+    eng::Prefs::SetInt("Language", 1);
+    ASSERT_TRUE(tw.PressButton("SuperAbilityInfoButton"));
+    EXPECT_EQ(tw.LabelText("AbilityDescriptionText"), content::Library::Get().Data().heroes.superDescription);
+    EXPECT_EQ(tw.Get<eng::Image>("AbilityDescriptionIcon")->sprite, "super_4");
+    ASSERT_TRUE(tw.PressButton("AbilityDescriptionClose"));
+    EXPECT_FALSE(d.isWindowOpen);
+    tw.RunSeconds(0.35);
+    EXPECT_NEAR(WindowScale(), 0, 1e-4);
+}
+
+// "Language" unsaved reads as 0, Russian; until the language is saved the texts follow what the
+// game shows instead.
+TEST_F(HeroScreen, WithNoSavedLanguageTheDescriptionFollowsTheShownLanguage) {
+    ASSERT_FALSE(eng::Prefs::HasKey("Language"));
+    Description().SetHeroName(9);
+    Description().OpenDesctiption();
+    EXPECT_EQ(tw.LabelText("AbilityDescriptionText"), content::Library::Get().Data().heroes.heroes.at(9).description);
+    tw.GetLocalization().SetSelectedLocale("ru");
+    Description().OpenDesctiption();
+    EXPECT_EQ(tw.LabelText("AbilityDescriptionText"), content::Library::Get().Data().heroes.heroes.at(9).russianDescription);
+}
+
+TEST_F(HeroScreen, TheHeroPopUpNamesTheHeroInTheShownLanguageAndGoesAwayOnClose) {
+    for (const char* locale : {"en", "ru"}) {
+        tw.GetLocalization().SetSelectedLocale(locale);
+        eng::GameObject& popUp = tw.GetWorld().Instantiate(content::Library::Get().Heroes().HeroPopUp(), &tw.Find("Canvas")->GetTransform());
+        HeroPopUp& p = *popUp.GetComponent<HeroPopUp>();
+        p.Init(HeroAt(8));
+        EXPECT_FLOAT_EQ(popUp.GetTransform().LocalScale().x, 0);
+        EXPECT_EQ(p._textName->text, std::string(locale) == "ru" ? HeroAt(8).RussianName : HeroAt(8).Name);
+        EXPECT_EQ(p._image->sprite, HeroAt(8).InventoryIcon);
+        tw.RunSeconds(0.25);
+        EXPECT_FLOAT_EQ(popUp.GetTransform().LocalScale().x, 1);
+        const int presses = tw.Audio().CountOf("PressButton");
+        eng::Ref<eng::GameObject> ref(&popUp);
+        p.Close();
+        EXPECT_EQ(tw.Audio().CountOf("PressButton"), presses + 1);
+        tw.RunSeconds(0.1);
+        EXPECT_TRUE(ref) << "it shrinks for 0.2 s and goes as the shrink ends";
+        EXPECT_LT(popUp.GetTransform().LocalScale().x, 1);
+        tw.RunSeconds(0.15);
+        EXPECT_FALSE(ref);
+    }
+}
+
+TEST_F(HeroScreen, TheStageShowsTheCurrentHerosMenuModel) {
+    auto* stage = tw.Get<content::MenuHeroStage>("HeroStage");
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(stage->Model(), nullptr);
+    EXPECT_EQ(stage->Model()->Name(), "MenuHero");
+    Heroes::Instance->SetCurrentHero(HeroAt(12));
+    stage->Show();
+    tw.RunFrames(1);
+    ASSERT_NE(stage->Model(), nullptr);
+    // Hero 12 is one of the bigger titans.
+    EXPECT_FLOAT_EQ(stage->Model()->GetTransform().Find("Model")->LocalScale().x,
+                    content::Library::Get().Data().heroes.heroes.at(12).look.scale);
+    int models = 0;
+    tw.GetWorld().ForEachObject([&](eng::GameObject& o) { models += o.Name() == "MenuHero"; });
+    EXPECT_EQ(models, 1) << "the previous model went";
+}
+
+} // namespace
