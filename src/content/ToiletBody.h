@@ -10,6 +10,6 @@ namespace content {
 
 // A toilet skin from primitives, its seat at about 0.5 above the root: the same model serves the
 // menu stage and the toilet ride.
-void BuildToiletModel(eng::GameObject& root, const ToiletLook& look);
+void BuildToiletSkin(eng::GameObject& root, const ToiletLook& look);
 
 } // namespace content
