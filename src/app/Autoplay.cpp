@@ -47,6 +47,7 @@ Autoplay::Autoplay(Options options) : _options(options), _rng(options.seed) {
     _found.reserve(32);
     _threats.reserve(128);
     _coins.reserve(256);
+    _pickups.reserve(16);
     AddDefaultSkills();
 }
 
@@ -199,6 +200,7 @@ void Autoplay::Update(eng::World& world) {
 void Autoplay::Scan(float heroX, float roadSpeed) {
     _threats.clear();
     _coins.clear();
+    _pickups.clear();
     auto laneOf = [&](float z) { return std::clamp(static_cast<int>(std::lround((_laneZ - z) / _laneWidth)), -1, 1); };
     const float half = content::Library::Get().Data().tuning.road.chunkSize / 2;
     for (const auto& ref : _chunks) {
@@ -250,6 +252,7 @@ void Autoplay::Scan(float heroX, float roadSpeed) {
                 _coins.push_back({p.x, static_cast<float>(laneOf(p.z))});
             }
         }
+        ScanPickups(chunkT, heroX);
     }
 }
 
@@ -357,6 +360,7 @@ void Autoplay::Decide(float heroX, float roadSpeed, int lane, bool busy) {
         }
         return;
     }
+    if (SteerToPickup(heroX, lane)) return;
     // Nothing to dodge: drift towards coins when the neighbouring lane is safe for a while.
     if (_frame % 12 != 0 || movement->jump || movement->isSliding) return;
     const int here = CoinsAhead(lane, heroX, 25);

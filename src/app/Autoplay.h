@@ -13,6 +13,7 @@
 
 namespace eng {
 class GameObject;
+class Transform;
 class World;
 }
 
@@ -76,6 +77,9 @@ private:
     float TimeTo(const Threat& t, float heroX) const;
     bool Noticed(const Threat& t);
     int CoinsAhead(int lane, float heroX, float range) const;
+    // Booster pickups (AutoplayBoosters.cpp): seen ahead in a chunk, and steered to when safe.
+    void ScanPickups(const eng::Transform& chunk, float heroX);
+    bool SteerToPickup(float heroX, int lane);
     void Begin(Gesture g);
     void Feed(eng::World& world);
     bool Navigate(eng::World& world, const GameManager* manager);
@@ -97,6 +101,7 @@ private:
     std::vector<eng::GameObject*> _found; // the tag search's buffer, kept to spare an allocation
     std::vector<Threat> _threats;
     std::vector<glm::vec2> _coins; // x and lane of the ground coins ahead
+    std::vector<glm::vec2> _pickups; // x and lane of the booster pickups ahead
     // Hazards already judged, so each gets one chance of being missed.
     std::array<std::uint32_t, 64> _judged{};
     std::array<bool, 64> _missed{};

@@ -1,4 +1,5 @@
 #include "content/BackKey.h"
+#include "content/BoosterPanel.h"
 #include "content/MenuScene.h"
 
 #include "content/Content.h"
@@ -47,6 +48,15 @@ void BuildMenuScene(eng::World& world) {
     auto& starter = play.GetGameObject().AddComponent<MenuPlay>();
     play.onClick.Add(&starter, &MenuPlay::Play);
     BuildHeroScreen(canvas, Library::Get());
+
+    // The booster upgrades, until the menu opens its panels itself; the panel covers the buttons.
+    auto& open = Localized(MakeButton(canvas, "BoostersButton", "Boosters", {0, -280}, {460, 140}, {0.2f, 0.45f, 0.85f, 1}), "boosters.open");
+    const BoosterPanel boosters = BuildBoosterPanel(canvas);
+    auto& popUp = canvas.AddComponent<PanelPopUp>();
+    popUp.background = boosters.background;
+    popUp.window = boosters.window;
+    open.onClick.Add(&popUp, &PanelPopUp::Open);
+    boosters.close->onClick.Add(&popUp, &PanelPopUp::Close);
 }
 
 } // namespace content

@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/services/Tally.h"
 #include "platform/tweens/Tween.h"
 #include "run/CarObstacle.h"
 #include "run/Car.h"
@@ -91,6 +92,7 @@ void Player::LossGame(eng::GameObject& other) {
             eng::Instantiate(*effect, GetTransform().Position(), glm::quat(1, 0, 0, 0));
         other.SetActive(false);
         Boost::Instance->toiletAbort = true;
+        eng::Tally::Count("boosters.toilet.absorbed");
         if (Movement* mover = movement.Get()) mover->SetActiveAbilityButton(false);
         return;
     }

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CaptionCase{"Menu", "PlayButton", "PLAY", "ИГРАТЬ"},
                       CaptionCase{"Game", "RestartButton", "Again", "Ещё раз"},
                       CaptionCase{"Game", "GiveUpButton", "No, thanks", "Нет, спасибо"},
-                      CaptionCase{"Game", "ReviveTitle", "Keep running?", "Бежим дальше?"}),
+                      CaptionCase{"Game", "ReviveTitle", "Keep running?", "Бежим дальше?"},
+                      CaptionCase{"Menu", "BoostersButton", "Boosters", "Бустеры"}),
     [](const auto& c) { return std::string(c.param.object); });
 
 } // namespace

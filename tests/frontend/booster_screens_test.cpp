@@ -21,6 +21,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Widgets.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
@@ -188,5 +189,51 @@ TEST_P(BoosterScreen, DrawsItsModelOnTheHeroAndItsBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterScreen, testing::Values(0, 1, 2, 3));
+
+// The menu's booster panel opened from its button: the window with a row per kind, each with its
+// icon, its pips and its price.
+TEST(BoosterPanelScreen, OpensWithARowPerKind) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "booster-panel.png").string();
+    std::filesystem::remove(path);
+    int frame = 0;
+    std::vector<glm::ivec2> icons, pips;
+    glm::ivec2 window{-1}, outside{-1};
+    frontend::Options options;
+    options.offscreen = true;
+    options.seconds = 40 * eng::Time::FIXED_DELTA;
+    options.screenshotPath = path;
+    options.savePath = (dir / "booster-panel.db").string();
+    options.registerScenes = content::RegisterScenes;
+    options.boot = [](eng::World& world) { world.LoadSceneNow(content::MENU_SCENE); };
+    options.beforeStep = [&](eng::World& world) {
+        if (++frame == 5)
+            if (eng::GameObject* button = world.Find("BoostersButton")) button->GetComponent<eng::Button>()->Click();
+        if (frame != 40) return;
+        for (int kind = 0; kind < 4; ++kind) {
+            eng::GameObject* row = world.Find("BoosterRow" + std::to_string(kind));
+            if (!row) return;
+            icons.push_back(OnPicture(world, row->GetTransform().Find("Icon")->GetGameObject()));
+            pips.push_back(OnPicture(world, row->GetTransform().Find("Level3")->GetGameObject()));
+        }
+        window = OnPicture(world, *world.Find("BoostersWindow")) + glm::ivec2(0, 300);
+        outside = {4, HEIGHT - 4};
+    };
+    ASSERT_EQ(frontend::Run(options), 0);
+    const frontend::Picture p = frontend::ReadPng(path);
+    ASSERT_EQ(p.width, WIDTH) << path;
+    ASSERT_EQ(icons.size(), 4u) << "every row was built";
+    for (std::size_t kind = 0; kind < icons.size(); ++kind) {
+        const glm::vec3 icon = shots::MeanColour(p, icons[kind].x, icons[kind].y, 4);
+        EXPECT_LT(shots::Distance(icon, glm::vec3(content::BOOSTER_COLOURS[kind])), 0.12f) << "icon of kind " << kind << " in " << path;
+        const glm::vec3 pip = shots::MeanColour(p, pips[kind].x, pips[kind].y, 3);
+        EXPECT_LT(shots::Distance(pip, {0.3f, 0.32f, 0.38f}), 0.12f) << "a level still to buy, kind " << kind;
+    }
+    EXPECT_GT(shots::BrightShare(p, 0, 0, WIDTH, HEIGHT), 0.004) << "the names, prices and title are drawn";
+    // The window stands out from the dimmed menu around it.
+    EXPECT_GT(shots::Distance(shots::MeanColour(p, window.x, window.y, 4), shots::MeanColour(p, outside.x, outside.y, 3)), 0.04f);
+}
 
 } // namespace
