@@ -73,11 +73,19 @@ bool Autoplay::TapWidget(eng::World& world, std::string_view objectName) {
     eng::GameObject* object = world.Find(objectName);
     const eng::UiRect* rect = object ? object->GetComponent<eng::UiRect>() : nullptr;
     if (!rect) return false;
-    const glm::vec2 at = world.Ui().CanvasToScreen(rect->CanvasRect().Center());
-    world.GetInput().QueuePointerDown(at);
-    _releasePending = true;
-    _releaseAt = at;
+    TapAt(world, world.Ui().CanvasToScreen(rect->CanvasRect().Center()));
     return true;
+}
+
+void Autoplay::TapAt(eng::World& world, glm::vec2 pixel) {
+    world.GetInput().QueuePointerDown(pixel);
+    _releasePending = true;
+    _releaseAt = pixel;
+}
+
+void Autoplay::Swipe(eng::World& world, int direction) {
+    Begin(direction < 0 ? Gesture::Left : Gesture::Right);
+    Feed(world);
 }
 
 bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {

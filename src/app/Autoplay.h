@@ -58,6 +58,10 @@ public:
     // Presses a widget by object name where it is drawn, as a finger would: down now, up on the
     // next frame. False when there is no such widget on screen.
     bool TapWidget(eng::World& world, std::string_view objectName);
+    // Presses a point of the screen (pixels, y up): down now, up on the next frame.
+    void TapAt(eng::World& world, glm::vec2 pixel);
+    // A lane change, -1 left or 1 right, fed over the next frames like the bot's own swipes.
+    void Swipe(eng::World& world, int direction);
 
 private:
     enum class Hazard : std::uint8_t { Jump, Slide, Block, Ramp };

@@ -1,4 +1,5 @@
 #include "app/Autoplay.h"
+#include "app/AutoplayBosses.h"
 #include "app/AutoplayRevive.h"
 
 namespace app {
@@ -6,6 +7,7 @@ namespace app {
 // The bot's skills, in the order they are asked each frame; each subsystem adds its own line.
 void Autoplay::AddDefaultSkills() {
     AddSkill(std::make_unique<AutoplayRevive>(_options.reviveShare));
+    AddSkill(std::make_unique<AutoplayBosses>());
 }
 
 } // namespace app

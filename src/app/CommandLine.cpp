@@ -95,6 +95,11 @@ void DeclareOptions(CLI::App& parser, CommandLine& cl) {
         ->type_name("NAME")
         ->group(GAME);
     parser.add_flag("--dev-keys", cl.devKeys, "Developer shortcuts (W revives during the revive offer)")->group(GAME);
+    parser.add_option("--dev-boss", cl.devBoss,
+                      "Developer only: the first boss fight right after the scene's first seconds, of this kind")
+        ->check(CLI::IsMember({"shooter", "spawner", "laser", "any"}))
+        ->type_name("KIND")
+        ->group(GAME);
     parser.add_flag("--verbose", cl.verbose, "Print the developer log too, not only warnings and errors")->group(GAME);
 
     CLI::Option* offscreen =

@@ -13,6 +13,9 @@ struct CommandLine {
     unsigned seed = 1;
     std::string savePath;
     bool devKeys = false;
+    // Developer only: "shooter", "spawner", "laser" or "any" brings the first boss fight right
+    // after the scene's first seconds; empty leaves the fights to the score.
+    std::string devBoss;
     std::string scene; // first scene; empty = "Menu"
     bool offscreen = false;
     bool fullscreen = false;

@@ -1,8 +1,12 @@
 #pragma once
+#include "common/Enums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
+class BossFightProcess;
+class BossTypeManager;
 class ChunkSpawner;
+class Countdown;
 class GameManager;
 namespace eng {
 class Animator;
@@ -10,24 +14,35 @@ class GameObject;
 class Label;
 }
 
-// The boss fight flow of the game scene. A fight counts as on during the scene's first seconds,
-// so the road settles before anything can start.
+// When a boss fight starts and ends: the score threshold that grows with every fight and with the
+// road's speed, the road cleared for the fight, the banner, the health bar and the countdown, and
+// the 500 coins paid at the end. A fight counts as on during the scene's first seconds, so the
+// road settles before anything can start.
 class BossFightManager : public eng::Component {
 public:
     static inline BossFightManager* Instance = nullptr;
     static constexpr float WARM_UP_SECONDS = 7;
+    static constexpr float INTRO_SECONDS = 5;
+    static constexpr float NAME_BACK_SECONDS = 4;
+    static constexpr int REWARD_COINS = 500;
+    // Developer builds only: a fight may start as soon as the warm-up is over, with this kind
+    // (-1 keeps the drawn one).
+    static inline bool DeveloperEarlyFight = false;
+    static inline int DeveloperKind = -1;
 
     eng::Ref<eng::GameObject> healthBar;
     eng::Ref<eng::GameObject> BossName;
     eng::Ref<eng::Label> text;
     eng::Ref<eng::Animator> animator;
+    eng::Ref<BossTypeManager> type;
     bool TextCalled = false;
     eng::Ref<eng::Animator> anim2;
     float BossFightScore = 0;
     float BossFightTargetScore = 0;
     eng::Ref<ChunkSpawner> chunkSpawner;
-    eng::Ref<eng::Component> timer; // the fight countdown
+    eng::Ref<Countdown> timer;
     eng::Ref<GameManager> gameManager;
+    eng::Ref<BossFightProcess> bossFightProcess;
     float gameScore = 0;
     bool BossFight = false;
     bool Started = false;
@@ -36,14 +51,33 @@ public:
     bool afterJetpack = false;
     int lastBossType = 0;
 
+    void _EndBossFight();
     void _DeathEnd();
     void RespawnChunks();
     void ReactivateBossName();
 
+    // The start test of one frame, on the score, the interval, the road's speed and the last
+    // fight's end score (single-precision, as the game computes it).
+    static bool ThresholdPassed(float score, float targetScore, float roadSpeed, int lastScore);
+    // The kind of the fight on (or of the last one), for those who ask between frames.
+    BossType CurrentKind() const { return _kind; }
+
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void _StartDelay();
+    void _Started();
+    void _StartBossFight();
+    void _BossFightIntroDelay();
+    void WriteKindName();
+    void SetHeroGun(bool on);
+    float RoadSpeed() const;
+    void WatchDeaths();
+
+    BossType _kind = BossType::Shooter;
+    int _kindShown = -1;
+    bool _deathCounted = false;
 };

@@ -167,6 +167,7 @@ GameData LoadGameData(const std::string& directory) {
     d.chunks = ParseChunks(ReadJsonFile(directory + "/chunks.json"), d.tuning.road.chunkSize);
     d.heroes = ParseHeroCatalogue(ReadJsonFile(directory + "/heroes.json"));
     d.boosters = LoadBoosters(directory + "/boosters.json");
+    d.bosses = LoadBosses(directory + "/bosses.json");
     return d;
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/Enums.h"
 #include "content/BoosterData.h"
+#include "content/BossData.h"
 #include "content/HeroData.h"
 
 namespace content {
@@ -118,6 +119,7 @@ struct GameData {
     ChunkCatalogue chunks;
     HeroCatalogue heroes;
     BoosterCatalogue boosters;
+    BossCatalogue bosses;
 };
 
 // The data directory defaults to the source tree's data/; the app may point elsewhere before the

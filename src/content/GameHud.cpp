@@ -100,6 +100,7 @@ Hud BuildHud(eng::World& world) {
     zubbo.slider = &slider;
     zubbo._text = &Text(pursuerTimer, "PursuerTimerText", "20s", {0, 0}, {400, 80}, 48);
     pursuerTimer.SetActive(false);
+    h.boss = BuildBossHud(canvas);
     return h;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/BossHud.h"
 
 namespace eng {
 class Button;
@@ -44,6 +45,7 @@ struct Hud {
     eng::Image* abilityFill = nullptr;
     eng::Image* superAbilityFill = nullptr;
     eng::Image* abilityImage = nullptr;
+    BossHud boss;
 };
 
 // Builds the canvas with the run's HUD and windows (revive, end), inactive where they start so, and

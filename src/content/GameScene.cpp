@@ -5,6 +5,7 @@
 #include "common/CameraShake.h"
 #include "content/BackKey.h"
 #include "content/BoosterContent.h"
+#include "content/BossContent.h"
 #include "content/Content.h"
 #include "content/Effects.h"
 #include "content/GameHud.h"
@@ -200,6 +201,7 @@ void BuildGameScene(eng::World& world) {
     magnet.AddComponent<eng::Rigidbody>().SetKinematic(true);
     magnet.AddComponent<Magnit>().playerTransform = &target;
     magnet.SetActive(false);
+    BuildBossFight(world, hud.boss);
 }
 
 void RegisterScenes(eng::World& world) {

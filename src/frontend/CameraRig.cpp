@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/render/ScreenRay.h"
 
 namespace frontend {
 namespace {
@@ -53,27 +54,11 @@ glm::vec3 ShakeNoise(double time) {
 }
 
 CameraPose DesiredPose(const eng::VirtualCamera& camera) {
-    CameraPose pose;
-    const eng::Transform& own = camera.GetTransform();
-    const eng::GameObject* follow = camera.follow.Get();
-    const eng::GameObject* lookAt = camera.lookAt.Get();
-    pose.eye = follow ? follow->GetTransform().Position() + camera.followOffset : own.Position();
-    pose.target = lookAt ? lookAt->GetTransform().Position() + camera.lookOffset : pose.eye + own.Forward();
-    pose.fieldOfView = camera.fieldOfView;
-    return pose;
+    const eng::CameraView view = eng::DesiredView(camera);
+    return {view.eye, view.target, view.fieldOfView};
 }
 
-const eng::VirtualCamera* CameraRig::ActiveCamera(eng::World& world) {
-    const eng::VirtualCamera* best = nullptr;
-    world.ForEachObject([&](eng::GameObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        for (const auto& c : o.Components()) {
-            const auto* cam = dynamic_cast<const eng::VirtualCamera*>(c.get());
-            if (cam && cam->Enabled() && (!best || cam->priority >= best->priority)) best = cam;
-        }
-    });
-    return best;
-}
+const eng::VirtualCamera* CameraRig::ActiveCamera(eng::World& world) { return eng::ActiveCamera(world); }
 
 void CameraRig::Update(eng::World& world, float realDelta) {
     _noiseTime += realDelta;

@@ -149,6 +149,7 @@ int GameLoop::Render(eng::World& world) {
 
     _camera.Update(world, _fixedStep ? static_cast<float>(FIXED_DELTA) : static_cast<float>(world.UnscaledDeltaTime()));
     const CameraPose& pose = _camera.Pose();
+    world.Render().drawnView = {true, pose.eye, pose.target, pose.fieldOfView};
     SceneBatcher::View view;
     view.eye = pose.eye;
     view.forward = glm::normalize(pose.target - pose.eye);

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Headless.h"
 #include "app/Session.h"
+#include "bosses/BossFightManager.h"
 #include "content/Content.h"
 #include "content/Data.h"
 #include "platform/core/World.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     PoliceZubbo::DeveloperShortcuts = cl.devKeys;
+    BossFightManager::DeveloperEarlyFight = !cl.devBoss.empty();
+    BossFightManager::DeveloperKind = cl.devBoss == "shooter" ? 0 : cl.devBoss == "spawner" ? 1 : cl.devBoss == "laser" ? 2 : -1;
     try {
         content::Data();
     } catch (const content::DataError& e) {

@@ -16,10 +16,10 @@ glm::vec3 FindChunks::PlayerPosition() const {
 }
 
 template <class F> void FindChunks::ForEachItem(F&& f) {
-    std::vector<eng::GameObject*> chunks;
-    eng::World::Current().FindGameObjectsWithTag("Chunk", chunks);
+    _chunks.clear();
+    eng::World::Current().FindGameObjectsWithTag("Chunk", _chunks);
     const glm::vec3 player = PlayerPosition();
-    for (eng::GameObject* chunk : chunks) {
+    for (eng::GameObject* chunk : _chunks) {
         const auto& groups = chunk->GetTransform().Children();
         for (std::size_t g = 0; g < groups.size(); ++g) {
             if (g == 0) continue; // the road surface itself
@@ -89,9 +89,9 @@ void FindChunks::RespawnChunksRemove() {
 }
 
 void FindChunks::ReturnChunks() {
-    std::vector<eng::GameObject*> any;
-    eng::World::Current().FindGameObjectsWithTag("Chunk", any);
-    if (any.empty()) return;
+    _chunks.clear();
+    eng::World::Current().FindGameObjectsWithTag("Chunk", _chunks);
+    if (_chunks.empty()) return;
     ForEachItem([this](eng::GameObject& item, float d) {
         if (d > 30) ShowChunk(item);
     });

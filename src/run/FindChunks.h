@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -32,4 +34,7 @@ private:
     template <class F> void ForEachItem(F&& f);
     glm::vec3 PlayerPosition() const;
     void SpawnHideEffect(const eng::GameObject& item);
+
+    // The chunk search's buffer, kept so clearing the road every frame of a fight allocates nothing.
+    std::vector<eng::GameObject*> _chunks;
 };

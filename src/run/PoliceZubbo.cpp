@@ -4,6 +4,7 @@
 
 #include "ads/AdsHandler.h"
 #include "bosses/BossFightManager.h"
+#include "common/Countdown.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Countdown.h"
 #include "content/Effects.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/ScriptedAdsSdk.h"
@@ -213,7 +214,7 @@ TEST_F(ReviveFixture, CatchSinksTheHeroShootsAndClearsTheBoss) {
     auto& shooter = tw.Find("Pursuer")->AddComponent<eng::Animator>(controller);
     const eng::Ref<eng::GameObject> boss(&tw.GetWorld().CreateObject("Boss(Clone)"));
     eng::GameObject& fightTimer = tw.GetWorld().CreateObject("FightTimer");
-    auto& countdown = fightTimer.AddComponent<content::CountdownTimer>();
+    auto& countdown = fightTimer.AddComponent<Countdown>();
     const eng::Ref<eng::Component> countdownRef(&countdown);
     BossFightManager::Instance->timer = &countdown;
     Crash();

@@ -21,6 +21,15 @@ public:
     // Screen glitches (0 = off).
     float analogScanLineJitter = 0, analogVerticalJump = 0, analogHorizontalShake = 0, analogColorDrift = 0;
     float digitalIntensity = 0;
+    // The camera pose the frontend last drew with, written back by it after each frame, so that
+    // taps on 3D objects are cast through what the player saw. Headless it stays unset.
+    struct DrawnView {
+        bool valid = false;
+        glm::vec3 eye{0};
+        glm::vec3 target{0, 0, 1};
+        float fieldOfView = 60;
+    };
+    DrawnView drawnView;
 };
 
 } // namespace eng
