@@ -1,0 +1,212 @@
+#include "fight_fixture.h"
+
+#include "boosters/Boost.h"
+#include "platform/animation/Animator.h"
+#include "platform/services/Random.h"
+#include "platform/ui/Widgets.h"
+#include "quests/QuestsExecutor.h"
+#include "run/PoliceZubbo.h"
+#include "shell/AudioController.h"
+
+namespace {
+
+using bosstest::FightScene;
+
+TEST(FightThreshold, StartsOnTheFirstFrameTheTruncatedScorePassesTheInterval) {
+    struct Case {
+        float score, target, speed;
+        int last;
+        bool starts;
+    };
+    const Case cases[] = {
+        {501.9f, 250.7f, 1, 0, true},   // 501 - 2 x 250 = 1
+        {500.99f, 250, 1, 0, false},    // exactly 0 does not start
+        {600, 500, 0.16f, 0, true},     // 600 - 1.16 x 500 = 20
+        {579.9f, 500, 0.16f, 0, false}, // 579 - 580 < 0
+        {1200, 500, 0.16f, 600, true},  // the last fight's end moves the next one on
+        {1100, 500, 0.16f, 600, false},
+        {1, 0, 0, 0, false},            // a score of 1 or less never starts one
+        {1.5f, 0, 0, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BossFightManager::ThresholdPassed(c.score, c.target, c.speed, c.last), c.starts)
+            << c.score << " " << c.target << " " << c.speed << " " << c.last;
+}
+
+TEST_F(FightScene, NoFightDuringTheScenesFirstSevenSeconds) {
+    Gm()._score = 1e6f;
+    tw.RunSeconds(6.8);
+    EXPECT_TRUE(Fight().BossFight) << "the warm-up counts as a fight";
+    EXPECT_EQ(Boss(), nullptr);
+    tw.RunSeconds(0.3);
+    EXPECT_NE(Boss(), nullptr);
+}
+
+// The start: the road is cleared, the boss stands ahead, the banner shows its kind; five seconds
+// later the attacks, the countdown and (for the spawner) the health bar.
+TEST_F(FightScene, AFightOpensWithTheBannerAndAttacksFiveSecondsLater) {
+    tw.RunSeconds(7.1);
+    eng::GameObject& chunk = tw.GetWorld().CreateObject("TestChunk");
+    chunk.SetTag("Chunk");
+    tw.GetWorld().CreateObject("Road", &chunk.GetTransform());
+    eng::GameObject& group = tw.GetWorld().CreateObject("Obstacles", &chunk.GetTransform());
+    eng::GameObject& far = tw.GetWorld().CreateObject("Far", &group.GetTransform());
+    far.SetTag("Obstacles");
+    far.GetTransform().SetPosition({60, 0, PathsManager::MID_Z});
+    StartFight(BossType::Spawner, false);
+    EXPECT_FALSE(far.ActiveSelf()) << "the road ahead is cleared";
+    EXPECT_FALSE(Fight().Started);
+    EXPECT_EQ(Boss()->GetTransform().Position(), glm::vec3(PathsManager::X, PathsManager::Y, PathsManager::MID_Z));
+    tw.RunFrames(2);
+    EXPECT_TRUE(tw.Find("BossNamePlate")->ActiveInHierarchy());
+    EXPECT_EQ(tw.LabelText("BossNameText"), "Spawner");
+    EXPECT_EQ(tw.Audio().CountOf("SpawnerBoss"), 1) << "its theme";
+    EXPECT_FALSE(Timer().GetGameObject().ActiveSelf());
+    tw.RunSeconds(4.95);
+    EXPECT_TRUE(Fight().Started);
+    EXPECT_TRUE(Timer().IsRunning());
+    EXPECT_NEAR(Timer().remainingTime, Timer().Duration(), 0.2);
+    EXPECT_TRUE(Fight().healthBar.Get()->ActiveSelf());
+    EXPECT_FLOAT_EQ(Fight().healthBar.Get()->GetComponent<eng::Slider>()->Value(), 5);
+}
+
+TEST_F(FightScene, TheHealthBarShowsOnlyInSpawnerFights) {
+    StartFight(BossType::Laser);
+    tw.RunFrames(2);
+    EXPECT_FALSE(Fight().healthBar.Get()->ActiveSelf());
+    EXPECT_TRUE(Timer().GetGameObject().ActiveSelf());
+    EXPECT_EQ(tw.LabelText("BossNameText"), "Laser");
+}
+
+// Surviving a shooter or laser boss pays 500 coins; either way the quests hear of the fight, the
+// road comes back, and 3 s later the boss goes and the run music returns.
+TEST_F(FightScene, SurvivingTheCountdownPaysFiveHundredAndRestoresTheRun) {
+    for (BossType kind : {BossType::Shooter, BossType::Laser}) {
+        StartFight(kind);
+        const int coins = Gm()._coinBattle;
+        const int told = QuestsExecutor::Instance->Calls().bossDefeatedCalls;
+        const int music = tw.Audio().CountOf("BackgroundMusic");
+        Timer().remainingTime = 0.01;
+        tw.RunFrames(1);
+        const float scoreAtEnd = Fight().BossFightScore;
+        tw.RunFrames(1);
+        EXPECT_FALSE(Fight().BossFight);
+        EXPECT_FALSE(Fight().Started);
+        EXPECT_EQ(Gm()._coinBattle, coins + 500);
+        EXPECT_EQ(tw.LabelText("BossReward"), "+500 Coins");
+        EXPECT_EQ(QuestsExecutor::Instance->Calls().bossDefeatedCalls, told + 1);
+        EXPECT_EQ(QuestsExecutor::Instance->Calls().lastBossType, static_cast<int>(kind));
+        EXPECT_EQ(Fight().lastScoreBoss, static_cast<int>(scoreAtEnd)) << "the next interval counts from here";
+        EXPECT_FALSE(Fight().BossName.Get()->ActiveSelf());
+        tw.RunSeconds(3.05);
+        EXPECT_EQ(Boss(), nullptr);
+        EXPECT_EQ(tw.Audio().CountOf("BackgroundMusic"), music + 1);
+        tw.RunSeconds(1);
+        EXPECT_TRUE(Fight().BossName.Get()->ActiveSelf());
+    }
+    EXPECT_EQ(tw.Counts().Get("bosses.paid"), 2);
+}
+
+TEST_F(FightScene, ASpawnerPaysOnlyWhenBeaten) {
+    StartFight(BossType::Spawner);
+    int coins = Gm()._coinBattle;
+    RunOutCountdown();
+    EXPECT_EQ(Gm()._coinBattle, coins) << "health left: nothing";
+    EXPECT_EQ(QuestsExecutor::Instance->Calls().lastBossType, static_cast<int>(BossType::Spawner));
+    tw.RunSeconds(4);
+
+    StartFight(BossType::Spawner);
+    coins = Gm()._coinBattle;
+    for (int i = 0; i < BossBehavior::START_HEALTH; ++i) Behaviour().TakeDamage();
+    tw.RunFrames(3);
+    EXPECT_FALSE(Fight().BossFight) << "no health left: the countdown ends within frames";
+    EXPECT_EQ(Gm()._coinBattle, coins + 500);
+    EXPECT_EQ(tw.Counts().Get("bosses.spawner.beaten"), 1);
+}
+
+TEST_F(FightScene, ADeadHeroIsNotPaidAndASecondEndDoesNothing) {
+    StartFight(BossType::Shooter);
+    const int coins = Gm()._coinBattle;
+    Player::Instance->_death = true;
+    RunOutCountdown();
+    Player::Instance->_death = false;
+    EXPECT_EQ(Gm()._coinBattle, coins);
+    const int told = QuestsExecutor::Instance->Calls().bossDefeatedCalls;
+    Fight()._EndBossFight();
+    EXPECT_EQ(QuestsExecutor::Instance->Calls().bossDefeatedCalls, told);
+}
+
+// No fight while the jetpack flies; the first one after a flight clears the whole road.
+TEST_F(FightScene, TheJetpackHoldsAFightBackAndTheNextOneClearsEverything) {
+    tw.RunSeconds(7.1);
+    Boost::Instance->jetpack = true;
+    PassThreshold();
+    tw.RunFrames(3);
+    EXPECT_EQ(Boss(), nullptr);
+    EXPECT_TRUE(Fight().afterJetpack);
+    eng::GameObject& chunk = tw.GetWorld().CreateObject("TestChunk");
+    chunk.SetTag("Chunk");
+    tw.GetWorld().CreateObject("Road", &chunk.GetTransform());
+    eng::GameObject& group = tw.GetWorld().CreateObject("Coins", &chunk.GetTransform());
+    eng::GameObject& near = tw.GetWorld().CreateObject("Near", &group.GetTransform());
+    near.SetTag("Coin");
+    near.GetTransform().SetPosition(Movement::Instance->GetTransform().Position() + glm::vec3(3, 0, 0));
+    Boost::Instance->jetpack = false;
+    tw.RunFrames(1);
+    ASSERT_NE(Boss(), nullptr);
+    EXPECT_FALSE(near.ActiveSelf()) << "even a coin at the hero's feet";
+    EXPECT_FALSE(Fight().afterJetpack);
+}
+
+TEST_F(FightScene, ABossKillsTheHeroAsABossDeathAndTheFightStopsAttacking) {
+    StartFight(BossType::Shooter);
+    Player::Instance->DeactivateAbilityBlorq();
+    ASSERT_TRUE(tw.RunUntil([] { return Player::Instance->_death; }, 10)) << "the hero stays in the boss's lane";
+    EXPECT_EQ(Player::Instance->currentDeathType, Player::DeathType::Boss);
+    EXPECT_EQ(tw.Counts().Get("bosses.deaths"), 1);
+    PoliceZubbo::Instance->FinalLost();
+    EXPECT_FALSE(Fight().Started);
+    EXPECT_FALSE(Fight().anim2.Get()->GetGameObject().ActiveSelf());
+    tw.RunFrames(1);
+    EXPECT_EQ(Boss(), nullptr) << "the final loss takes the boss and the countdown";
+    EXPECT_FALSE(Fight().timer);
+}
+
+// Two fights in a row never bring the same kind; a template with Debug set keeps its own.
+TEST(BossKind, NeverTheSameAsTheLastOne) {
+    eng::TestWorld tw;
+    auto& manager = tw.GetWorld().CreateObject("BossFightManager").AddComponent<BossFightManager>();
+    auto& kind = tw.GetWorld().CreateObject("Boss").AddComponent<BossTypeManager>();
+    kind.bossManager = &manager;
+    for (int last = 0; last < 3; ++last) {
+        int seen[3] = {};
+        for (int i = 0; i < 60; ++i) {
+            manager.lastBossType = last;
+            const int drawn = static_cast<int>(kind.GetRandomBossType());
+            ASSERT_NE(drawn, last);
+            EXPECT_EQ(manager.lastBossType, drawn);
+            ++seen[drawn];
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (k == last) continue;
+            EXPECT_GT(seen[k], 15) << "both other kinds come up";
+        }
+    }
+}
+
+TEST(BossKind, DebugKeepsTheTemplatesKind) {
+    eng::TestWorld tw;
+    tw.GetWorld().CreateObject("Audio").AddComponent<AudioController>();
+    auto& manager = tw.GetWorld().CreateObject("BossFightManager").AddComponent<BossFightManager>();
+    manager.lastBossType = 1;
+    eng::GameObject& boss = tw.GetWorld().CreateObject("Boss");
+    auto& kind = boss.AddComponent<BossTypeManager>();
+    kind.Debug = true;
+    kind.bossType = BossType::Spawner;
+    tw.RunFrames(2);
+    EXPECT_EQ(kind.bossType, BossType::Spawner);
+    EXPECT_EQ(manager.lastBossType, 1);
+    EXPECT_EQ(tw.Audio().CountOf("SpawnerBoss"), 1);
+}
+
+} // namespace

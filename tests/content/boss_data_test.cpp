@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "content/BossData.h"
+#include "content/Data.h"
+#include "platform/services/Log.h"
+
+namespace {
+
+using nlohmann::json;
+
+json Shipped() { return content::ReadJsonFile(content::DataDirectory() + "/bosses.json"); }
+
+std::string ErrorOf(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const content::DataError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(BossData, ShippedFileHoldsEveryKindAndTheFightsNumbers) {
+    const content::BossCatalogue c = content::ParseBosses(Shipped());
+    EXPECT_TRUE(c.warnings.empty()) << c.warnings.front();
+    EXPECT_GT(c.BossFightTargetScore, 1);
+    EXPECT_GE(c.countdownMinutes * 60 + c.countdownSeconds, 5);
+    EXPECT_EQ(c.bossPos, glm::vec3(14.55f, 1.8f, 0.6771131f));
+    EXPECT_EQ(c.numberOfPrefabs, 5);
+    EXPECT_EQ(c.ZubboHeadsMinCount, 6);
+    // The three kinds must look apart.
+    EXPECT_NE(c.looks[0].body, c.looks[1].body);
+    EXPECT_NE(c.looks[1].body, c.looks[2].body);
+}
+
+// A boss template left out of the file is a data fault the game lives with: the kind keeps its
+// built-in look and the log says so.
+TEST(BossData, AMissingTemplateKeepsTheBuiltInLookWithALogLine) {
+    eng::Log log(eng::LogLevel::Error, true);
+    eng::Log::SetCurrent(&log);
+    json j = Shipped();
+    j["templates"].erase("Laser");
+    j["templates"]["Shooter"]["body"] = {0.1, 0.2, 0.3};
+    const content::BossCatalogue c = content::ParseBosses(j);
+    eng::Log::SetCurrent(nullptr);
+    ASSERT_EQ(c.warnings.size(), 1u);
+    EXPECT_EQ(c.warnings[0], "bosses.json: templates.Laser: missing; the Laser boss keeps its built-in look");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "templates.Laser: missing"));
+    EXPECT_EQ(c.looks[2].body, content::BossCatalogue{}.looks[2].body);
+    EXPECT_EQ(c.looks[0].body, glm::vec3(0.1f, 0.2f, 0.3f));
+}
+
+TEST(BossData, AMissingFileLeavesTheBuiltInFightWithALogLine) {
+    const content::BossCatalogue c = content::LoadBosses("/nonexistent/bosses.json");
+    ASSERT_EQ(c.warnings.size(), 1u);
+    EXPECT_NE(c.warnings[0].find("cannot be read"), std::string::npos);
+    EXPECT_EQ(c.BossFightTargetScore, content::BossCatalogue{}.BossFightTargetScore);
+}
+
+TEST(BossData, WrongValuesNameTheFileAndTheField) {
+    struct Case {
+        std::function<void(json&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](json& j) { j["fight"]["BossFightTargetScore"] = "many"; }, "bosses.json: fight.BossFightTargetScore: expected a number"},
+        {[](json& j) { j["fight"]["lastBossType"] = 3; },
+         "bosses.json: fight.lastBossType: expected a whole number from 0 to 2, got 3"},
+        {[](json& j) { j["fight"]["countdown"]["seconds"] = 2; }, "bosses.json: fight.countdown: a fight needs at least 5 seconds"},
+        {[](json& j) { j["attacks"].erase("TimeToFire"); }, "bosses.json: attacks.TimeToFire: missing"},
+        {[](json& j) { j["templates"]["Spawner"]["glow"] = {2, 0, 0}; },
+         "bosses.json: templates.Spawner.glow[0]: expected a number from 0 to 1, got 2"},
+    };
+    for (const Case& c : cases) {
+        json j = Shipped();
+        c.spoil(j);
+        EXPECT_EQ(ErrorOf([&] { content::ParseBosses(j); }), c.message);
+    }
+}
+
+} // namespace
