@@ -70,7 +70,7 @@ void LineShooter::Update() {
     }
     const bool attacking = BossFightManager::Instance && BossFightManager::Instance->Started;
     if (!attacking)
-        if (eng::GameObject* last = bulletSpawned.Get(); last && last->ActiveInHierarchy()) {
+        if (eng::GameObject* last = bulletSpawned.Get()) {
             Despawn(*last);
             bulletSpawned = {};
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/Enums.h"
+#include "common/ObjectPool.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Prefab.h"
@@ -7,7 +8,6 @@
 
 class BossFightManager;
 class BossTypeManager;
-class ObjectPool;
 class PathsManager;
 namespace eng {
 class Animator;
@@ -60,7 +60,7 @@ public:
     eng::Ref<eng::GameObject> AimSight;
     eng::Ref<eng::GameObject> aim1;
     eng::Ref<eng::GameObject> aim2;
-    eng::Ref<eng::GameObject> bulletSpawned;
+    SpawnedRef bulletSpawned;
     eng::Event<> PrepareAttack;
     eng::Event<bool, bool, bool> Attacked;
     bool _started = false;

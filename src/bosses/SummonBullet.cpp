@@ -110,7 +110,9 @@ void SummonBullet::Burst(const eng::Prefab* effect) {
 }
 
 void SummonBullet::OnTriggerEnter(eng::Collider& other) {
-    if (!other.GetGameObject().GetComponentInParent<Player>()) return;
+    // The hero's own body, not whatever else rides under its rig (the blaster's reach, the magnet).
+    const eng::GameObject& touched = other.GetGameObject();
+    if (!touched.CompareTag("Player") && !touched.GetComponent<Player>()) return;
     const std::string& name = GetGameObject().Name();
     if (name == "ZubboSantaBulletPrefab(Clone)" || name == "ZubboSantaBulletPrefab") Burst(ParticlesZubboHead);
     else if (name == "Santa500Coins(Clone)") Burst(CoinsZubbo);

@@ -51,6 +51,7 @@ eng::GameObject& ObjectPool::Spawn(const eng::Prefab& prefab, glm::vec3 position
     t.SetRotation(rotation);
     chosen->live = true;
     chosen->releasing = false;
+    ++chosen->spawns;
     chosen->endsAt = lifetime > 0 ? eng::Time::GameTime() + lifetime : 0;
     // A copy still showing (its release is due later this frame) plays again from the start.
     if (object.ActiveSelf()) object.SetActive(false);
@@ -82,6 +83,11 @@ bool ObjectPool::IsLive(const eng::GameObject& copy) const {
     return c && c->live;
 }
 
+std::uint32_t ObjectPool::SpawnNumber(const eng::GameObject& copy) const {
+    const Copy* c = Find(copy);
+    return c && c->live ? c->spawns : 0;
+}
+
 int ObjectPool::LiveCount() const {
     int n = 0;
     for (const Copy& c : _copies) n += c.live ? 1 : 0;
@@ -108,6 +114,18 @@ void ObjectPool::LateUpdate() {
 ObjectPool* ObjectPool::PoolOf(const eng::GameObject& copy) {
     const PooledCopy* mark = copy.GetComponent<PooledCopy>();
     return mark ? mark->pool.Get() : nullptr;
+}
+
+SpawnedRef::SpawnedRef(eng::GameObject* object) : _object(object) {
+    const ObjectPool* pool = object ? ObjectPool::PoolOf(*object) : nullptr;
+    _spawn = pool ? pool->SpawnNumber(*object) : 0;
+}
+
+eng::GameObject* SpawnedRef::Get() const {
+    eng::GameObject* object = _object.Get();
+    if (!object) return nullptr;
+    const ObjectPool* pool = ObjectPool::PoolOf(*object);
+    return !pool || pool->SpawnNumber(*object) == _spawn ? object : nullptr;
 }
 
 void Despawn(eng::GameObject& object) {

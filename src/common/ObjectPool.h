@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -27,6 +28,8 @@ public:
     // not one of this pool's copies.
     bool Despawn(const eng::GameObject& copy);
     bool IsLive(const eng::GameObject& copy) const;
+    // Which spawn of the copy is out now (counting from 1); 0 while it rests.
+    std::uint32_t SpawnNumber(const eng::GameObject& copy) const;
 
     int LiveCount() const;
     // Calls f(GameObject&) for every copy out in play.
@@ -48,6 +51,7 @@ private:
         double endsAt = 0; // game time; 0 for no lifetime
         bool live = false;
         bool releasing = false;
+        std::uint32_t spawns = 0;
     };
     Copy* Find(const eng::GameObject& copy);
     const Copy* Find(const eng::GameObject& copy) const;
@@ -55,6 +59,20 @@ private:
 
     std::vector<Copy> _copies;
     eng::Ref<eng::GameObject> _resting;
+};
+
+// A handle to one spawn of an object: it reads empty once that spawn has ended, even when the pool
+// has sent the same copy out again since, as a handle to a destroyed object would.
+class SpawnedRef {
+public:
+    SpawnedRef() = default;
+    SpawnedRef(eng::GameObject* object); // not explicit: it is assigned like a handle
+    eng::GameObject* Get() const;
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    eng::Ref<eng::GameObject> _object;
+    std::uint32_t _spawn = 0;
 };
 
 // Ends a spawned object: back to its pool if it came from one, else destroyed (end of frame).

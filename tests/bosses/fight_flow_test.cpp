@@ -161,7 +161,9 @@ TEST_F(FightScene, TheJetpackHoldsAFightBackAndTheNextOneClearsEverything) {
 TEST_F(FightScene, ABossKillsTheHeroAsABossDeathAndTheFightStopsAttacking) {
     StartFight(BossType::Shooter);
     Player::Instance->DeactivateAbilityBlorq();
-    ASSERT_TRUE(tw.RunUntil([] { return Player::Instance->_death; }, 10)) << "the hero stays in the boss's lane";
+    // Standing still in the middle, the hero meets the middle lane's attack at the latest when the
+    // attackers re-arm below 18 s.
+    ASSERT_TRUE(tw.RunUntil([] { return Player::Instance->_death; }, 20));
     EXPECT_EQ(Player::Instance->currentDeathType, Player::DeathType::Boss);
     EXPECT_EQ(tw.Counts().Get("bosses.deaths"), 1);
     PoliceZubbo::Instance->FinalLost();

@@ -10,6 +10,7 @@
 #include "bosses/TerGun.h"
 #include "content/BossContent.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/ScreenRay.h"
 #include "platform/services/Device.h"
@@ -155,6 +156,19 @@ TEST_F(HeadFight, AHeadBurstsOnTheHero) {
     ASSERT_TRUE(tw.RunUntil([&] { return !h.GetGameObject().ActiveInHierarchy(); }, 2));
     EXPECT_EQ(LiveCopies("ZubboHit(Clone)"), 1);
     EXPECT_TRUE(Player::Instance->activateAbilityBlorq) << "the shield took the hit";
+}
+
+// Whatever else rides under the hero's rig (the blaster's reach ahead of it, the magnet) is not
+// the hero: a head passing through it flies on.
+TEST_F(HeadFight, AHeadIgnoresTheVolumesThatRideWithTheHero) {
+    eng::GameObject* reach = tw.Find("GunTrigger");
+    ASSERT_NE(reach, nullptr);
+    reach->SetActive(true);
+    const glm::vec3 inside = reach->GetComponent<eng::BoxCollider>()->WorldBounds().max - glm::vec3(0.5f, 1.0f, 0.5f);
+    SummonBullet& h = Throw(false, inside);
+    h.Moving = false;
+    tw.RunFrames(5);
+    EXPECT_TRUE(h.GetGameObject().ActiveInHierarchy());
 }
 
 TEST_F(HeadFight, EachFlightShowsOneOfTheLooks) {

@@ -116,4 +116,26 @@ TEST_F(Fixture, DespawnWaitsForTheLateUpdateAndForeignObjectsAreDestroyed) {
     EXPECT_FALSE(plain) << "without a pool the object is destroyed";
 }
 
+// A handle kept to one spawn must not reach the next one: a projectile remembered for clean-up
+// would otherwise end whatever the pool sent the same copy out as.
+TEST_F(Fixture, AHandleToASpawnReadsEmptyOnceThatSpawnIsOver) {
+    auto& pool = world.CreateObject("Pool").AddComponent<ObjectPool>();
+    eng::GameObject& copy = pool.Spawn(SHOT, {0, 0, 0}, glm::quat(1, 0, 0, 0), 0);
+    const SpawnedRef first(&copy);
+    EXPECT_EQ(first.Get(), &copy);
+    Despawn(copy);
+    Frames(1);
+    EXPECT_FALSE(first);
+    eng::GameObject& again = pool.Spawn(SHOT, {0, 0, 0}, glm::quat(1, 0, 0, 0), 0);
+    ASSERT_EQ(&again, &copy);
+    EXPECT_FALSE(first) << "the same copy, another spawn";
+    EXPECT_TRUE(SpawnedRef(&again));
+    eng::GameObject& plain = world.CreateObject("Plain");
+    const SpawnedRef loose(&plain);
+    EXPECT_TRUE(loose) << "an object of no pool reads as a plain handle";
+    world.Destroy(plain);
+    Frames(1);
+    EXPECT_FALSE(loose);
+}
+
 } // namespace
