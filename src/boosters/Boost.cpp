@@ -37,9 +37,12 @@ void Boost::Awake() {
 void Boost::Start() {
     RefreshModels();
     movement = Movement::Instance;
-    // The pickup burst plays where the hero is.
-    if (eng::GameObject* effect = _pickupEffect.Get(); effect && Player::Instance)
-        effect->GetTransform().SetParent(&Player::Instance->GetTransform(), false);
+    // The pickup burst and the landing dust play where the hero is, in whatever lane.
+    eng::GameObject* body = Movement::Instance ? Movement::Instance->Target() : nullptr;
+    eng::Transform* hero = body ? &body->GetTransform() : Player::Instance ? &Player::Instance->GetTransform() : nullptr;
+    if (hero)
+        for (eng::GameObject* effect : {_pickupEffect.Get(), _landingEffect.Get()})
+            if (effect) effect->GetTransform().SetParent(hero, false);
 }
 
 void Boost::OnDestroy() {
@@ -272,6 +275,27 @@ void Boost::Land(bool rampOn) {
         if (rampOn) spawner->speedIncreasing = true;
     }
     if (eng::Rigidbody* body = mover->_rb.Get()) body->SetKinematic(false);
+    StartRoutine(TouchDown());
+}
+
+// The fall back to the road ends in a puff of dust and a bump of the camera.
+eng::Routine Boost::TouchDown() {
+    constexpr float LANDED_HEIGHT = 0.05f;
+    constexpr double GIVE_UP_SECONDS = 3;
+    const double until = eng::Time::GameTime() + GIVE_UP_SECONDS;
+    for (;;) {
+        Movement* mover = movement ? movement.Get() : Movement::Instance;
+        if (!mover || eng::Time::GameTime() > until || jetpack) co_return;
+        const float base = Player::Instance ? Player::Instance->Yoffset : 0.0f;
+        if (mover->GetTransform().LocalPosition().y <= base + LANDED_HEIGHT) break;
+        co_await eng::NextFrame{};
+    }
+    if (eng::GameObject* dust = _landingEffect.Get()) {
+        dust->SetActive(false);
+        dust->SetActive(true);
+    }
+    if (Movement* mover = movement ? movement.Get() : Movement::Instance) mover->ShakeCam();
+    if (Audio()) Audio()->PlayPlayerMove();
 }
 
 void Boost::ContinueToilet(int step) {

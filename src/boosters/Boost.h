@@ -34,6 +34,7 @@ public:
     std::array<eng::Ref<eng::Image>, 4> progressBarBoostUI; // a bar's group is its grandparent
     eng::Ref<eng::GameObject> effectActive;
     eng::Ref<eng::GameObject> _pickupEffect;
+    eng::Ref<eng::GameObject> _landingEffect; // dust where a flight touches down
     std::array<const BoosterConfig*, 4> _boosters{};
     bool toilet = false;
     bool laser = false;
@@ -74,6 +75,7 @@ private:
     void SuspendToilet();
     void LiftOff(float coinLine);
     void Land(bool rampOn);
+    eng::Routine TouchDown();
 
     int DurationOf(int index) const;
     void RefreshModels();

@@ -204,6 +204,11 @@ void BuildBoosters(eng::World& world, const Hud& hud) {
     Burst(effect, Rgb(1, 0.95f, 0.6f), 28, 0.6f, 5, 0.18f, -3);
     effect.SetActive(false);
     boost._pickupEffect = &effect;
+    eng::GameObject& dust = world.CreateObject("JetpackLandingDust");
+    dust.GetTransform().SetLocalPosition({0, 0.1f, 0});
+    Burst(dust, Rgb(0.75f, 0.72f, 0.66f), 24, 0.55f, 4, 0.22f, -4);
+    dust.SetActive(false);
+    boost._landingEffect = &dust;
 }
 
 void BuildBoosterPickup(eng::GameObject& pickup, const std::array<BoosterMesh, 4>& looks) {

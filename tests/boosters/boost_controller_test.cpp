@@ -124,6 +124,9 @@ TEST_F(BoostFixture, JetpackFlightTriplesTheRoadRaisesTheScoreAndLandsAgain) {
     const float multiplier = Multiplier();
     eng::Rigidbody& body = *tw.Find("PlayerPivot")->GetComponent<eng::Rigidbody>();
     body.SetKinematic(false);
+    eng::GameObject& dust = tw.GetWorld().CreateObject("Dust");
+    dust.SetActive(false);
+    TheBoost()._landingEffect = &dust;
     TheBoost().ActiveBoost(Boost::JETPACK);
     EXPECT_FLOAT_EQ(Speed(), speed * 3);
     EXPECT_FALSE(Spawner().speedIncreasing);
@@ -142,6 +145,11 @@ TEST_F(BoostFixture, JetpackFlightTriplesTheRoadRaisesTheScoreAndLandsAgain) {
     EXPECT_FALSE(tw.Audio().IsLooping("JetpackThrust"));
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
     TheBoost().JetpackActive.RemoveId(id);
+    // The fall ends on the road with a puff of dust.
+    EXPECT_FALSE(dust.ActiveSelf());
+    tw.Find("PlayerPivot")->GetTransform().SetLocalPosition({0, 0, 0});
+    tw.RunFrames(2);
+    EXPECT_TRUE(dust.ActiveSelf());
 }
 
 // A second jetpack during a flight starts a parallel one: each end undoes its own share.

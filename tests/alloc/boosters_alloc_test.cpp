@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "CountingAllocator.h"
+#include "boosters/Boost.h"
+#include "boosters/HomingProjectile.h"
+#include "content/Content.h"
+#include "content/Templates.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Services.h"
+#include "platform/services/Tally.h"
+#include "run/Movement.h"
+#include "run/Obstacles.h"
+#include "run/Player.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+std::unique_ptr<eng::Services> QuietServices() {
+    auto services = eng::Services::MakeHeadless(1);
+    services->audio = std::make_unique<eng::SilentAudio>();
+    return services;
+}
+
+// The real game scene with one booster on, a barrier after another coming into the blaster's
+// reach: once a first scene has played the same stretch (so the engine's pools and lists have
+// grown to it), the frames of a fresh scene's stretch allocate nothing. The stretch stays short
+// of the road's first refill, which spawns chunks.
+class BoosterFrames : public ::testing::TestWithParam<int> {
+protected:
+    eng::World world{QuietServices()};
+    std::vector<eng::GameObject*> barriers;
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(FRAME);
+    }
+    void SetUp() override {
+        content::RegisterScenes(world);
+        Prepare();
+        Stretch();
+        Prepare();
+    }
+    void Prepare() {
+        barriers.clear();
+        world.LoadSceneNow(content::GAME_SCENE);
+        Frames(2);
+        const glm::vec2 centre{540, 960};
+        world.GetInput().QueuePointerDown(centre);
+        Frames(1);
+        world.GetInput().QueuePointerUp(centre);
+        Frames(10);
+        // Barriers kept far off until one is brought into the blaster's reach.
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject& b = world.CreateObject("TestBarrier");
+            b.GetTransform().SetPosition({400 + 10.0f * static_cast<float>(i), 0, 0});
+            b.SetTag("Obstacles");
+            b.AddComponent<eng::BoxCollider>(glm::vec3(0.4f, 1.3f, 1.8f), glm::vec3(0, 1.75f, 0), true);
+            b.AddComponent<Obstacles>();
+            barriers.push_back(&b);
+        }
+        Frames(2);
+        // Coins taken close together, so the pickup has every effect copy the road's coins need.
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject& coin = world.Instantiate(content::Library::Get().Coin());
+            coin.GetTransform().SetPosition(Movement::Instance->Target()->GetTransform().Position() + glm::vec3(0, 0.8f, 0));
+            Frames(3);
+        }
+        // A second and a half of the booster: long enough for a flight's air coins to be coming in.
+        Boost::Instance->ActiveBoost(GetParam());
+        Frames(30);
+        BringBarrier(0);
+        Frames(60);
+    }
+    void Stretch() {
+        for (std::size_t i = 1; i < barriers.size(); ++i) {
+            BringBarrier(i);
+            Frames(21);
+        }
+    }
+    // Into the hero's lane inside the blaster's reach, so a shot flies at it.
+    void BringBarrier(std::size_t i) {
+        const glm::vec3 hero = Movement::Instance->Target()->GetTransform().Position();
+        barriers[i]->GetTransform().SetPosition({hero.x + 14, 0, hero.z});
+    }
+};
+
+TEST_P(BoosterFrames, AllocateNothingOnceTheBoosterRuns) {
+    const long long shotBefore = eng::Tally::Current()->Get("boosters.blaster.shot");
+    alloc_test::StartCounting();
+    Stretch();
+    const std::size_t allocations = alloc_test::StopCounting();
+    EXPECT_EQ(allocations, 0u);
+    ASSERT_FALSE(Player::Instance->_death);
+    const Boost& b = *Boost::Instance;
+    const bool on[] = {b.toilet, b.laser, b.jetpack, b.boostCoin};
+    EXPECT_TRUE(on[GetParam()]) << "the booster lasted the whole stretch";
+    if (GetParam() == Boost::BLASTER) {
+        EXPECT_EQ(eng::Tally::Current()->Get("boosters.blaster.shot") - shotBefore, 5) << "the shots flew in the counted stretch";
+    }
+}
+
+std::string KindName(const ::testing::TestParamInfo<int>& c) {
+    static const char* const NAMES[] = {"ToiletRide", "Blaster", "Jetpack", "DoubleCoins"};
+    return NAMES[c.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterFrames, ::testing::Values(0, 1, 2, 3), KindName);
+
+} // namespace
