@@ -93,6 +93,7 @@ bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
     constexpr int LOOK_FRAMES = 60;
     constexpr int END_WINDOW_FRAMES = 150;
     if (!manager) {
+        if (TourMenu(world)) return true;
         if (++_menuFrames >= LOOK_FRAMES && TapWidget(world, "PlayButton")) _menuFrames = 0;
         return true;
     }
@@ -104,6 +105,15 @@ bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
     if (!manager->GameEnd) return false;
     if (++_menuFrames >= END_WINDOW_FRAMES && TapWidget(world, "RestartButton")) _menuFrames = 0;
     return true;
+}
+
+bool Autoplay::TourMenu(eng::World& world) {
+    if (_releasePending) {
+        world.GetInput().QueuePointerUp(_releaseAt);
+        _releasePending = false;
+        return true;
+    }
+    return _menuTour.Step(world, [&](std::string_view name) { return TapWidget(world, name); });
 }
 
 void Autoplay::Begin(Gesture g) {

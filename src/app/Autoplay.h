@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/AutoplayMenu.h"
 #include "app/AutoplaySkill.h"
 #include "platform/core/Registry.h"
 
@@ -50,6 +51,8 @@ public:
     int Gestures() const { return _gestures; }
     // Forget the scene: call when a new game scene is loaded.
     void Reset();
+    // One frame of the look round every menu panel, done once per start; false when it is over.
+    bool TourMenu(eng::World& world);
 
     // For the skills.
     void AddSkill(std::unique_ptr<AutoplaySkill> skill);
@@ -111,6 +114,7 @@ private:
     std::array<bool, 64> _missed{};
     std::size_t _judgedNext = 0;
     const GameManager* _lastManager = nullptr;
+    MenuTour _menuTour;
     int _menuFrames = 0;
     bool _releasePending = false;
     glm::vec2 _releaseAt{0};

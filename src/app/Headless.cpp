@@ -28,6 +28,7 @@ namespace app {
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
+constexpr int MAX_TOUR_FRAMES = 60 * 60;
 
 // The simulated SDK plays its videos on the frames' clock, so the bot's revives replay exactly.
 std::unique_ptr<eng::SimulatedAdsSdk> SteppedAds() {
@@ -81,10 +82,15 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
 
     const int maxFrames = static_cast<int>(std::ceil(options.maxRunSeconds / FRAME));
     for (int run = 0; run < options.runs; ++run) {
-        world.LoadSceneNow(content::GAME_SCENE);
-        bot.Reset();
         eng::Tally* tally = eng::Tally::Current();
         if (tally) tally->Clear();
+        // Before its first run the bot looks round the menu's panels, as it does in a window.
+        if (options.autoplay && run == 0) {
+            world.LoadSceneNow(content::MENU_SCENE);
+            for (int i = 0; i < MAX_TOUR_FRAMES && bot.TourMenu(world); ++i) frame(false, bot);
+        }
+        world.LoadSceneNow(content::GAME_SCENE);
+        bot.Reset();
         double startTime = -1;
         RunResult result;
         for (int i = 0; i < maxFrames && !EndWindowShown(); ++i) {

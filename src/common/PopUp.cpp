@@ -1,26 +1,39 @@
 #include "common/PopUp.h"
 
+#include <glm/glm.hpp>
+
 #include "common/DelayTimer.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/tweens/Tween.h"
 
 namespace PopUp {
 
-namespace {
-constexpr float SECONDS = 0.2f;
+void ScaleIn(eng::Transform& window) {
+    window.SetLocalScale(glm::vec3(0));
+    eng::Tweens::Scale(window, 1.0f, DURATION);
 }
 
-void Open(eng::GameObject& popUp) {
-    popUp.GetTransform().SetLocalScale(glm::vec3(0));
-    eng::Tweens::Scale(popUp.GetTransform(), 1.0f, SECONDS);
+void ScaleOut(eng::Transform& window, eng::Action afterClose) {
+    eng::Tweens::Scale(window, 0.0f, DURATION);
+    if (afterClose) DelayTimer::RunWithDelay(std::move(afterClose), DURATION);
 }
 
-void CloseAndDestroy(eng::GameObject& popUp) {
-    eng::Tweens::Scale(popUp.GetTransform(), 0.0f, SECONDS);
-    DelayTimer::RunWithDelay([target = eng::Ref<eng::GameObject>(&popUp)] {
+void ScaleOutAndHide(eng::Transform& window, eng::GameObject& object) {
+    ScaleOut(window, [target = eng::Ref<eng::GameObject>(&object)] {
+        if (eng::GameObject* o = target.Get()) o->SetActive(false);
+    });
+}
+
+void ScaleOutAndDestroy(eng::Transform& window, eng::GameObject& object) {
+    ScaleOut(window, [target = eng::Ref<eng::GameObject>(&object)] {
         if (eng::GameObject* o = target.Get()) eng::Destroy(*o);
-    }, SECONDS);
+    });
 }
+
+void Open(eng::GameObject& popUp) { ScaleIn(popUp.GetTransform()); }
+
+void CloseAndDestroy(eng::GameObject& popUp) { ScaleOutAndDestroy(popUp.GetTransform(), popUp); }
 
 } // namespace PopUp

@@ -4,10 +4,12 @@
 #include "platform/input/Input.h"
 #include "platform/services/Device.h"
 #include "run/GameManager.h"
+#include "shell/Menu.h"
 
 void BackKey::Update() {
     if (!eng::Input::Current().GetKeyDown(eng::Key::Escape)) return;
     if (screen == Screen::Menu) {
+        if (Menu* m = menu.Get(); m && m->CloseTopPanel()) return;
         if (eng::Device* device = eng::Device::Current()) device->RequestQuit();
         return;
     }

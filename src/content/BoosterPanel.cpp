@@ -3,15 +3,12 @@
 #include <string>
 
 #include "boosters/BoosterUpgrade.h"
-#include "common/DelayTimer.h"
 #include "content/BoosterContent.h"
 #include "content/Templates.h"
 #include "content/Ui.h"
 #include "platform/core/GameObject.h"
-#include "platform/tweens/Tween.h"
 #include "platform/ui/Widgets.h"
 #include "run/MoneyText.h"
-#include "shell/AudioController.h"
 
 namespace content {
 
@@ -79,25 +76,6 @@ BoosterPanel BuildBoosterPanel(eng::GameObject& canvas) {
     p.background = &background;
     p.window = &window;
     return p;
-}
-
-void PanelPopUp::Open() {
-    eng::GameObject* w = window.Get();
-    if (eng::GameObject* b = background.Get()) b->SetActive(true);
-    if (w) {
-        w->GetTransform().SetLocalScale(glm::vec3(0));
-        eng::Tweens::Scale(w->GetTransform(), glm::vec3(1), SECONDS);
-    }
-    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
-}
-
-void PanelPopUp::Close() {
-    if (eng::GameObject* w = window.Get()) eng::Tweens::Scale(w->GetTransform(), glm::vec3(0), SECONDS);
-    eng::Ref<eng::GameObject> hidden = background;
-    DelayTimer::RunWithDelay([hidden] {
-        if (eng::GameObject* b = hidden.Get()) b->SetActive(false);
-    }, SECONDS);
-    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
 }
 
 } // namespace content

@@ -1,8 +1,6 @@
 #pragma once
 #include <array>
 
-#include "platform/core/Component.h"
-#include "platform/core/Registry.h"
 
 class BoosterUpgrade;
 namespace eng {
@@ -23,18 +21,5 @@ struct BoosterPanel {
 
 // Builds the panel under `canvas`, closed.
 BoosterPanel BuildBoosterPanel(eng::GameObject& canvas);
-
-// Opens and closes a panel the way every menu pop-up does: the window grows from 0 to full size
-// in 0.2 s over its shown background, and shrinks back, the background hiding 0.2 s later.
-class PanelPopUp : public eng::Component {
-public:
-    static constexpr float SECONDS = 0.2f;
-
-    eng::Ref<eng::GameObject> background;
-    eng::Ref<eng::GameObject> window;
-
-    void Open();
-    void Close();
-};
 
 } // namespace content

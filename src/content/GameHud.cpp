@@ -4,6 +4,7 @@
 
 #include "content/Effects.h"
 #include "content/HeroHud.h"
+#include "content/SettingsPanel.h"
 #include "content/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -36,7 +37,7 @@ Hud BuildHud(eng::World& world) {
     h.score = &Text(canvas, "ScoreText", "000000", {-280, 870}, {480, 100}, 72);
     Text(canvas, "CoinIcon", "$", {160, 870}, {60, 100}, 64, {1, 0.8f, 0.15f, 1});
     h.coins = &Text(canvas, "CoinText", "0", {300, 870}, {220, 100}, 64);
-    h.pause = &MakeButton(canvas, "PauseButton", "II", {470, 870}, {110, 110}, GREY);
+    h.pause = &MakeButton(canvas, "PauseButton", "\xE2\x9D\x9A\xE2\x9D\x9A", {470, 870}, {110, 110}, GREY);
     canvas.AddComponent<PauseButton>().button = &h.pause->GetGameObject();
 
     // Its own canvas above the run's, so whatever a subsystem adds to the HUD stays under it.
@@ -46,6 +47,7 @@ Hud BuildHud(eng::World& world) {
     h.resume = &Localized(MakeButton(pause, "ContinueButton", "Continue", {0, 60}, {560, 160}, GREEN), "continue");
     h.pauseMenu = &Localized(MakeButton(pause, "PauseMenuButton", "Menu", {0, -160}, {560, 160}, GREY), "menu");
     h.pauseWindow = &pause;
+    BuildPauseSettings(pause);
 
     eng::GameObject& revive = Window(canvas, "ReviveWindow");
     eng::GameObject& panel = Panel(revive, "RevivePanel", {0, 0}, {820, 1000}, PANEL);
@@ -60,7 +62,7 @@ Hud BuildHud(eng::World& world) {
     Panel(end, "EndPanel", {0, 60}, {860, 1100}, PANEL);
     Localized(Text(end, "EndTitle", "Caught!", {0, 480}, {760, 160}, 100, {1, 0.85f, 0.3f, 1}), "caught");
     eng::GameObject& scoreGroup = Panel(end, "ScoreGroup", {0, 220}, {760, 140}, {0, 0, 0, 0.25f});
-    h.endScore = &Text(scoreGroup, "EndScoreText", "SCORE: 000000", {0, 0}, {740, 130}, 72);
+    h.endScore = &Text(scoreGroup, "EndScoreText", "000000", {0, 0}, {740, 130}, 72);
     eng::GameObject& moneyGroup = Panel(end, "MoneyGroup", {0, 40}, {760, 140}, {0, 0, 0, 0.25f});
     h.endCoins = &Text(moneyGroup, "EndCoinsText", "+0", {0, 0}, {740, 130}, 72, {1, 0.8f, 0.15f, 1});
     scoreGroup.SetActive(false);

@@ -1,14 +1,18 @@
 #include "content/Managers.h"
 
 #include "ads/AdsHandler.h"
+#include "content/BuildSettings.h"
 #include "content/HeroRecords.h"
 #include "content/LocalizationStart.h"
+#include "content/ShellTemplates.h"
 #include "content/Templates.h"
 #include "content/VideoPanel.h"
 #include "platform/core/GameObject.h"
 #include "quests/QuestsExecutor.h"
 #include "run/Money.h"
 #include "shell/AudioController.h"
+#include "shell/AutoGraphicsQuality.h"
+#include "shell/LanguageController.h"
 #include "shell/TransitionHandler.h"
 
 namespace content {
@@ -20,10 +24,16 @@ void BuildManagers(eng::GameObject& root, const Library& library) {
     FillHeroCatalogues(root, library);
 
     root.AddComponent<AudioController>();
-    root.AddComponent<TransitionHandler>()._transitionDelay = data.tuning.transitionDelay;
-    root.AddComponent<AdsHandler>()._testMode = true;
+    auto& transition = root.AddComponent<TransitionHandler>();
+    transition._transitionDelay = data.tuning.transitionDelay;
+    transition._transitionPrefab = ShellTemplates::Get().Transitions();
+    auto& ads = root.AddComponent<AdsHandler>();
+    ads._adsAppKey = build::ADS_APP_KEY;
+    ads._testMode = build::ADS_TEST_MODE;
     root.AddComponent<QuestsExecutor>();
     root.AddComponent<LocalizationStart>();
+    root.AddComponent<LanguageController>();
+    root.AddComponent<AutoGraphicsQuality>();
     BuildVideoPanel(root.GetWorld());
 }
 

@@ -1,62 +1,117 @@
-#include "content/BackKey.h"
 #include "content/BoosterPanel.h"
-#include "content/MenuScene.h"
-
 #include "content/Content.h"
 #include "content/HeroPanels.h"
+#include "content/MenuHero.h"
+#include "content/MenuLayout.h"
+#include "content/SettingsPanel.h"
+#include "content/Shapes.h"
+#include "content/ShellTemplates.h"
 #include "content/Templates.h"
-#include "content/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderers.h"
 #include "platform/ui/Widgets.h"
-#include "run/MoneyText.h"
-#include "shell/AudioController.h"
-#include "shell/TransitionHandler.h"
+#include "shell/CheckInternetConnection.h"
+#include "shell/LocalizedName.h"
+#include "shell/Menu.h"
+#include "shell/Notification.h"
+#include "quests/QuestsUI.h"
 
 namespace content {
 
-void MenuPlay::Play() {
-    // A second press while the overlay is up would queue a second load.
-    if (_loading) return;
-    _loading = true;
-    StartRoutine(PlayRoutine());
-    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
+namespace {
+
+using eng::Primitive;
+
+constexpr glm::vec3 HERO_SPOT{5.4f, -0.5f, -0.46f};
+// Above what the camera sees from its usual height, and in the middle of the case view's.
+constexpr glm::vec3 CASE_SHELF{4.0f, 2.7f, -0.46f};
+
+// The room the menu camera looks into (along +x): a floor, a back wall with a window of sky, the
+// hero's pedestal, and up at the case view's height a shelf with the four case slots.
+void BuildRoom(eng::World& world) {
+    eng::RenderSettings& render = world.Render();
+    render.skyColor = {0.3f, 0.36f, 0.58f};
+    render.fogColor = {0.3f, 0.36f, 0.58f};
+    render.fogStart = 30;
+    render.fogEnd = 80;
+    render.horizontalBendSize = 0;
+    render.verticalBendSize = 0;
+
+    eng::GameObject& room = world.CreateObject("MenuRoom");
+    Part(room, "Floor", Primitive::Box, Rgb(0.36f, 0.3f, 0.42f), {5, HERO_SPOT.y - 0.22f, -0.46f}, {9, 0.2f, 12});
+    Part(room, "BackWall", Primitive::Box, Rgb(0.42f, 0.46f, 0.66f), {9.5f, 2, -0.46f}, {0.2f, 8, 12});
+    Part(room, "Window", Primitive::Box, Rgb(0.55f, 0.8f, 0.98f), {9.35f, 1.0f, -0.46f}, {0.05f, 1.4f, 2.2f});
+    Part(room, "Pedestal", Primitive::Cylinder, Rgb(0.95f, 0.75f, 0.25f), {HERO_SPOT.x, HERO_SPOT.y - 0.05f, HERO_SPOT.z}, {1.3f, 0.1f, 1.3f});
+    Part(room, "PedestalRim", Primitive::Cylinder, Rgb(0.7f, 0.5f, 0.15f), {HERO_SPOT.x, HERO_SPOT.y - 0.09f, HERO_SPOT.z}, {1.5f, 0.06f, 1.5f});
+    Part(room, "Shelf", Primitive::Box, Rgb(0.5f, 0.32f, 0.18f), CASE_SHELF - glm::vec3(0, 0.05f, 0), {0.6f, 0.1f, 2.0f});
+    const glm::vec4 caseColours[] = {Rgb(0.3f, 0.55f, 0.95f), Rgb(0.4f, 0.8f, 0.4f), Rgb(0.75f, 0.35f, 0.9f), Rgb(0.95f, 0.6f, 0.15f)};
+    for (int i = 0; i < 4; ++i) {
+        const float z = CASE_SHELF.z - 0.675f + 0.45f * static_cast<float>(i);
+        eng::GameObject& slot = Child(room, "CaseSlot", {CASE_SHELF.x, CASE_SHELF.y, z});
+        Part(slot, "Chest", Primitive::Box, caseColours[i], {0, 0.15f, 0}, {0.3f, 0.26f, 0.34f});
+        Part(slot, "Lid", Primitive::Box, caseColours[i] * 0.8f + glm::vec4(0, 0, 0, 0.2f), {0, 0.31f, 0}, {0.32f, 0.08f, 0.36f});
+        Part(slot, "Lock", Primitive::Box, Rgb(1, 0.85f, 0.3f), {-0.16f, 0.22f, 0}, {0.03f, 0.08f, 0.07f});
+    }
+    // Coins heaped beside the pedestal, the run's reward in sight.
+    for (int i = 0; i < 5; ++i)
+        Part(room, "CoinHeap", Primitive::Cylinder, Rgb(1, 0.8f, 0.15f), {HERO_SPOT.x + 0.6f, HERO_SPOT.y + 0.03f + 0.06f * static_cast<float>(i), HERO_SPOT.z + 0.75f},
+             {0.3f, 0.04f, 0.3f});
 }
 
-eng::Routine MenuPlay::PlayRoutine() {
-    if (TransitionHandler::Instance) co_await TransitionHandler::Instance->ShowTransition();
-    eng::World::Current().LoadScene(GAME_SCENE);
+eng::GameObject& BuildCamera(eng::World& world) {
+    eng::GameObject& o = world.CreateObject("MenuCamera");
+    o.GetTransform().SetPosition(Menu::CAMERA_HOME);
+    o.GetTransform().SetEulerAngles({0, 90, 0});
+    auto& camera = o.AddComponent<eng::VirtualCamera>();
+    camera.fieldOfView = 60;
+    camera.damping = 0; // the menu's own tweens move it
+    return o;
 }
+
+} // namespace
 
 void BuildMenuScene(eng::World& world) {
     world.Instantiate(Library::Get().Managers());
     eng::Time::SetTimeScale(1);
+    BuildRoom(world);
+    eng::GameObject& camera = BuildCamera(world);
 
-    eng::GameObject& canvas = UiCanvas(world.CreateObject("Canvas"));
-    canvas.AddComponent<BackKey>().screen = BackKey::Screen::Menu;
-    // Clear in the middle, so the hero on the stage behind shows through.
-    Panel(canvas, "Background", {0, 0}, {1080, 1920}, {0.16f, 0.2f, 0.32f, 0});
-    PlaceMenuHero(world);
-    Text(canvas, "Title", "Street Runner", {0, 520}, {1000, 200}, 110, {1, 0.85f, 0.3f, 1});
-    eng::GameObject& wallet = Panel(canvas, "Wallet", {300, 860}, {420, 110}, {0, 0, 0, 0.35f});
-    Text(wallet, "CoinIcon", "$", {-150, 0}, {80, 100}, 64, {1, 0.8f, 0.15f, 1});
-    eng::Label& balance = Text(wallet, "MoneyText", "0", {30, 0}, {300, 100}, 64);
-    wallet.AddComponent<MoneyText>()._text = &balance;
+    MenuLayout layout = BuildMenuLayout(world);
+    layout.camera = &camera;
+    layout.menu->_camera = &camera;
+    // The hero's stage faces the camera: a menu model looks along its stage's +z.
+    eng::GameObject& stand = world.CreateObject("HeroStage");
+    stand.GetTransform().SetPosition(HERO_SPOT);
+    stand.GetTransform().SetEulerAngles({0, -90, 0});
+    stand.AddComponent<MenuHeroStage>();
+    layout.heroStand = &stand;
+    auto& heroName = layout.heroName->GetGameObject().AddComponent<LocalizedName>();
+    heroName._text = layout.heroName;
+    layout.heroName->GetGameObject().AddComponent<MenuHeroName>()._name = &heroName;
+    BuildHeroScreen(*layout.baseElements, Library::Get());
 
-    auto& play = Localized(MakeButton(canvas, "PlayButton", "PLAY", {0, -500}, {560, 180}, {0.2f, 0.75f, 0.35f, 1}), "play_button");
-    auto& starter = play.GetGameObject().AddComponent<MenuPlay>();
-    play.onClick.Add(&starter, &MenuPlay::Play);
-    BuildHeroScreen(canvas, Library::Get());
+    // Each panel's content: its own builder, or the "coming" body until its update arrives.
+    BuildSettingsPanel(layout.settings);
+    const BoosterPanel boosters = BuildBoosterPanel(*layout.canvas);
+    AdoptPopUp(layout.boosters, *boosters.background, *boosters.window, *boosters.close, *layout.menu, &Menu::_boostersBackground,
+               &Menu::_boostersWindow, &Menu::CloseBooster);
+    ComingSoon(layout.shop, "coming_shop");
+    ComingSoon(layout.inventory, "coming_inventory");
+    ComingSoon(layout.cases, "coming_cases");
+    ComingSoon(layout.daily, "coming_daily");
+    ComingSoon(layout.chips, "coming_chips");
+    ComingSoon(layout.quests, "coming_quests");
+    ComingSoon(layout.easter, "coming_easter");
+    ComingSoon(layout.donate, "coming_donate");
+    layout.quests.content->AddComponent<QuestsUI>();
 
-    // The booster upgrades, until the menu opens its panels itself; the panel covers the buttons.
-    auto& open = Localized(MakeButton(canvas, "BoostersButton", "Boosters", {0, -280}, {460, 140}, {0.2f, 0.45f, 0.85f, 1}), "boosters.open");
-    const BoosterPanel boosters = BuildBoosterPanel(canvas);
-    auto& popUp = canvas.AddComponent<PanelPopUp>();
-    popUp.background = boosters.background;
-    popUp.window = boosters.window;
-    open.onClick.Add(&popUp, &PanelPopUp::Open);
-    boosters.close->onClick.Add(&popUp, &PanelPopUp::Close);
+    const ShellTemplates& shell = ShellTemplates::Get();
+    world.CreateObject("NotificationCreator").AddComponent<NotificationCreator>()._notificationWindow = &shell.Notification();
+    world.CreateObject("CheckInternetConnection").AddComponent<CheckInternetConnection>()._internetConnection = &shell.NoInternet();
+    world.Instantiate(shell.CrossPromotion());
 }
 
 } // namespace content

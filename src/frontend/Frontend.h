@@ -29,6 +29,10 @@ struct Options {
     std::function<void(eng::World&)> registerScenes;
     std::function<void(eng::World&)> boot;
     std::function<void(eng::World&)> beforeStep; // called every frame before the world steps
+    // Called after every step of the world; a file name it returns gets that frame as PNG. With
+    // drawOnlyScreenshots the other frames are stepped but not drawn (scripted picture sessions).
+    std::function<std::string(eng::World&)> screenshotAfterFrame;
+    bool drawOnlyScreenshots = false;
 };
 
 // Opens the window, runs the game until it closes (or for `seconds`), returns the exit code.

@@ -214,6 +214,8 @@ void GameLoop::Frame(double realDelta) {
     SyncTextInput();
     if (device.QuitRequested()) _quit = true;
 
+    const std::string shot = _options.screenshotAfterFrame ? _options.screenshotAfterFrame(*_world) : std::string();
+    if (shot.empty() && _options.drawOnlyScreenshots) return;
     const int calls = Render(*_world);
     const auto swapStart = SteadyClock::now();
     if (_screenshotRequested) {
@@ -221,6 +223,7 @@ void GameLoop::Frame(double realDelta) {
         const std::string path = SaveFolder() + "/screenshot-" + std::to_string(std::time(nullptr)) + ".png";
         if (SaveScreenshot(path)) eng::Debug::Log("screenshot saved to " + path);
     }
+    if (!shot.empty() && !SaveScreenshot(shot)) std::fprintf(stderr, "runner: could not write %s\n", shot.c_str());
     const bool last = _options.seconds > 0 && _clock + realDelta >= _options.seconds - 1e-9;
     if (last && !_options.screenshotPath.empty() && !SaveScreenshot(_options.screenshotPath))
         std::fprintf(stderr, "runner: could not write %s\n", _options.screenshotPath.c_str());

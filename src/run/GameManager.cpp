@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/Widgets.h"
 #include "quests/QuestsExecutor.h"
 #include "run/ChunkSpawner.h"
@@ -27,6 +28,13 @@ void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
 
 void SetText(const eng::Ref<eng::Label>& label, std::string text) {
     if (eng::Label* l = label.Get()) l->text = std::move(text);
+}
+
+// "SCORE: " in the player's language.
+std::string ScoreText(int score) {
+    eng::Localization* localization = eng::Localization::Current();
+    const bool translated = localization && localization->IsInitialized() && localization->HasKey("score_prefix");
+    return std::string(translated ? localization->Text("score_prefix") : std::string_view("SCORE: ")) + TextFormat::D6(score);
 }
 
 } // namespace
@@ -116,11 +124,11 @@ eng::Routine GameManager::ScoreCountUp() {
     float i = 0;
     const float delta = _score * speedTextAnim;
     while (i < _score) {
-        SetText(textScoreEnd, "SCORE: " + TextFormat::D6(static_cast<int>(i)));
+        SetText(textScoreEnd, ScoreText(static_cast<int>(i)));
         i += delta;
         co_await eng::WaitForSeconds{speedTextAnim};
     }
-    SetText(textScoreEnd, "SCORE: " + TextFormat::D6(TruncatedScore()));
+    SetText(textScoreEnd, ScoreText(TruncatedScore()));
 }
 
 bool GameManager::CanPause() const {

@@ -4,14 +4,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Audio.h"
-#include "platform/services/KeyValueStore.h"
 #include "platform/services/Random.h"
+#include "shell/AudioMixer.h"
+#include "shell/SavedSetting.h"
 
 namespace {
 
-constexpr float MUSIC_ON_DB = -12;
-constexpr float SOUND_ON_DB = 0;
-constexpr float SWITCHED_OFF_DB = -80;
 constexpr float THREE_PITCHES[] = {1.0f, 1.05f, 0.95f};
 
 int Pick(int count) {
@@ -37,12 +35,13 @@ void AudioController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-// The music and sound switches of the settings live in the store; absent means on.
+// The music and sound switches of the settings live in the store (absent means on); applied as
+// soon as the audio starts, so a muted game stays muted from its first sound, whatever scene it
+// starts in.
 void AudioController::ApplyVolumeSwitches() {
-    eng::AudioOutput* output = eng::AudioOutput::Current();
-    if (!output) return;
-    output->SetGroupVolumeDb(GroupName(MUSIC_GROUP), eng::Prefs::GetInt("Music", 1) == 1 ? MUSIC_ON_DB : SWITCHED_OFF_DB);
-    output->SetGroupVolumeDb(GroupName(EFFECTS_GROUP), eng::Prefs::GetInt("Sound", 1) == 1 ? SOUND_ON_DB : SWITCHED_OFF_DB);
+    AudioMixer& mixer = AudioMixer::Main();
+    mixer.SetFloat(AudioMixer::MUSIC_VOLUME, SavedInt("Music", 1) == 1 ? AudioMixer::MUSIC_ON_DB : AudioMixer::OFF_DB);
+    mixer.SetFloat(AudioMixer::SOUND_VOLUME, SavedInt("Sound", 1) == 1 ? AudioMixer::SOUND_ON_DB : AudioMixer::OFF_DB);
 }
 
 void AudioController::Play(std::string_view clip, int group, float volume, float pitch, bool loop) {

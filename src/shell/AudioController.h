@@ -42,6 +42,9 @@ public:
     // Mixer-group names of the audio back-end.
     static std::string_view GroupName(int group);
 
+    // Sets the mixer's two volumes from the saved music and sound switches.
+    static void ApplyVolumeSwitches();
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -49,6 +52,5 @@ private:
     void Play(std::string_view clip, int group, float volume, float pitch, bool loop);
     void PlayMusic(std::string_view clip);
     void Stop(std::string_view clip);
-    void ApplyVolumeSwitches();
     int _musicVoice = -1;
 };

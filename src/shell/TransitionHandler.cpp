@@ -4,8 +4,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Random.h"
+#include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
 #include "shell/AudioController.h"
+#include "shell/TransitionBehaviour.h"
 
 namespace {
 
@@ -19,13 +21,19 @@ void TransitionHandler::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-eng::GameObject& TransitionHandler::SpawnOverlay() {
+// Without templates a plain black cover stands in, lifted by the handler itself.
+eng::GameObject& TransitionHandler::SpawnOverlay(bool& selfRemoving) {
     eng::World& world = eng::World::Current();
     if (!_transitionPrefab.empty()) {
         const int count = static_cast<int>(_transitionPrefab.size());
         const int pick = eng::Random::Current() ? eng::Random::Current()->Range(0, count) : 0;
-        if (const eng::Prefab* prefab = _transitionPrefab[static_cast<std::size_t>(pick)]) return world.Instantiate(*prefab);
+        if (const eng::Prefab* prefab = _transitionPrefab[static_cast<std::size_t>(pick)]) {
+            eng::GameObject& overlay = world.Instantiate(*prefab);
+            selfRemoving = overlay.GetComponentInChildren<TransitionBehaviour>(true) != nullptr;
+            return overlay;
+        }
     }
+    selfRemoving = false;
     eng::GameObject& root = world.CreateObject("TransitionOverlay");
     root.AddComponent<eng::Canvas>().sortOrder = OVERLAY_SORT_ORDER;
     eng::GameObject& cover = world.CreateObject("Cover", &root.GetTransform());
@@ -34,21 +42,25 @@ eng::GameObject& TransitionHandler::SpawnOverlay() {
     return root;
 }
 
-// Counts real time, so a scene change asked for while the game is paused still goes ahead.
+// Counts real time, so a scene change asked for while the game is paused still goes ahead
+// instead of waiting for ever.
 eng::Completion TransitionHandler::ShowTransition() {
     if (AudioController::Instance) AudioController::Instance->PlayTransition();
-    eng::GameObject& overlay = SpawnOverlay();
+    bool selfRemoving = false;
+    eng::GameObject& overlay = SpawnOverlay(selfRemoving);
     eng::World::Current().DontDestroyOnLoad(overlay);
     _overlay = &overlay;
+    eng::Tally::Count("shell.transition");
     eng::Completion done = eng::Completion::Make();
-    if (!StartRoutine(Cover(done, &overlay))) done.Complete();
+    if (!StartRoutine(Cover(done, &overlay, !selfRemoving))) done.Complete();
     return done;
 }
 
-eng::Routine TransitionHandler::Cover(eng::Completion done, eng::Ref<eng::GameObject> overlay) {
+eng::Routine TransitionHandler::Cover(eng::Completion done, eng::Ref<eng::GameObject> overlay, bool lift) {
     co_await eng::WaitForSecondsRealtime{_transitionDelay};
     done.Complete();
-    // The cover lifts once the new scene has had as long to appear.
+    if (!lift) co_return;
+    // The plain cover lifts once the new scene has had as long to appear.
     co_await eng::WaitForSecondsRealtime{_transitionDelay};
     if (eng::GameObject* o = overlay.Get()) eng::Destroy(*o);
 }

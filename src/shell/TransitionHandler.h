@@ -10,7 +10,8 @@ namespace eng {
 class GameObject;
 }
 
-// Covers every scene change with a transition overlay; kept for the whole application.
+// Covers every scene change with a transition overlay; kept for the whole application. An overlay
+// template animates itself and removes itself through its TransitionBehaviour.
 class TransitionHandler : public eng::Component {
 public:
     static inline TransitionHandler* Instance = nullptr;
@@ -26,8 +27,8 @@ public:
     void OnDestroy() override;
 
 private:
-    eng::Routine Cover(eng::Completion done, eng::Ref<eng::GameObject> overlay);
-    eng::GameObject& SpawnOverlay();
+    eng::Routine Cover(eng::Completion done, eng::Ref<eng::GameObject> overlay, bool lift);
+    eng::GameObject& SpawnOverlay(bool& selfRemoving);
 
     eng::Ref<eng::GameObject> _overlay;
 };

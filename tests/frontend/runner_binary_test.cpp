@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(RunnerBinary, RunAfterAFewSecondsShowsRoadHeroAndScore) {
-    const Outcome out = RunRunner("--autoplay --seconds 3", "run");
+    const Outcome out = RunRunner("--autoplay --scene Game --seconds 3", "run");
     ASSERT_EQ(out.code, 0) << out.output;
     const frontend::Picture& p = out.picture;
     ASSERT_EQ(p.width, 540);

@@ -90,7 +90,8 @@ TEST_F(HeroScreen, TheDescriptionOpensInTheSavedLanguageAndClosesWithATween) {
 // "Language" unsaved reads as 0, Russian; until the language is saved the texts follow what the
 // game shows instead.
 TEST_F(HeroScreen, WithNoSavedLanguageTheDescriptionFollowsTheShownLanguage) {
-    ASSERT_FALSE(eng::Prefs::HasKey("Language"));
+    // The language controller saves the first start's choice; this is the store before it did.
+    eng::Prefs::DeleteKey("Language");
     Description().SetHeroName(9);
     Description().OpenDesctiption();
     EXPECT_EQ(tw.LabelText("AbilityDescriptionText"), content::Library::Get().Data().heroes.heroes.at(9).description);

@@ -227,6 +227,7 @@ void World::LoadSceneNow(std::string_view name) {
     BeginBuild();
     it->second(*this);
     EndBuild();
+    SceneLoaded.Invoke(*_activeScene);
 }
 
 GameObject* World::Find(std::string_view name) const {

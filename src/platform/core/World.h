@@ -10,6 +10,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Registry.h"
@@ -51,6 +52,8 @@ public:
     void LoadScene(std::string_view name); // replaces the current scene at the end of this frame
     void LoadSceneNow(std::string_view name);
     Scene& ActiveScene() { return *_activeScene; }
+    // Raised after a scene is built and its objects have woken.
+    Event<Scene&> SceneLoaded;
     Scene& PersistentScene() { return *_persistentScene; }
     bool HasScene(std::string_view name) const { return _sceneBuilders.count(std::string(name)) != 0; }
 

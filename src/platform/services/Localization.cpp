@@ -100,7 +100,9 @@ bool Localization::HasKey(std::string_view key) const {
     return table && table->find(key) != table->end();
 }
 
-std::string Localization::Get(std::string_view key) {
+std::string Localization::Get(std::string_view key) { return std::string(Text(key)); }
+
+std::string_view Localization::Text(std::string_view key) {
     if (const Table* table = SelectedTable()) {
         if (auto it = table->find(key); it != table->end()) return it->second;
     }
@@ -111,7 +113,7 @@ std::string Localization::Get(std::string_view key) {
         else
             Debug::LogWarning("Localization: \"" + std::string(key) + "\" asked for before initialisation");
     }
-    return std::string(key);
+    return key;
 }
 
 Localization* Localization::Current() {

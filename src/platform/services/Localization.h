@@ -33,6 +33,9 @@ public:
     // The text in the selected locale; a missing key gives the key itself, with one warning per
     // locale and key.
     std::string Get(std::string_view key);
+    // The same without a copy: a view into the table (or of the key itself when it is missing),
+    // valid until the tables change.
+    std::string_view Text(std::string_view key);
     bool HasKey(std::string_view key) const;
 
     Event<> SelectedLocaleChanged;

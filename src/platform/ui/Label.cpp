@@ -3,14 +3,19 @@
 
 namespace eng {
 
+// Before its OnEnable has been delivered (a label being built), a new key waits for it: a label
+// that subscribed then would never hear its OnDisable if a parent is hidden before it wakes.
 void Label::SetLocalizationKey(std::string key) {
     localizationKey = std::move(key);
-    if (!IsActiveAndEnabled()) return;
+    if (!_live) return;
     Unsubscribe();
     OnEnable();
 }
 
+Label::~Label() { Unsubscribe(); }
+
 void Label::OnEnable() {
+    _live = true;
     if (localizationKey.empty()) return;
     Localization* loc = Localization::Current();
     if (!loc) return;
@@ -22,12 +27,17 @@ void Label::OnEnable() {
     Relocalize();
 }
 
-void Label::OnDisable() { Unsubscribe(); }
+void Label::OnDisable() {
+    _live = false;
+    Unsubscribe();
+}
 
 void Label::Relocalize() {
     // Until the tables are in, the label keeps the text it was made with rather than its key.
-    if (!localizationKey.empty() && _subscribedTo && _subscribedTo->IsInitialized())
-        text = _subscribedTo->Get(localizationKey);
+    // Written only on change, so showing a panel again costs no allocation.
+    if (localizationKey.empty() || !_subscribedTo || !_subscribedTo->IsInitialized()) return;
+    const std::string_view translated = _subscribedTo->Text(localizationKey);
+    if (text != translated) text.assign(translated);
 }
 
 void Label::Unsubscribe() {

@@ -74,6 +74,7 @@ public:
     std::string localizationKey;
     void SetText(std::string t) { text = std::move(t); }
     const std::string& Text() const { return text; }
+    ~Label() override;
     // Changes the key at run time and re-translates at once when enabled.
     void SetLocalizationKey(std::string key);
     void OnEnable() override;
@@ -83,6 +84,7 @@ private:
     void Relocalize();
     void Unsubscribe();
     Localization* _subscribedTo = nullptr;
+    bool _live = false; // between OnEnable and OnDisable
 };
 
 enum class FillMethod : unsigned char { None, Horizontal, Vertical, Radial360 };

@@ -1,0 +1,102 @@
+#include "app/AutoplayMenu.h"
+
+#include <iterator>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/services/Tally.h"
+#include "platform/ui/Widgets.h"
+
+namespace app {
+
+namespace {
+
+// A person's pace: a pop-up takes 0.2 s to open, then a moment to look at it.
+constexpr int LOOK = 24;
+constexpr int FLIP = 12;
+// The greeting messages come in with the menu's first frames.
+constexpr int FIRST_LOOK = 60;
+
+struct TourStep {
+    // The first of these that is on screen is pressed; a step none of them is on is skipped.
+    std::string_view names;
+    int waitFrames;
+};
+
+constexpr TourStep STEPS[] = {
+    {"NoticeOk", LOOK},
+    {"NoInternetOk", LOOK},
+    {"PromoLater", LOOK},
+    {"SettingsButton", LOOK},
+    {"MusicSwitch", FLIP},
+    {"MusicSwitch", FLIP},
+    {"SoundSwitch", FLIP},
+    {"SoundSwitch", FLIP},
+    {"BadGraphicsSwitch", FLIP},
+    {"BadGraphicsSwitch", FLIP},
+    {"LanguageEN|LanguageRU", LOOK},
+    {"LanguageEN|LanguageRU", LOOK},
+    {"SettingsClose", LOOK},
+    {"ShopButton", LOOK},
+    {"ShopClose", LOOK},
+    {"InventoryButton", LOOK},
+    {"InventoryClose", LOOK},
+    {"CasesButton", LOOK},
+    {"CaseClose", LOOK},
+    {"DailyButton", LOOK},
+    {"DailyClose", LOOK},
+    {"QuestsButton", LOOK},
+    {"QuestsClose", LOOK},
+    {"BoostersButton", LOOK},
+    {"BoostersCloseButton", LOOK},
+    {"ChipsButton", LOOK},
+    {"ChipsClose", LOOK},
+    {"EasterButton", LOOK},
+    {"EasterClose", LOOK},
+    {"DonateButton", LOOK},
+    {"DonateClose", LOOK},
+};
+
+bool OnScreen(eng::World& world, std::string_view name) {
+    const eng::GameObject* o = world.Find(name);
+    const eng::Button* button = o ? o->GetComponent<eng::Button>() : nullptr;
+    return button && button->interactable;
+}
+
+} // namespace
+
+bool MenuTour::Done() const { return _step >= std::size(STEPS); }
+
+void MenuTour::Restart() {
+    _started = false;
+    _step = 0;
+    _wait = 0;
+}
+
+bool MenuTour::Step(eng::World& world, const Tap& tap) {
+    if (Done()) return false;
+    if (!_started) {
+        _started = true;
+        _wait = FIRST_LOOK;
+    }
+    if (_wait > 0) {
+        --_wait;
+        return true;
+    }
+    const TourStep& step = STEPS[_step++];
+    std::string_view names = step.names;
+    while (!names.empty()) {
+        const std::size_t bar = names.find('|');
+        const std::string_view name = names.substr(0, bar);
+        names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
+        if (!OnScreen(world, name) || !tap(name)) continue;
+        ++_taps;
+        eng::Tally::Count("bot.menu.press");
+        _wait = step.waitFrames;
+        break;
+    }
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+#include <deque>
+#include <vector>
+
+#include "platform/core/Prefab.h"
+
+namespace content {
+
+// The app shell's templates: the transition overlays, the one-time notice, the no-internet
+// message and the cross-promotion window. Built once and kept for the whole program, like the
+// other templates, so the fields that point at them stay valid.
+class ShellTemplates {
+public:
+    static const ShellTemplates& Get();
+    ShellTemplates();
+    ShellTemplates(const ShellTemplates&) = delete;
+
+    const std::vector<const eng::Prefab*>& Transitions() const { return _transitions; }
+    const eng::Prefab& Notification() const { return *_notification; }
+    const eng::Prefab& NoInternet() const { return *_noInternet; }
+    const eng::Prefab& CrossPromotion() const { return *_crossPromotion; }
+
+private:
+    const eng::Prefab* Add(eng::Prefab prefab);
+
+    std::deque<eng::Prefab> _prefabs;
+    std::vector<const eng::Prefab*> _transitions;
+    const eng::Prefab* _notification = nullptr;
+    const eng::Prefab* _noInternet = nullptr;
+    const eng::Prefab* _crossPromotion = nullptr;
+};
+
+} // namespace content

@@ -1,0 +1,28 @@
+#include "shell/Notification.h"
+
+#include "common/PopUp.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Tally.h"
+#include "shell/AudioController.h"
+#include "shell/SavedSetting.h"
+
+void NotificationCreator::Start() {
+    if (SavedInt(_key, 0) != 0 || !_notificationWindow) return;
+    eng::Instantiate(*_notificationWindow);
+    eng::Prefs::SetInt(_key, 1);
+    eng::Tally::Count("shell.notification");
+}
+
+void NotificationWindow::Start() {
+    if (eng::GameObject* window = _window.Get()) PopUp::ScaleIn(window->GetTransform());
+}
+
+void NotificationWindow::Close() {
+    if (eng::GameObject* window = _window.Get())
+        PopUp::ScaleOutAndDestroy(window->GetTransform(), GetGameObject());
+    else
+        eng::Destroy(GetGameObject());
+    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
+}

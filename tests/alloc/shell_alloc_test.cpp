@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CountingAllocator.h"
+#include "content/Content.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Widgets.h"
+#include "shell/Menu.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+std::unique_ptr<eng::Services> QuietServices() {
+    auto services = eng::Services::MakeHeadless(1);
+    services->audio = std::make_unique<eng::SilentAudio>();
+    return services;
+}
+
+struct PanelButtons {
+    const char* open;
+    const char* close;
+};
+
+// Every panel the main screen opens, with the button that closes it again.
+const PanelButtons PANELS[] = {
+    {"SettingsButton", "SettingsClose"}, {"ShopButton", "ShopClose"},         {"InventoryButton", "InventoryClose"},
+    {"CasesButton", "CaseClose"},        {"DailyButton", "DailyClose"},       {"QuestsButton", "QuestsClose"},
+    {"BoostersButton", "BoostersCloseButton"}, {"ChipsButton", "ChipsClose"},       {"EasterButton", "EasterClose"},
+    {"DonateButton", "DonateClose"},
+};
+
+struct WarmMenu : ::testing::Test {
+    eng::World world{QuietServices()};
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(FRAME);
+    }
+    void Press(const char* name) {
+        eng::GameObject* o = world.Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        ASSERT_TRUE(o->GetComponent<eng::Button>()->Click()) << name;
+    }
+    void OpenAndClose(const PanelButtons& panel) {
+        Press(panel.open);
+        Frames(20);
+        Press(panel.close);
+        Frames(20);
+    }
+    void SetUp() override {
+        content::RegisterScenes(world);
+        world.LoadSceneNow(content::MENU_SCENE);
+        Frames(5);
+        Press("NoticeOk");
+        Frames(20);
+        for (const PanelButtons& panel : PANELS) OpenAndClose(panel);
+    }
+};
+
+// After a panel's first open, opening and closing it again (its scale or slide, the camera move,
+// the delayed hide, the press sound, the counters) runs on warm pools.
+TEST_F(WarmMenu, OpeningAndClosingAPanelAgainAllocatesNothing) {
+    for (const PanelButtons& panel : PANELS) {
+        alloc_test::StartCounting();
+        OpenAndClose(panel);
+        const std::size_t allocations = alloc_test::StopCounting();
+        EXPECT_EQ(allocations, 0u) << panel.open;
+    }
+}
+
+TEST_F(WarmMenu, SwitchingTheSettingsBackAndForthAllocatesNothing) {
+    Press("SettingsButton");
+    Frames(20);
+    for (const char* name : {"MusicSwitch", "SoundSwitch", "BadGraphicsSwitch"}) {
+        Press(name);
+        Press(name);
+        Frames(2);
+    }
+    alloc_test::StartCounting();
+    for (const char* name : {"MusicSwitch", "SoundSwitch", "BadGraphicsSwitch"}) {
+        Press(name);
+        Frames(2);
+        Press(name);
+        Frames(2);
+    }
+    const std::size_t allocations = alloc_test::StopCounting();
+    EXPECT_EQ(allocations, 0u);
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "content/Content.h"
+#include "frontend/Frontend.h"
+#include "frontend/Png.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/services/Device.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Widgets.h"
+#include "screenshot_checks.h"
+
+// The menu and each of its panels as the window draws them, in both languages for the menu.
+namespace {
+
+constexpr int WIDTH = 540, HEIGHT = 960;
+constexpr float SCALE = WIDTH / 1080.0f;
+
+glm::ivec2 Pixel(glm::vec2 canvasFromCentre) {
+    return {static_cast<int>((540 + canvasFromCentre.x) * SCALE), static_cast<int>((960 - canvasFromCentre.y) * SCALE)};
+}
+
+glm::vec3 ColourAt(const frontend::Picture& p, glm::vec2 canvasFromCentre, int r = 4) {
+    const glm::ivec2 at = Pixel(canvasFromCentre);
+    return shots::MeanColour(p, at.x, at.y, r);
+}
+
+// Share of the box (canvas units from the centre) whose pixels are near `colour`.
+double ShareNear(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size, glm::vec3 colour, float tolerance = 0.12f) {
+    const glm::ivec2 lo = Pixel(centre + glm::vec2(-size.x, size.y) / 2.0f);
+    const glm::ivec2 hi = Pixel(centre + glm::vec2(size.x, -size.y) / 2.0f);
+    int near = 0, n = 0;
+    for (int y = std::max(0, lo.y); y < std::min(p.height, hi.y); ++y)
+        for (int x = std::max(0, lo.x); x < std::min(p.width, hi.x); ++x, ++n) {
+            const auto* c = p.At(x, y);
+            near += shots::Distance(glm::vec3(c[0], c[1], c[2]) / 255.0f, colour) < tolerance;
+        }
+    return n ? static_cast<double>(near) / n : 0;
+}
+
+double TextShare(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size) {
+    const glm::ivec2 lo = Pixel(centre + glm::vec2(-size.x, size.y) / 2.0f);
+    const glm::ivec2 hi = Pixel(centre + glm::vec2(size.x, -size.y) / 2.0f);
+    return shots::BrightShare(p, lo.x, lo.y, hi.x, hi.y, 200);
+}
+
+bool PixelsDiffer(const frontend::Picture& a, const frontend::Picture& b, glm::vec2 centre, glm::vec2 size) {
+    const glm::ivec2 lo = Pixel(centre + glm::vec2(-size.x, size.y) / 2.0f);
+    const glm::ivec2 hi = Pixel(centre + glm::vec2(size.x, -size.y) / 2.0f);
+    int differing = 0;
+    for (int y = lo.y; y < hi.y; ++y)
+        for (int x = lo.x; x < hi.x; ++x)
+            for (int k = 0; k < 3; ++k) differing += std::abs(a.At(x, y)[k] - b.At(x, y)[k]) > 60;
+    return differing > 50;
+}
+
+const glm::vec3 WINDOW{0.13f, 0.15f, 0.24f};
+const glm::vec3 HEADER{0.2f, 0.24f, 0.38f};
+const glm::vec3 GOLD{1, 0.85f, 0.3f};
+const glm::vec3 CLOSE_RED{0.82f, 0.26f, 0.26f};
+
+// A scripted session: at given frames it presses buttons or changes the world, and names the
+// frames to keep as pictures.
+struct Script {
+    struct Step {
+        int frame;
+        std::function<void(eng::World&)> act;
+        std::string shot;
+    };
+    std::vector<Step> steps;
+    int frame = 0;
+    void At(int f, std::function<void(eng::World&)> act, std::string shot = "") { steps.push_back({f, std::move(act), std::move(shot)}); }
+};
+
+void Press(eng::World& world, const char* name) {
+    if (eng::GameObject* o = world.Find(name))
+        if (auto* b = o->GetComponent<eng::Button>()) b->Click();
+}
+
+std::map<std::string, frontend::Picture> RunSession(const std::string& tag, const std::string& systemLanguage, bool offline,
+                                                    Script script, double seconds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto dir = std::filesystem::temp_directory_path() / ("runner_menu_screens-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::remove(dir / (tag + ".db"));
+    frontend::Options options;
+    options.offscreen = true;
+    options.drawOnlyScreenshots = true;
+    options.seconds = seconds;
+    options.savePath = (dir / (tag + ".db")).string();
+    options.registerScenes = content::RegisterScenes;
+    options.boot = [systemLanguage, offline](eng::World& world) {
+        eng::Device& device = *world.GetServices().device;
+        device.SetSystemLanguage(systemLanguage);
+        if (offline) device.SetReachability(eng::NetworkReachability::NotReachable);
+        content::Boot(world);
+    };
+    auto shared = std::make_shared<Script>(std::move(script));
+    auto names = std::make_shared<std::vector<std::string>>();
+    options.beforeStep = [shared](eng::World& world) {
+        for (const Script::Step& s : shared->steps)
+            if (s.frame == shared->frame && s.act) s.act(world);
+    };
+    options.screenshotAfterFrame = [shared, names, dir, tag](eng::World&) {
+        std::string path;
+        for (const Script::Step& s : shared->steps)
+            if (s.frame == shared->frame && !s.shot.empty()) {
+                path = (dir / (tag + "-" + s.shot + ".png")).string();
+                names->push_back(s.shot);
+            }
+        ++shared->frame;
+        return path;
+    };
+    std::map<std::string, frontend::Picture> pictures;
+    if (frontend::Run(options) != 0) return pictures;
+    for (const std::string& n : *names) pictures[n] = frontend::ReadPng((dir / (tag + "-" + n + ".png")).string());
+    return pictures;
+}
+
+struct PopUpShot {
+    const char* name;
+    const char* open;
+    const char* close;
+    float height = 1920; // of the window, whose header is 150 high and 920 wide for pop-ups
+};
+
+const PopUpShot POP_UPS[] = {
+    {"settings", "SettingsButton", "SettingsClose", 1180}, {"daily", "DailyButton", "DailyClose", 1180},
+    {"chips", "ChipsButton", "ChipsClose", 900},
+    {"quests", "QuestsButton", "QuestsClose", 1180},       {"easter", "EasterButton", "EasterClose", 1180},
+    {"donate", "DonateButton", "DonateClose", 900},
+};
+
+const PopUpShot SCREENS[] = {
+    {"shop", "ShopButton", "ShopClose"}, {"inventory", "InventoryButton", "InventoryClose"}, {"cases", "CasesButton", "CaseClose"}};
+
+// Each session runs once per test process, stepping every frame but drawing only those it keeps.
+class MenuScreens : public testing::Test {
+protected:
+    static const frontend::Picture& English(const std::string& name) {
+        static const std::map<std::string, frontend::Picture> pictures = EnglishSession();
+        return Picture(pictures, name);
+    }
+    static const frontend::Picture& Switched(const std::string& name) {
+        static const std::map<std::string, frontend::Picture> pictures = LanguageSession();
+        return Picture(pictures, name);
+    }
+
+private:
+    static const frontend::Picture& Picture(const std::map<std::string, frontend::Picture>& pictures, const std::string& name) {
+        static const frontend::Picture none;
+        auto it = pictures.find(name);
+        return it == pictures.end() ? none : it->second;
+    }
+    // Offline and English: the greeting messages, every panel, the transition and the window that
+    // shows on the second return from a run.
+    static std::map<std::string, frontend::Picture> EnglishSession() {
+        Script script;
+        int f = 10;
+        script.At(f, nullptr, "greeting");
+        script.At(f + 2, [](eng::World& w) { Press(w, "NoInternetOk"); });
+        script.At(f + 4, [](eng::World& w) { Press(w, "NoticeOk"); });
+        f += 20;
+        script.At(f, nullptr, "menu");
+        for (const PopUpShot& p : POP_UPS) {
+            script.At(f + 1, [p](eng::World& w) { Press(w, p.open); });
+            script.At(f + 16, nullptr, p.name);
+            script.At(f + 17, [p](eng::World& w) { Press(w, p.close); });
+            f += 32;
+        }
+        for (const PopUpShot& p : SCREENS) {
+            script.At(f + 1, [p](eng::World& w) { Press(w, p.open); });
+            script.At(f + 22, nullptr, p.name);
+            script.At(f + 23, [p](eng::World& w) { Press(w, p.close); });
+            f += 40;
+        }
+        script.At(f, [](eng::World& w) { Press(w, "PlayButton"); });
+        script.At(f + 18, nullptr, "transition");
+        // Two returns from a run: the second shows the cross-promotion window.
+        script.At(f + 60, [](eng::World& w) { w.LoadSceneNow(content::MENU_SCENE); });
+        script.At(f + 62, [](eng::World& w) { w.LoadSceneNow(content::GAME_SCENE); });
+        script.At(f + 64, [](eng::World& w) { w.LoadSceneNow(content::MENU_SCENE); });
+        script.At(f + 90, nullptr, "promo");
+        return RunSession("en", "English", true, script, (f + 92) / 60.0);
+    }
+    // An English start switched to Russian in the settings: every text changes at once.
+    static std::map<std::string, frontend::Picture> LanguageSession() {
+        Script script;
+        script.At(10, [](eng::World& w) { Press(w, "NoticeOk"); });
+        script.At(30, nullptr, "menu-en");
+        script.At(31, [](eng::World& w) { Press(w, "SettingsButton"); });
+        script.At(46, nullptr, "settings-en");
+        script.At(47, [](eng::World& w) { Press(w, "LanguageEN"); });
+        script.At(50, nullptr, "settings-ru");
+        script.At(51, [](eng::World& w) { Press(w, "SettingsClose"); });
+        script.At(70, nullptr, "menu-ru");
+        return RunSession("lang", "English", false, script, 72 / 60.0);
+    }
+};
+
+TEST_F(MenuScreens, TheMenuShowsItsButtonsWalletHeroAndPlay) {
+    const frontend::Picture& p = English("menu");
+    ASSERT_EQ(p.width, WIDTH);
+    EXPECT_GT(shots::ColourVariance(p), 300.0);
+    EXPECT_LT(shots::Distance(ColourAt(p, {-90, -750}), {0.2f, 0.75f, 0.35f}), 0.12f) << "the green Play button";
+    EXPECT_GT(TextShare(p, {150, -750}, {400, 120}), 0.05) << "its caption";
+    EXPECT_LT(shots::Distance(ColourAt(p, {-420, 500}), {0.95f, 0.55f, 0.15f}), 0.15f) << "the orange shop button";
+    EXPECT_LT(shots::Distance(ColourAt(p, {420, 500}), {0.9f, 0.35f, 0.3f}), 0.15f) << "the red daily button";
+    EXPECT_GT(TextShare(p, {-260, 860}, {260, 100}), 0.05) << "the wallet's balance";
+    EXPECT_GT(ShareNear(p, {0, 700}, {800, 140}, GOLD, 0.2f), 0.05) << "the gold title";
+    // The hero's blue shirt stands between the two columns.
+    EXPECT_GT(ShareNear(p, {0, 0}, {200, 300}, {0.2f, 0.5f, 0.9f}, 0.25f), 0.3);
+}
+
+TEST_F(MenuScreens, TheLanguageSwitchRewritesTheMenuInRussian) {
+    const frontend::Picture& en = Switched("menu-en");
+    const frontend::Picture& ru = Switched("menu-ru");
+    ASSERT_EQ(en.width, WIDTH);
+    ASSERT_EQ(ru.width, WIDTH);
+    for (const glm::vec2 caption : {glm::vec2(150, -750), glm::vec2(-420, 364), glm::vec2(0, 700)}) {
+        EXPECT_TRUE(PixelsDiffer(en, ru, caption, {400, 80})) << "the caption at " << caption.x << "," << caption.y << " changed";
+        EXPECT_GT(TextShare(ru, caption, {400, 80}) + ShareNear(ru, caption, {400, 80}, GOLD, 0.2f), 0.03)
+            << "and is drawn (the font has the Cyrillic letters)";
+    }
+}
+
+TEST_F(MenuScreens, EachPopUpIsDrawnOpenWithItsTitleAndClose) {
+    for (const PopUpShot& s : POP_UPS) {
+        const frontend::Picture& p = English(s.name);
+        ASSERT_EQ(p.width, WIDTH) << s.name;
+        const float header = s.height / 2 - 75;
+        EXPECT_LT(shots::Distance(ColourAt(p, {-300, 75 - s.height / 2}, 6), WINDOW), 0.08f) << s.name << ": the window's body";
+        EXPECT_LT(shots::Distance(ColourAt(p, {-300, header}, 2), HEADER), 0.08f) << s.name << ": its header";
+        EXPECT_GT(ShareNear(p, {0, header}, {500, 100}, GOLD, 0.2f), 0.04) << s.name << ": its gold title";
+        EXPECT_LT(shots::Distance(ColourAt(p, {375, header - 48}, 2), CLOSE_RED), 0.15f) << s.name << ": its close button";
+        EXPECT_LT(ShareNear(p, {0, -850}, {1000, 80}, {0.2f, 0.75f, 0.35f}), 0.2) << s.name << ": Play is dimmed behind it";
+    }
+    // The panels still to come say so; the settings panel has its switches instead.
+    EXPECT_GT(ShareNear(English("daily"), {0, 5}, {500, 90}, GOLD, 0.2f), 0.05) << "\"Coming soon\"";
+    EXPECT_GT(ShareNear(English("settings"), {280, 255}, {200, 100}, {0.22f, 0.72f, 0.38f}), 0.5) << "music on";
+}
+
+TEST_F(MenuScreens, TheFullScreenViewsAreDrawn) {
+    const frontend::Picture& shop = English("shop");
+    EXPECT_GT(ShareNear(shop, {0, 0}, {1000, 300}, {0.1f, 0.12f, 0.2f}, 0.08f), 0.5) << "the shop covers the screen";
+    EXPECT_GT(ShareNear(shop, {0, 885}, {500, 100}, GOLD, 0.2f), 0.04) << "with its title";
+    // The case view looks up at the shelf: four chests of four colours side by side.
+    const frontend::Picture& cases = English("cases");
+    const std::vector<glm::vec3> chests{{0.95f, 0.6f, 0.15f}, {0.75f, 0.35f, 0.9f}, {0.4f, 0.8f, 0.4f}, {0.3f, 0.55f, 0.95f}};
+    const float xs[] = {-400, -130, 134, 396};
+    for (std::size_t i = 0; i < chests.size(); ++i)
+        EXPECT_EQ(shots::NearestOf(ColourAt(cases, {xs[i], 480}, 3), chests), i) << "chest " << i;
+    // The inventory view takes the main buttons away and shows its own title.
+    const frontend::Picture& inventory = English("inventory");
+    EXPECT_GT(ShareNear(inventory, {0, 885}, {600, 100}, GOLD, 0.2f), 0.04);
+    EXPECT_GT(shots::Distance(ColourAt(inventory, {-420, 500}), {0.95f, 0.55f, 0.15f}), 0.3f) << "no shop button";
+}
+
+TEST_F(MenuScreens, TheMessagesAndTheCrossPromotionAreDrawn) {
+    const frontend::Picture& greeting = English("greeting");
+    EXPECT_LT(shots::Distance(ColourAt(greeting, {0, -200}, 6), WINDOW), 0.1f) << "a message window";
+    EXPECT_GT(ShareNear(greeting, {0, 340}, {600, 100}, GOLD, 0.2f), 0.04) << "its title";
+    const frontend::Picture& promo = English("promo");
+    EXPECT_LT(shots::Distance(ColourAt(promo, {0, 170}, 6), {0.35f, 0.2f, 0.7f}), 0.15f) << "the other game's emblem";
+    EXPECT_LT(shots::Distance(ColourAt(promo, {-245, -300}, 2), {0.2f, 0.72f, 0.35f}), 0.12f) << "the store button";
+}
+
+TEST_F(MenuScreens, PlayIsCoveredByTheTransitionOverlay) {
+    const frontend::Picture& menu = English("menu");
+    const frontend::Picture& covered = English("transition");
+    ASSERT_EQ(covered.width, WIDTH);
+    // The overlay covers the buttons of both columns.
+    EXPECT_TRUE(PixelsDiffer(menu, covered, {-420, 430}, {180, 180}));
+    EXPECT_TRUE(PixelsDiffer(menu, covered, {420, -335}, {180, 180}));
+}
+
+TEST_F(MenuScreens, TheLanguageSwitchRewritesTheSettingsAtOnceAndShowsTheRussianFlag) {
+    const frontend::Picture& en = Switched("settings-en");
+    const frontend::Picture& p = Switched("settings-ru");
+    ASSERT_EQ(p.width, WIDTH);
+    // Three frames after the press: the title and the rows' labels already read otherwise.
+    for (const glm::vec2 label : {glm::vec2(0, 515), glm::vec2(-250, 255), glm::vec2(-250, -225)})
+        EXPECT_TRUE(PixelsDiffer(en, p, label, {300, 70})) << label.x << "," << label.y;
+    // The flag's three stripes, top to bottom white, blue and red, on the language button.
+    EXPECT_LT(shots::Distance(ColourAt(p, {80, -198}, 2), {1, 1, 1}), 0.15f);
+    EXPECT_LT(shots::Distance(ColourAt(p, {80, -225}, 2), {0.0f, 0.22f, 0.65f}), 0.15f);
+    EXPECT_LT(shots::Distance(ColourAt(p, {80, -252}, 2), {0.84f, 0.17f, 0.12f}), 0.15f);
+}
+
+} // namespace
