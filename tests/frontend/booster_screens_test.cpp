@@ -21,6 +21,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/services/KeyValueStore.h"
 #include "platform/ui/Widgets.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/UiSystem.h"
@@ -207,7 +208,10 @@ TEST(BoosterPanelScreen, OpensWithARowPerKind) {
     options.screenshotPath = path;
     options.savePath = (dir / "booster-panel.db").string();
     options.registerScenes = content::RegisterScenes;
-    options.boot = [](eng::World& world) { world.LoadSceneNow(content::MENU_SCENE); };
+    options.boot = [](eng::World& world) {
+        eng::Prefs::SetInt("Notification", 1); // past the first start's notice, which would cover the panel
+        world.LoadSceneNow(content::MENU_SCENE);
+    };
     options.beforeStep = [&](eng::World& world) {
         if (++frame == 5)
             if (eng::GameObject* button = world.Find("BoostersButton")) button->GetComponent<eng::Button>()->Click();
