@@ -40,7 +40,7 @@ BossHud BuildBossHud(eng::GameObject& canvas) {
     auto& look = bar.AddComponent<HealthBarLook>();
     look.slider = &slider;
     look.fill = &fillImage;
-    Text(bar, "BossHealthLabel", "HP", {-400, 0}, {90, 56}, 44, {1, 0.5f, 0.5f, 1});
+    Localized(Text(bar, "BossHealthLabel", "HP", {-400, 0}, {90, 56}, 44, {1, 0.5f, 0.5f, 1}), "boss_health");
     bar.SetActive(false);
     h.healthBar = &bar;
     h.health = &slider;
