@@ -25,7 +25,6 @@
 #include "run/DestroyChunk.h"
 #include "run/FindChunks.h"
 #include "run/GameManager.h"
-#include "run/Magnit.h"
 #include "run/Movement.h"
 #include "run/Player.h"
 #include "run/PlayerBoost.h"
@@ -192,15 +191,8 @@ void BuildGameScene(eng::World& world) {
     for (int i = 0; i < lib.Heroes().HeroCount(); ++i) movement.abilityIcons.push_back(AbilityPicture(i));
     hud.ability->onClick.Add(&movement, &Movement::ClickAbility);
     hud.superAbility->onClick.Add(&movement, &Movement::ClickSuperAbility);
+    // The coin magnets ride on the hero bodies (content/AbilityRig.cpp), which change lanes.
     pivot.AddComponent<PlayerTakeCoins>().effect = &lib.CoinPickup();
-
-    eng::GameObject& target = Child(pivot, "MagnetTarget", {0, 1, 0});
-    eng::GameObject& magnet = Child(pivot, "Magnet");
-    magnet.AddComponent<eng::SphereCollider>(6.0f, glm::vec3(0, 1, 0), true);
-    // Its own body keeps the magnet's contacts away from the player's crash rules.
-    magnet.AddComponent<eng::Rigidbody>().SetKinematic(true);
-    magnet.AddComponent<Magnit>().playerTransform = &target;
-    magnet.SetActive(false);
     BuildBossFight(world, hud.boss);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "run/Car.h"
 #include "run/CarObstacle.h"
+#include "run/CarZone.h"
 #include "run/CarTrigger.h"
 #include "run/Coin.h"
 #include "run/Obstacles.h"
@@ -198,9 +199,9 @@ void Library::AddBarrier(eng::GameObject& group, const ChunkItem& item, float z)
 
 void Library::AddCar(eng::GameObject& group, const ChunkItem& item, float z) const {
     const float zone = _data.tuning.cars.zoneLength;
+    // The slot is the road item the clearing operations find; the car is its first child.
     eng::GameObject& slot = Child(group, "CarSlot", {item.x, 0, z});
-    // The slot's own box is the zone: it reaches from the car towards the hero along its lane.
-    slot.AddComponent<eng::BoxCollider>(glm::vec3(zone, 2, _data.chunks.laneWidth - 0.4f), glm::vec3(-zone / 2, 1, 0), true);
+    slot.SetTag("CarObstacle");
     auto& car = Child(slot, "Car");
     car.SetTag("CarObstacle");
     car.AddComponent<eng::BoxCollider>(glm::vec3(D::CAR_LENGTH, 1.3f, 1.5f), glm::vec3(0, 0.65f, 0), true);
@@ -209,7 +210,11 @@ void Library::AddCar(eng::GameObject& group, const ChunkItem& item, float z) con
     // The hacked car turns about, so its muzzle ends up facing the road ahead.
     eng::GameObject& muzzle = Child(car, "Muzzle", {-D::CAR_LENGTH / 2 - 0.3f, 0.7f, 0});
 
+    // The zone reaches from the car towards the hero along its lane.
+    eng::GameObject& zoneObject = Child(slot, "CarZone");
+    zoneObject.AddComponent<eng::BoxCollider>(glm::vec3(zone, 2, _data.chunks.laneWidth - 0.4f), glm::vec3(-zone / 2, 1, 0), true);
     auto& slotScript = slot.AddComponent<CarObstacle>();
+    zoneObject.AddComponent<CarZone>().carObstacle = &slotScript;
     auto& carScript = car.AddComponent<Car>();
     car.AddComponent<CarTrigger>().carObstacle = &slotScript;
     carScript.carObstacle = &slotScript;

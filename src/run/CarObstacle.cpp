@@ -5,7 +5,16 @@
 #include "platform/core/World.h"
 #include "platform/tweens/Tween.h"
 #include "run/Car.h"
+#include "run/CarZone.h"
 #include "run/PoliceZubbo.h"
+
+void CarObstacle::Initialize() {
+    if (CarZone* zone = GetGameObject().GetComponentInChildren<CarZone>(true)) {
+        _boxCollider = zone->GetGameObject().GetComponent<eng::BoxCollider>();
+        return;
+    }
+    ObstacleBase::Initialize();
+}
 
 void CarObstacle::Awake() {
     if (Car* c = car.Get()) c->GetGameObject().SetActive(false);

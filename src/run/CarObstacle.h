@@ -7,8 +7,9 @@ namespace eng {
 class GameObject;
 }
 
-// A car slot: its own box trigger is the zone in which the player sets the car driving; a hacked
-// car turns into a turret that shoots along the road.
+// A car slot: its box trigger is the zone in which the player sets the car driving (on the slot's
+// CarZone child, so the slot can carry the "CarObstacle" tag the road clearing looks for); a
+// hacked car turns into a turret that shoots along the road.
 class CarObstacle : public ObstacleBase {
 public:
     eng::Ref<Car> car;
@@ -20,6 +21,8 @@ public:
     float fireInterval = 1.5f;
     float timer = 1;
 
+    // Takes the zone's box (the CarZone child's), or the slot's own when it has no zone.
+    void Initialize() override;
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;

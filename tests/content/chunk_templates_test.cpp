@@ -9,6 +9,7 @@
 #include "platform/testing/TestWorld.h"
 #include "run/Car.h"
 #include "run/CarObstacle.h"
+#include "run/CarZone.h"
 #include "run/Coin.h"
 #include "run/Obstacles.h"
 #include "run/Ramp.h"
@@ -58,7 +59,13 @@ TEST(ChunkTemplates, EveryTemplateBuildsWithItsGroupsTagsAndParts) {
         for (const eng::Transform* slot : t.GetChild(content::CAR_GROUP)->Children()) {
             const auto* carSlot = slot->GetGameObject().GetComponent<CarObstacle>();
             ASSERT_NE(carSlot, nullptr);
-            EXPECT_FALSE(slot->GetGameObject().CompareTag("CarObstacle")) << "the zone must not count as the car";
+            EXPECT_TRUE(slot->GetGameObject().CompareTag("CarObstacle")) << "the road clearing finds the slot";
+            EXPECT_EQ(slot->GetGameObject().GetComponent<eng::BoxCollider>(), nullptr) << "nothing touches the tagged slot";
+            const auto* zone = slot->GetGameObject().GetComponentInChildren<CarZone>();
+            ASSERT_NE(zone, nullptr);
+            EXPECT_FALSE(zone->GetGameObject().CompareTag("CarObstacle")) << "the zone must not count as the car";
+            EXPECT_NE(zone->GetGameObject().GetComponent<eng::BoxCollider>(), nullptr);
+            EXPECT_EQ(zone->carObstacle.Get(), carSlot);
             ASSERT_TRUE(carSlot->car);
             EXPECT_TRUE(carSlot->car->GetGameObject().CompareTag("CarObstacle"));
             EXPECT_EQ(carSlot->car->carObstacle.Get(), carSlot);
