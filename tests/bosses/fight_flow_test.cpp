@@ -2,6 +2,7 @@
 
 #include "boosters/Boost.h"
 #include "platform/animation/Animator.h"
+#include "platform/services/Localization.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Widgets.h"
 #include "quests/QuestsExecutor.h"
@@ -68,6 +69,18 @@ TEST_F(FightScene, AFightOpensWithTheBannerAndAttacksFiveSecondsLater) {
     EXPECT_NEAR(Timer().remainingTime, Timer().Duration(), 0.2);
     EXPECT_TRUE(Fight().healthBar.Get()->ActiveSelf());
     EXPECT_FLOAT_EQ(Fight().healthBar.Get()->GetComponent<eng::Slider>()->Value(), 5);
+}
+
+// The banner names the kind and the reward label its coins in the player's language.
+TEST_F(FightScene, TheFightsTextsFollowTheLanguage) {
+    tw.GetLocalization().SetSelectedLocale("ru");
+    StartFight(BossType::Shooter);
+    tw.RunFrames(2);
+    EXPECT_EQ(tw.LabelText("BossNameText"), "Стрелок");
+    RunOutCountdown();
+    EXPECT_EQ(tw.LabelText("BossReward"), "+500 монет");
+    tw.GetLocalization().SetSelectedLocale("en");
+    EXPECT_EQ(tw.LabelText("BossReward"), "+500 Coins");
 }
 
 TEST_F(FightScene, TheHealthBarShowsOnlyInSpawnerFights) {
