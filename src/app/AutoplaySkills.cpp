@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 #include "app/AutoplayBosses.h"
+#include "app/AutoplayAbility.h"
 #include "app/AutoplayRevive.h"
 
 namespace app {
@@ -8,6 +9,7 @@ namespace app {
 void Autoplay::AddDefaultSkills() {
     AddSkill(std::make_unique<AutoplayRevive>(_options.reviveShare));
     AddSkill(std::make_unique<AutoplayBosses>());
+    AddSkill(std::make_unique<AutoplayAbility>());
 }
 
 } // namespace app

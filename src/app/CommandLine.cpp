@@ -94,6 +94,10 @@ void DeclareOptions(CLI::App& parser, CommandLine& cl) {
         ->check(SceneName())
         ->type_name("NAME")
         ->group(GAME);
+    parser.add_option("--hero", cl.hero, "Run with hero N of the catalogue (0 is the default hero); it becomes the current one")
+        ->check(Within(0, 9999, "a hero's number from 0"))
+        ->type_name("N")
+        ->group(GAME);
     parser.add_flag("--dev-keys", cl.devKeys, "Developer shortcuts (W revives during the revive offer)")->group(GAME);
     parser.add_option("--dev-boss", cl.devBoss,
                       "Developer only: the first boss fight right after the scene's first seconds, of this kind")

@@ -27,6 +27,8 @@ struct CommandLine {
     bool verbose = false;
     // Share of runs in which the autoplay bot takes the revive offer.
     double reviveShare = 0.5;
+    // The hero to run with, by catalogue index; -1 keeps the saved choice.
+    int hero = -1;
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 
 #include "app/Autoplay.h"
 #include "content/Content.h"
+#include "heroes/Heroes.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
@@ -100,6 +101,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
         const GameManager* manager = GameManager::Instance;
         const PoliceZubbo* pursuer = PoliceZubbo::Instance;
         result.revived = pursuer && pursuer->Respawned;
+        if (Heroes::Instance) result.hero = Heroes::Instance->CurrentHero().Name;
         if (manager) {
             result.score = static_cast<int>(std::trunc(manager->_score));
             result.coins = manager->_coinBattle;
@@ -132,7 +134,7 @@ long long RunResult::Count(const std::string& name) const {
 
 std::string FormatRunLine(int index, const RunResult& run) {
     std::ostringstream s;
-    s << "run " << index << ": score " << run.score << ", coins " << run.coins << ", " << std::fixed;
+    s << "run " << index << (run.hero.empty() ? "" : ", " + run.hero) << ": score " << run.score << ", coins " << run.coins << ", " << std::fixed;
     s.precision(1);
     s << run.gameSeconds << " s, " << run.ending;
     return s.str();
@@ -144,7 +146,9 @@ std::string FormatTotals(const HeadlessReport& report) {
     double seconds = 0;
     nlohmann::json endings = nlohmann::json::object();
     nlohmann::json counts = nlohmann::json::object();
+    nlohmann::json heroes = nlohmann::json::object();
     for (const RunResult& r : report.runs) {
+        if (!r.hero.empty()) heroes[r.hero] = heroes.value(r.hero, 0) + 1;
         for (const auto& [key, value] : r.counts) counts[key] = counts.value(key, 0LL) + value;
         score += r.score;
         coins += r.coins;
@@ -157,6 +161,7 @@ std::string FormatTotals(const HeadlessReport& report) {
     j["totalGameSeconds"] = std::round(seconds * 10) / 10;
     j["endings"] = endings;
     j["counts"] = counts;
+    j["heroes"] = heroes;
     j["wallet"] = report.wallet;
     j["simulatedSeconds"] = std::round(report.simulatedSeconds * 10) / 10;
     j["wallSeconds"] = std::round(report.wallSeconds * 1000) / 1000;

@@ -33,6 +33,7 @@ struct RunResult {
     double gameSeconds = 0; // from the first tap to the end of the run
     bool revived = false;
     std::string ending;     // how the run ended
+    std::string hero;       // the hero it was run with
     // The run's named counters (eng::Tally): pickups per kind, fights, ability uses, ...
     std::vector<std::pair<std::string, long long>> counts;
     long long Count(const std::string& name) const;

@@ -52,10 +52,12 @@ void BuildTelevision(eng::GameObject& root, std::shared_ptr<const eng::AnimatorC
     scaler.scales = {{eng::Animator::StringToHash("Appear"), 1}, {eng::Animator::StringToHash("Hover"), 1},
                      {eng::Animator::StringToHash("Vanish"), 0}};
     root.GetTransform().SetLocalScale(glm::vec3(0.05f));
-    Part(root, "Case", Primitive::Box, Rgb(0.25f, 0.26f, 0.3f), {0, 0, 0}, {1.4f, 1.0f, 0.7f});
-    WithMaterial(Part(root, "Screen", Primitive::Box, Rgb(0.4f, 1.0f, 0.9f), {0, 0, 0.36f}, {1.1f, 0.75f, 0.02f}), "glow");
+    Part(root, "Case", Primitive::Box, Rgb(0.16f, 0.32f, 0.38f), {0, 0, 0}, {0.9f, 0.66f, 0.46f});
+    WithMaterial(Part(root, "Screen", Primitive::Box, Rgb(0.4f, 1.0f, 0.9f), {0, 0, 0.235f}, {0.72f, 0.5f, 0.02f}), "glow");
+    // The back glows too, so the television reads as one from the camera behind the hero.
+    WithMaterial(Part(root, "BackScreen", Primitive::Box, Rgb(0.4f, 1.0f, 0.9f), {0, 0, -0.235f}, {0.6f, 0.4f, 0.02f}), "glow");
     for (float side : {-1.0f, 1.0f})
-        Part(root, "Antenna", Primitive::Cylinder, Rgb(0.1f, 0.1f, 0.12f), {0.25f * side, 0.75f, 0}, {0.05f, 0.6f, 0.05f},
+        Part(root, "Antenna", Primitive::Cylinder, Rgb(0.1f, 0.1f, 0.12f), {0.16f * side, 0.5f, 0}, {0.035f, 0.4f, 0.035f},
              {0, 0, -30 * side});
     eng::GameObject& beam = Child(root, "Beam", {0, 0, 0.4f});
     auto& line = beam.AddComponent<eng::LineBeam>();

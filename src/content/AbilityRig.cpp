@@ -1,5 +1,7 @@
 #include "content/AbilityRig.h"
 
+#include <string>
+
 #include "content/AbilityEffects.h"
 #include "content/HeroBody.h"
 #include "content/HeroLooks.h"
@@ -10,6 +12,7 @@
 #include "heroes/FlameAbilities.h"
 #include "heroes/MoonTitanAbility.h"
 #include "heroes/RoyalCameraAbility.h"
+#include "heroes/SpeakerManAbility.h"
 #include "heroes/TVManAbility.h"
 #include "heroes/TVWomanAbility.h"
 #include "heroes/TvLazer.h"
@@ -44,25 +47,49 @@ eng::GameObject& Magnet(eng::GameObject& body, glm::vec3 colour) {
     magnet.AddComponent<eng::SphereCollider>(6.0f, glm::vec3(0, 1, 0), true);
     magnet.AddComponent<eng::Rigidbody>().SetKinematic(true);
     magnet.AddComponent<Magnit>().playerTransform = &target;
-    WithMaterial(Part(magnet, "Field", Primitive::Cylinder, Rgb(colour, 0.35f), {0, 0.05f, 0}, {3.2f, 0.02f, 3.2f}), "seeThrough");
+    WithMaterial(Part(magnet, "Field", Primitive::Cylinder, Rgb(colour, 0.18f), {0, 0.05f, 0}, {3.2f, 0.02f, 3.2f}), "seeThrough");
     WithMaterial(Part(magnet, "Ring", Primitive::Cylinder, Rgb(colour, 0.8f), {0, 0.06f, 0}, {3.4f, 0.01f, 3.4f}), "glow");
     return Off(magnet);
 }
 
-// A destroyer volume reaching `length` ahead of the hero, `width` across, with a cone of light.
+// A destroyer volume reaching `length` ahead of the hero, `width` across, with the flame drawn as
+// tongues from the hands outwards: a white-hot core inside a wider, fainter sheath.
 template <class D> eng::GameObject& AheadVolume(eng::GameObject& body, const char* name, float length, float width, glm::vec4 colour) {
     eng::GameObject& o = EffectVolume(body, name, {0, 0, 0}, {width, 2.4f, length}, {0, 1.1f, 0.6f + length / 2});
     o.AddComponent<D>();
-    for (int i = 0; i < 3; ++i) {
+    const glm::vec3 hot = glm::mix(glm::vec3(colour), glm::vec3(1, 0.95f, 0.7f), 0.6f);
+    for (int i = 0; i < 4; ++i) {
         const float t = static_cast<float>(i) / 3.0f;
-        WithMaterial(Part(o, "Flame", Primitive::Sphere, glm::vec4(glm::vec3(colour) * (1 - 0.3f * t), colour.a * (1 - 0.5f * t)),
-                     {0, 1.1f + 0.1f * t, 1.2f + length * 0.3f * static_cast<float>(i)},
-                     {width * (0.5f + 0.25f * static_cast<float>(i)), 0.9f + 0.4f * t, length * 0.35f}), "glow");
+        const float z = 0.9f + length * (0.12f + 0.25f * static_cast<float>(i));
+        WithMaterial(Part(o, "FlameSheath", Primitive::Sphere, glm::vec4(glm::vec3(colour), 0.75f - 0.15f * t), {0, 1.05f + 0.15f * t, z},
+                          {width * (0.35f + 0.2f * t), 0.6f + 0.5f * t, length * 0.3f}),
+                     "glow");
+        WithMaterial(Part(o, "FlameCore" + std::to_string(i), Primitive::Sphere, glm::vec4(hot, 0.95f), {0, 1.05f + 0.12f * t, z - 0.2f},
+                          {width * (0.15f + 0.1f * t), 0.3f + 0.25f * t, length * 0.22f}),
+                     "glow");
     }
     return Off(o);
 }
 
 void RoyalCamera(eng::GameObject& body) { body.AddComponent<RoyalCameraAbility>().magnitTrigger = &Magnet(body, {0.8f, 0.4f, 1}); }
+
+void SpeakerMan(eng::GameObject& body, const AbilityTemplates& t) {
+    auto& a = body.AddComponent<SpeakerManAbility>();
+    a.magnitTrigger = &Magnet(body, {0.35f, 0.9f, 1});
+    a.waveParticlePrefab = &t.wave;
+    a.waveSpawnTransform = &Child(body, "WaveSpawn", {0, 0, 1.2f});
+    eng::GameObject& fly = Child(body, "FlyEffect");
+    for (int i = 0; i < 3; ++i)
+        WithMaterial(Part(fly, "SoundRing", Primitive::Cylinder, Rgb(0.35f, 0.9f, 1.0f, 0.6f - 0.15f * static_cast<float>(i)),
+                          {0, -0.1f - 0.25f * static_cast<float>(i), 0},
+                          glm::vec3(1.0f + 0.5f * static_cast<float>(i), 0.03f, 1.0f + 0.5f * static_cast<float>(i))),
+                     "glow");
+    a.flyEffect = &Off(fly);
+    eng::GameObject& wave = EffectVolume(body, "SoundWaveTrigger", {0, 0, 0}, {7, 3, 14}, {0, 1.2f, 6});
+    wave.AddComponent<SoundWaveDestroyer>();
+    WithMaterial(Part(wave, "Front", Primitive::Cylinder, Rgb(0.35f, 0.9f, 1.0f, 0.4f), {0, 1.2f, 4}, {5, 0.05f, 2.5f}, {90, 0, 0}), "glow");
+    a.soundWaveTrigger = &Off(wave);
+}
 
 void TvMan(eng::GameObject& body) {
     auto& a = body.AddComponent<TVManAbility>();
@@ -70,7 +97,7 @@ void TvMan(eng::GameObject& body) {
     // the road, so the beam sways across the lanes ahead.
     eng::GameObject& mount = Child(body, "GlowMount", {0, HEAD_HEIGHT, 0.2f});
     mount.GetTransform().SetLocalEulerAngles({0, -82, 0});
-    eng::GameObject& glow = Child(mount, "Glow");
+    eng::GameObject& glow = Child(mount, "TvGlow");
     glow.AddComponent<TvLazer>().speed = 30;
     glow.AddComponent<eng::Rigidbody>().SetKinematic(true);
     glow.AddComponent<eng::BoxCollider>(glm::vec3(1.2f, 2.4f, 14), glm::vec3(0, -1.0f, 7.5f), true);
@@ -109,9 +136,10 @@ void TvWoman(eng::GameObject& body, const HeroRig& rig, glm::vec3 accent) {
     auto& scaler = shield.AddComponent<ScaleByState>();
     scaler.scales = {{eng::Animator::StringToHash("Closed"), 0.2f}, {eng::Animator::StringToHash("Open"), 1}};
     shield.GetTransform().SetLocalScale(glm::vec3(0.2f));
-    WithMaterial(Part(shield, "Screen", Primitive::Sphere, Rgb(accent, 0.3f), {0, 0, 0}, {1.3f, 2.1f, 1.3f}), "seeThrough");
-    Part(shield, "FrameTop", Primitive::Box, Rgb(0.25f, 0.12f, 0.2f), {0, 1.05f, 0}, {1.1f, 0.08f, 1.1f});
-    Part(shield, "FrameBottom", Primitive::Box, Rgb(0.25f, 0.12f, 0.2f), {0, -0.95f, 0}, {1.1f, 0.08f, 1.1f});
+    WithMaterial(Part(shield, "ShieldScreen", Primitive::Sphere, Rgb(accent, 0.3f), {0, 0, 0}, {1.3f, 2.1f, 1.3f}), "seeThrough");
+    // Rings round the screen, as the television's casing.
+    for (float y : {-0.9f, 0.0f, 0.95f})
+        WithMaterial(Part(shield, "ShieldRing", Primitive::Cylinder, Rgb(accent * 0.8f), {0, y, 0}, {1.36f, 0.04f, 1.36f}), "glow");
     Off(shield);
     eng::GameObject& burst = EffectVolume(body, "WomanDestroyer", {0, 0, 0}, {5, 3, 8}, {0, 1.2f, 3});
     burst.AddComponent<WomanDestroyer>();
@@ -159,7 +187,7 @@ void AttachAbility(eng::GameObject& body, const HeroRig& rig, const HeroData& he
     switch (hero.ability) {
     case AbilityKind::None: break;
     case AbilityKind::RoyalCamera: RoyalCamera(body); break;
-    case AbilityKind::SpeakerMan: break;
+    case AbilityKind::SpeakerMan: SpeakerMan(body, templates); break;
     case AbilityKind::TVMan: TvMan(body); break;
     case AbilityKind::TvManTitan: TvManTitan(body, templates); break;
     case AbilityKind::TVWoman: TvWoman(body, rig, hero.look.accent); break;

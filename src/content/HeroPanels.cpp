@@ -85,17 +85,17 @@ DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Libra
     d.ruSpeakeranTitanSuperAbilityDescription = data.russianSuperDescription;
     d.speakeranTitanSuperAbilityIcon = "super_" + std::to_string(data.superAbilityHero);
 
-    eng::Button& ability = MakeButton(group, "AbilityInfoButton", "", {-360, -150}, {150, 150}, C::BLUE);
+    eng::Button& ability = MakeButton(group, "AbilityInfoButton", "", {-110, -40}, {170, 170}, C::BLUE);
     d.buttonIcon = &Picture(ability.GetGameObject(), "AbilityInfoIcon", {0, 0}, 120, library);
     ability.onClick.Add(&d, &DescriptionController::OpenDesctiption);
     d.abilityDescriptionButton = &ability.GetGameObject();
-    eng::Button& super = MakeButton(group, "SuperAbilityInfoButton", "", {-360, 20}, {130, 130}, {0.75f, 0.3f, 0.85f, 1});
-    d.superButtonIcon = &Picture(super.GetGameObject(), "SuperAbilityInfoIcon", {0, 0}, 100, library);
+    eng::Button& super = MakeButton(group, "SuperAbilityInfoButton", "", {110, -40}, {170, 170}, {0.75f, 0.3f, 0.85f, 1});
+    d.superButtonIcon = &Picture(super.GetGameObject(), "SuperAbilityInfoIcon", {0, 0}, 120, library);
     d.superButtonIcon->sprite = d.speakeranTitanSuperAbilityIcon;
     super.onClick.Add(&d, &DescriptionController::OpenSuperAbilityDesctiption);
     d.superAilityDescriptionButton = &super.GetGameObject();
 
-    eng::GameObject& window = Panel(group, "AbilityDescription", {0, 250}, {900, 520}, C::PANEL);
+    eng::GameObject& window = Panel(group, "AbilityDescription", {0, 430}, {900, 480}, C::PANEL);
     window.GetComponent<eng::Image>()->raycastTarget = true;
     d.descriptionIcon = &Picture(window, "AbilityDescriptionIcon", {-300, 80}, 220, library);
     d.descriptionText = &Text(window, "AbilityDescriptionText", "", {110, 60}, {560, 300}, 38);
@@ -106,7 +106,7 @@ DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Libra
 }
 
 UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const Library& library) {
-    eng::GameObject& panel = Panel(parent, "HeroUpgrade", {0, -250}, {900, 300}, C::PANEL);
+    eng::GameObject& panel = Panel(parent, "HeroUpgrade", {0, -340}, {900, 300}, C::PANEL);
     auto& u = panel.AddComponent<UpgradeController>();
     u.heroName = &Text(panel, "UpgradeHeroName", "", {-150, 95}, {560, 80}, 52, GOLD);
     u.levelText = &Text(panel, "UpgradeLevel", "1 level", {280, 95}, {280, 80}, 44);
@@ -150,13 +150,14 @@ MenuHeroStage& PlaceMenuHero(eng::World& world) {
 }
 
 void BuildHeroScreen(eng::GameObject& canvas, const Library& library) {
-    eng::GameObject& screen = Panel(canvas, "HeroScreen", {0, 0}, {1080, 1920}, {0.05f, 0.06f, 0.1f, 0.35f});
+    // The button first, so the screen it opens lies over it.
+    eng::Button& open = Localized(MakeButton(canvas, "HeroButton", "Hero", {-330, -760}, {300, 130}, C::BLUE), "heroes_hero");
+    eng::GameObject& screen = Panel(canvas, "HeroScreen", {0, 0}, {1080, 1920}, {0.07f, 0.08f, 0.14f, 0.96f});
     screen.GetComponent<eng::Image>()->raycastTarget = true;
     UpgradeController& upgrade = BuildHeroUpgrade(screen, library);
     BuildHeroDescription(screen, library);
-    eng::Button& close = Localized(MakeButton(screen, "HeroScreenClose", "Back", {0, -520}, {360, 130}, C::GREY), "heroes_back");
+    eng::Button& close = Localized(MakeButton(screen, "HeroScreenClose", "Back", {0, -640}, {360, 130}, C::GREY), "heroes_back");
     screen.SetActive(false);
-    eng::Button& open = Localized(MakeButton(canvas, "HeroButton", "Hero", {-330, -760}, {300, 130}, C::BLUE), "heroes_hero");
     const eng::Ref<eng::GameObject> shown(&screen);
     const eng::Ref<UpgradeController> panel(&upgrade);
     open.onClick.Add([shown, panel] {

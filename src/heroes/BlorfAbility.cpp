@@ -43,14 +43,18 @@ void BlorfAbility::SetTint(glm::vec4 tint) {
     if (skyboxMaterial) skyboxMaterial->skyTint = tint;
 }
 
+// The dance outlasts the 15-s cooldown, so it may start again while it is on; only the latest
+// dance's end stops it, or the first one's end would cut the new dance short mid-step.
 eng::Routine BlorfAbility::Activate() {
+    const int dance = ++_dances;
     if (eng::Animator* a = animator.Get()) a->SetBool("BlorqDance", true);
     if (Player* player = playerScript.Get()) player->ActivateAbilityBlorq();
     eng::Time::SetTimeScale(DANCE_TIME_SCALE);
     SetActive(BlorfObject, true);
     SetActive(pinkEffect, true);
     SetTint(newSkyboxColor);
-    co_await Ability::Activate();
+    co_await eng::WaitForSeconds{executionTime};
+    if (dance == _dances) StopAbility();
 }
 
 void BlorfAbility::StopAbility() {

@@ -36,4 +36,5 @@ public:
 
 private:
     void SetTint(glm::vec4 tint);
+    int _dances = 0; // activations so far; the latest one's end stops the dance
 };

@@ -5,6 +5,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "app/HeroOption.h"
 #include "app/Session.h"
 #include "bosses/BossFightManager.h"
 #include "content/Content.h"
@@ -32,6 +33,7 @@ int RunWindowed(const app::CommandLine& cl) {
     options.autoplay = cl.autoplay;
     options.seed = cl.seed;
     options.logThreshold = app::LogThreshold(cl);
+    if (cl.hero >= 0) options.configureServices = app::ChooseHero(cl.hero);
     options.registerScenes = content::RegisterScenes;
     const std::string scene = cl.scene;
     options.boot = [scene](eng::World& world) {
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
         std::cerr << "runner: bad data: " << e.what() << '\n';
         return 3;
     }
+    if (cl.hero >= 0 && !app::CheckHero(cl.hero, error)) {
+        std::cerr << "runner: " << error << '\n';
+        return 2;
+    }
     if (!cl.headless) return RunWindowed(cl);
 
     app::HeadlessOptions options;
@@ -83,6 +89,7 @@ int main(int argc, char** argv) {
     options.firstScene = cl.scene;
     options.bot = app::BotOptions(cl);
     options.logThreshold = app::LogThreshold(cl);
+    if (cl.hero >= 0) options.configureServices = app::ChooseHero(cl.hero);
     const app::HeadlessReport report = app::RunHeadless(options, &std::cout);
     std::cout << app::FormatTotals(report) << '\n';
     return 0;

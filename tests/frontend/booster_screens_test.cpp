@@ -53,13 +53,7 @@ struct Seen {
 };
 
 // Where the settled camera puts a world point, in picture pixels from the top-left.
-glm::ivec2 Project(const frontend::CameraPose& pose, glm::vec3 world) {
-    const glm::mat4 vp = frontend::PerspectiveFor(pose.fieldOfView, static_cast<float>(WIDTH) / HEIGHT) *
-                         frontend::MirroredLookAt(pose.eye, pose.target);
-    const glm::vec4 clip = vp * glm::vec4(world, 1);
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * WIDTH), static_cast<int>((0.5f - ndc.y * 0.5f) * HEIGHT)};
-}
+glm::ivec2 Project(const frontend::CameraPose& pose, glm::vec3 world) { return shots::Project(pose, world, WIDTH, HEIGHT); }
 
 glm::ivec2 OnPicture(eng::World& world, const eng::GameObject& widget) {
     const glm::vec2 screen = world.Ui().CanvasToScreen(widget.GetComponent<eng::UiRect>()->CanvasRect().Center());

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "frontend/CameraRig.h"
 #include "frontend/Png.h"
 
 // What a person would see in a screenshot, as numbers: how varied it is, the colour of a region,
@@ -49,6 +50,16 @@ inline double BrightShare(const frontend::Picture& p, int x0, int y0, int x1, in
 }
 
 inline float Distance(glm::vec3 a, glm::vec3 b) { return glm::length(a - b); }
+
+// Where the camera puts a world point in a `width` x `height` picture, in pixels from the top-left.
+inline glm::ivec2 Project(const frontend::CameraPose& pose, glm::vec3 world, int width, int height) {
+    const glm::mat4 vp = frontend::PerspectiveFor(pose.fieldOfView, static_cast<float>(width) / static_cast<float>(height)) *
+                         frontend::MirroredLookAt(pose.eye, pose.target);
+    const glm::vec4 clip = vp * glm::vec4(world, 1);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(width)),
+            static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(height))};
+}
 
 // Index of the palette colour `seen` is closest to, letting light and shade scale each one
 // (from a third to a little over its full brightness).

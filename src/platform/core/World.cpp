@@ -35,6 +35,12 @@ World::World(std::unique_ptr<Services> services) : _services(std::move(services)
     _render = std::make_unique<RenderSettings>();
     _persistentScene = std::make_unique<Scene>("DontDestroyOnLoad", true);
     _activeScene = std::make_unique<Scene>("Untitled", false);
+    // Room for a frame that wrecks much at once (a road chunk with its contents, a wave through a
+    // row of cars), so such a frame does not grow the destroy pass's lists mid-run.
+    constexpr std::size_t DESTROYS_RESERVED = 1024;
+    _pendingDestroy.reserve(DESTROYS_RESERVED);
+    _destroyingObjects.reserve(DESTROYS_RESERVED);
+    _subtree.reserve(DESTROYS_RESERVED);
 }
 
 World::~World() {

@@ -58,7 +58,16 @@ std::size_t HashPair(std::uint64_t a, std::uint64_t b) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld() { _layerMasks.fill(ALL_LAYERS); }
+PhysicsWorld::PhysicsWorld() {
+    _layerMasks.fill(ALL_LAYERS);
+    // Room for the overlaps of a busy step (a hero's wide ability volumes over a coin-filled road),
+    // so a step with more of them than any before does not grow the lists mid-run.
+    _current.reserve(CONTACTS_RESERVED);
+    _entered.reserve(CONTACTS_RESERVED);
+    _fresh.reserve(CONTACTS_RESERVED);
+    _freeProxies.reserve(CONTACTS_RESERVED);
+    _scratch.reserve(64);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (Proxy& p : _proxies)

@@ -101,6 +101,8 @@ private:
     void RememberEntered();
     bool LayersCollide(int a, int b) const { return (_layerMasks[static_cast<std::size_t>(a)] >> b) & 1u; }
 
+    static constexpr std::size_t CONTACTS_RESERVED = 1024;
+
     std::vector<Proxy> _proxies;
     std::vector<std::uint32_t> _freeProxies;
     std::vector<SweepEntry> _sweep;

@@ -1,0 +1,43 @@
+#include "app/AutoplayAbility.h"
+
+#include <random>
+
+#include "app/Autoplay.h"
+#include "heroes/Ability.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Widgets.h"
+#include "run/Movement.h"
+
+namespace app {
+
+void AutoplayAbility::Reset(Autoplay&) {
+    _wait = -1;
+    _superWait = -1;
+}
+
+// What a player sees: the button on screen and lit, not dimmed under its countdown.
+bool AutoplayAbility::Ready(eng::World& world, const char* button) const {
+    const eng::GameObject* object = world.Find(button);
+    if (!object || !object->ActiveInHierarchy()) return false;
+    const eng::Button* b = object->GetComponent<eng::Button>();
+    const Ability* ability = Movement::Instance ? Movement::Instance->_ablity.Get() : nullptr;
+    return b && b->interactable && ability && !ability->isCooldown;
+}
+
+bool AutoplayAbility::Act(Autoplay& bot, eng::World& world) {
+    if (bot.CurrentPhase() != Autoplay::Phase::Running) return false;
+    auto press = [&](int& wait, const char* button) {
+        if (!Ready(world, button)) {
+            wait = -1;
+            return false;
+        }
+        if (wait < 0) wait = LOOK_FRAMES + std::uniform_int_distribution<int>(0, MAX_WAIT_FRAMES)(bot.Rng());
+        if (--wait > 0) return false;
+        wait = -1;
+        return bot.TapWidget(world, button);
+    };
+    return press(_superWait, "SuperAbilityButton") || press(_wait, "AbilityButton");
+}
+
+} // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+#include "app/AutoplaySkill.h"
+
+namespace app {
+
+// Presses the hero's ability button once it is up and ready, after a moment of noticing it, as a
+// player does; and the super ability button the same way (only Speaker Man has one).
+class AutoplayAbility : public AutoplaySkill {
+public:
+    void Reset(Autoplay& bot) override;
+    bool Act(Autoplay& bot, eng::World& world) override;
+
+private:
+    // Frames between seeing a button ready and pressing it: a first look, then a random wait.
+    static constexpr int LOOK_FRAMES = 20;
+    static constexpr int MAX_WAIT_FRAMES = 90;
+    bool Ready(eng::World& world, const char* button) const;
+    int _wait = -1;
+    int _superWait = -1;
+};
+
+} // namespace app
