@@ -1,6 +1,6 @@
 #include "app/Autoplay.h"
-#include "app/AutoplayBosses.h"
 #include "app/AutoplayAbility.h"
+#include "app/AutoplayBosses.h"
 #include "app/AutoplayRevive.h"
 
 namespace app {

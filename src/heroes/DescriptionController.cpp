@@ -3,9 +3,9 @@
 #include "heroes/Heroes.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/services/Localization.h"
 #include "platform/tweens/Tween.h"
 #include "platform/ui/Widgets.h"
+#include "shell/LanguageController.h"
 
 namespace {
 
@@ -44,8 +44,7 @@ void DescriptionController::SetHeroName(int index) {
 // the language the game is showing, rather than falling to Russian by the key's default.
 bool DescriptionController::EnglishSaved() const {
     if (eng::Prefs::HasKey(_languageKey)) return eng::Prefs::GetInt(_languageKey) != 0;
-    const eng::Localization* localization = eng::Localization::Current();
-    return !localization || localization->SelectedLocale() != "ru";
+    return !LanguageController::IsRussian();
 }
 
 void DescriptionController::OpenDesctiption() {

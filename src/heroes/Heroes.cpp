@@ -9,8 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/services/Localization.h"
 #include "run/Money.h"
+#include "shell/LanguageController.h"
 #include "shop/ADChipsPopUp.h"
 
 namespace {
@@ -59,11 +59,7 @@ void Heroes::GiveVantuz() {
     eng::Prefs::SetInt(VANTUZ_REWARD, 1);
 }
 
-const std::string& DisplayName(const Hero& hero) {
-    const eng::Localization* localization = eng::Localization::Current();
-    const bool russian = localization && localization->SelectedLocale() == "ru";
-    return russian && !hero.RussianName.empty() ? hero.RussianName : hero.Name;
-}
+const std::string& DisplayName(const Hero& hero) { return LanguageController::DisplayName(hero.Name, hero.RussianName); }
 
 std::string OwnershipKey(const Hero& hero) { return "Skin" + hero.Name; }
 

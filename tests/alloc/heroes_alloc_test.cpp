@@ -4,6 +4,7 @@
 
 #include "CountingAllocator.h"
 #include "content/Content.h"
+#include "bosses/BossFightManager.h"
 #include "heroes/Ability.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -59,6 +60,8 @@ TEST_P(AbilityFrames, SteadyFramesWithTheEffectOnAllocateNothing) {
     world.GetInput().QueuePointerUp({540, 960});
     frames(3 * FRAME);
     spawner = Movement::Instance->Spawner();
+    // No boss fight either: its threshold is out of reach.
+    BossFightManager::Instance->BossFightTargetScore = 1e9f;
     spawner->speedIncreasing = false;
     spawner->movingSpeed = 0.01f;
     Movement::Instance->scaleSpeed = 0;

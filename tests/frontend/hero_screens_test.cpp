@@ -246,7 +246,12 @@ TEST(HeroScreens, TheHeroScreenShowsTheUpgradePanelAndTheDescription) {
     glm::ivec2 text{-1}, picture{-1}, price{-1};
     glm::vec3 pictureColour{0};
     const Shot shot = Take(
-        "heroes-screen", 90, [](eng::Services& s) { s.store->SetInt("CurrentHero", 4); }, content::RegisterScenes,
+        "heroes-screen", 90,
+        [](eng::Services& s) {
+            s.store->SetInt("CurrentHero", 4);
+            s.store->SetInt("Notification", 1); // the first start's welcome was seen
+        },
+        content::RegisterScenes,
         [](eng::World& w) { w.LoadSceneNow(content::MENU_SCENE); },
         [&](eng::World& world, int frame) {
             auto press = [&](const char* name) {

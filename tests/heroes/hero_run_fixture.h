@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "bosses/BossFightManager.h"
 #include "heroes/Ability.h"
 #include "heroes/Heroes.h"
 #include "platform/core/GameObject.h"
@@ -45,8 +46,10 @@ struct HeroRun : ::testing::Test {
         Movement::Instance->Spawner()->movingSpeed = 0;
     }
     void Crawl() {
-        // Nor does the mover's own slow rise change the speed the test reads.
+        // Nor does the mover's own slow rise change the speed the test reads, nor a boss fight
+        // (its score threshold is out of reach) clear the road and shoot at the hero.
         Movement::Instance->scaleSpeed = 0;
+        if (BossFightManager::Instance) BossFightManager::Instance->BossFightTargetScore = 1e9f;
         ChunkSpawner* spawner = Movement::Instance->Spawner();
         spawner->speedIncreasing = false;
         spawner->movingSpeed = CRAWL;

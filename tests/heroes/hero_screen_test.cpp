@@ -17,6 +17,7 @@
 #include "platform/services/Localization.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
+#include "shell/LanguageController.h"
 
 namespace {
 
@@ -95,14 +96,17 @@ TEST_F(HeroScreen, WithNoSavedLanguageTheDescriptionFollowsTheShownLanguage) {
     Description().SetHeroName(9);
     Description().OpenDesctiption();
     EXPECT_EQ(tw.LabelText("AbilityDescriptionText"), content::Library::Get().Data().heroes.heroes.at(9).description);
-    tw.GetLocalization().SetSelectedLocale("ru");
+    LanguageController::Instance->Language = Languages::Russian;
     Description().OpenDesctiption();
     EXPECT_EQ(tw.LabelText("AbilityDescriptionText"), content::Library::Get().Data().heroes.heroes.at(9).russianDescription);
 }
 
 TEST_F(HeroScreen, TheHeroPopUpNamesTheHeroInTheShownLanguageAndGoesAwayOnClose) {
     for (const char* locale : {"en", "ru"}) {
-        tw.GetLocalization().SetSelectedLocale(locale);
+        if (std::string(locale) == "ru")
+            LanguageController::Instance->SetRussian();
+        else
+            LanguageController::Instance->SetEnglish();
         eng::GameObject& popUp = tw.GetWorld().Instantiate(content::Library::Get().Heroes().HeroPopUp(), &tw.Find("Canvas")->GetTransform());
         HeroPopUp& p = *popUp.GetComponent<HeroPopUp>();
         p.Init(HeroAt(8));
