@@ -43,8 +43,8 @@ eng::ParticleBurst& Burst(eng::GameObject& parent, std::string name, glm::vec3 a
 eng::GameObject& Gun(eng::GameObject& model, std::string name, float z, const BossLook& look, TerGun& guns) {
     eng::GameObject& pivot = Child(model, std::move(name), {0, 1.25f, z});
     pivot.GetTransform().SetLocalEulerAngles({0, -90, 0});
-    Part(pivot, "Housing", Primitive::Box, Rgb(look.trim), {0, 0, 0.1f}, {0.6f, 0.6f, 0.9f});
-    Part(pivot, "Barrel", Primitive::Cylinder, Rgb(look.trim * 0.6f), {0, 0, 0.9f}, {0.34f, 1.3f, 0.34f}, {90, 0, 0});
+    Part(pivot, "Housing", Primitive::Box, Rgb(look.trim), {0, 0, 0.1f}, {0.45f, 0.55f, 0.9f});
+    Part(pivot, "Barrel", Primitive::Cylinder, Rgb(look.trim * 0.6f), {0, 0, 0.9f}, {0.3f, 1.3f, 0.3f}, {90, 0, 0});
     Part(pivot, "Band", Primitive::Cylinder, Rgb(look.glow), {0, 0, 1.35f}, {0.42f, 0.12f, 0.42f}, {90, 0, 0});
     eng::GameObject& muzzle = Glow(pivot, "Muzzle", Primitive::Sphere, look.glow, {0, 0, 1.7f}, glm::vec3(0.55f));
     muzzle.SetActive(false);
@@ -68,10 +68,10 @@ void BuildShooterModel(eng::GameObject& model, const BossLook& look, TerGun& gun
     Glow(model, "Visor", Primitive::Box, look.glow, {-0.52f, 1.9f, 0}, {0.08f, 0.22f, 0.85f});
     Part(model, "Antenna", Primitive::Cylinder, trim, {0.2f, 2.55f, 0.3f}, {0.06f, 0.6f, 0.06f});
     Glow(model, "AntennaTip", Primitive::Sphere, look.glow, {0.2f, 2.9f, 0.3f}, glm::vec3(0.16f));
-    for (float z : {-0.95f, 0.95f}) Part(model, "Shoulder", Primitive::Box, trim, {0, 0.95f, z}, {1.0f, 0.35f, 0.5f});
+    for (float z : {-0.8f, 0.8f}) Part(model, "Shoulder", Primitive::Box, trim, {0, 0.95f, z}, {1.0f, 0.35f, 0.4f});
     // The left gun serves the left lanes (towards world +z), the right one the right lanes.
-    guns._left = &Gun(model, "GunLeft", 1.1f, look, guns);
-    guns._right = &Gun(model, "GunRight", -1.1f, look, guns);
+    guns._left = &Gun(model, "GunLeft", 0.9f, look, guns);
+    guns._right = &Gun(model, "GunRight", -0.9f, look, guns);
     guns._leftParticlesAttack = guns._left.Get()->GetTransform().Find("AttackSparks")->GetGameObject().GetComponent<eng::ParticleBurst>();
     guns._rightParticlesAttack = guns._right.Get()->GetTransform().Find("AttackSparks")->GetGameObject().GetComponent<eng::ParticleBurst>();
 }
@@ -120,24 +120,24 @@ void BuildLaserModel(eng::GameObject& model, const BossLook& look, GManLaser& ey
 
 void BuildSpawnerModel(eng::GameObject& model, const BossLook& look) {
     const glm::vec4 skin = Rgb(look.body), hat = Rgb(look.trim);
-    Part(model, "Body", Primitive::Sphere, skin, {0, 0.3f, 0}, {2.6f, 3.0f, 3.0f});
-    Part(model, "Belly", Primitive::Sphere, skin * 1.15f, {-0.7f, 0.0f, 0}, {1.4f, 1.8f, 2.0f});
+    Part(model, "Body", Primitive::Sphere, skin, {0, 0.3f, 0}, {2.4f, 2.9f, 2.1f});
+    Part(model, "Belly", Primitive::Sphere, skin * 1.15f, {-0.65f, 0.0f, 0}, {1.3f, 1.7f, 1.5f});
     for (float z : {-0.55f, 0.55f}) {
-        Part(model, "Eye", Primitive::Sphere, WHITE, {-1.05f, 1.15f, z}, glm::vec3(0.6f));
-        Part(model, "Pupil", Primitive::Sphere, BLACK, {-1.32f, 1.15f, z}, glm::vec3(0.25f));
-        Part(model, "Hand", Primitive::Sphere, skin, {-0.4f, -0.3f, z * 3.2f}, glm::vec3(0.8f));
-        Part(model, "Foot", Primitive::Sphere, skin * 0.8f, {-0.3f, -1.55f, z * 1.4f}, {1.0f, 0.5f, 0.8f});
+        Part(model, "Eye", Primitive::Sphere, WHITE, {-0.95f, 1.15f, z * 0.8f}, glm::vec3(0.55f));
+        Part(model, "Pupil", Primitive::Sphere, BLACK, {-1.2f, 1.15f, z * 0.8f}, glm::vec3(0.23f));
+        Part(model, "Hand", Primitive::Sphere, skin, {-0.9f, -0.35f, z * 1.45f}, glm::vec3(0.7f));
+        Part(model, "Foot", Primitive::Sphere, skin * 0.8f, {-0.3f, -1.55f, z * 1.1f}, {1.0f, 0.5f, 0.7f});
     }
-    Part(model, "Mouth", Primitive::Box, Rgb(0.3f, 0.05f, 0.05f), {-1.25f, 0.45f, 0}, {0.1f, 0.3f, 0.9f});
-    Part(model, "Beard", Primitive::Sphere, WHITE, {-1.05f, -0.05f, 0}, {0.5f, 0.9f, 1.5f});
-    Part(model, "HatBrim", Primitive::Cylinder, WHITE, {0, 1.95f, 0}, {2.3f, 0.35f, 2.3f});
-    Part(model, "Hat", Primitive::Cylinder, hat, {0.1f, 2.45f, 0}, {1.8f, 0.7f, 1.8f});
+    Part(model, "Mouth", Primitive::Box, Rgb(0.3f, 0.05f, 0.05f), {-1.12f, 0.45f, 0}, {0.1f, 0.3f, 0.8f});
+    Part(model, "Beard", Primitive::Sphere, WHITE, {-0.98f, -0.05f, 0}, {0.5f, 0.9f, 1.3f});
+    Part(model, "HatBrim", Primitive::Cylinder, WHITE, {0, 1.9f, 0}, {2.0f, 0.35f, 2.0f});
+    Part(model, "Hat", Primitive::Cylinder, hat, {0.1f, 2.4f, 0}, {1.6f, 0.7f, 1.6f});
     Part(model, "HatTop", Primitive::Cylinder, hat, {0.35f, 3.0f, 0}, {1.1f, 0.6f, 1.1f}, {0, 0, -15});
     Part(model, "HatTip", Primitive::Cylinder, hat, {0.7f, 3.4f, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, -30});
     Part(model, "Pompom", Primitive::Sphere, WHITE, {0.95f, 3.65f, 0}, glm::vec3(0.45f));
-    // A sack of heads at its side, ready to be thrown.
-    Part(model, "Sack", Primitive::Sphere, Rgb(0.55f, 0.35f, 0.2f), {0.7f, -0.8f, -1.5f}, {1.2f, 1.5f, 1.2f});
-    for (float z : {-1.2f, -1.75f}) Part(model, "SackHead", Primitive::Sphere, skin, {0.5f, 0.05f, z}, glm::vec3(0.5f));
+    // A sack of heads behind it, ready to be thrown.
+    Part(model, "Sack", Primitive::Sphere, Rgb(0.55f, 0.35f, 0.2f), {1.2f, -0.6f, -0.5f}, {1.2f, 1.5f, 1.1f});
+    for (float z : {-0.3f, -0.75f}) Part(model, "SackHead", Primitive::Sphere, skin, {1.1f, 0.25f, z}, glm::vec3(0.5f));
 }
 
 void BuildGiftLooks(eng::GameObject& looks) {

@@ -3,6 +3,7 @@
 #include "boosters/Boost.h"
 #include "platform/animation/Animator.h"
 #include "platform/services/Localization.h"
+#include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Widgets.h"
 #include "quests/QuestsExecutor.h"
@@ -185,6 +186,24 @@ TEST_F(FightScene, ABossKillsTheHeroAsABossDeathAndTheFightStopsAttacking) {
     tw.RunFrames(1);
     EXPECT_EQ(Boss(), nullptr) << "the final loss takes the boss and the countdown";
     EXPECT_FALSE(Fight().timer);
+}
+
+// A scene whose fight has no boss template still runs the fight's countdown and its end, with a
+// line in the log instead of a boss.
+TEST_F(FightScene, AFightWithoutABossTemplateRunsItsCountdownAndSaysSo) {
+    tw.Find("FindChunks")->GetComponent<BossFightProcess>()->Boss_1_Prefab = nullptr;
+    tw.RunSeconds(7.1);
+    PassThreshold();
+    tw.RunFrames(2);
+    ASSERT_TRUE(Fight().BossFight);
+    EXPECT_EQ(Boss(), nullptr);
+    EXPECT_TRUE(tw.GetLog().Contains("no boss template"));
+    tw.RunSeconds(BossFightManager::INTRO_SECONDS + 0.1);
+    ASSERT_TRUE(Timer().IsRunning());
+    const int coins = Gm()._coinBattle;
+    RunOutCountdown();
+    EXPECT_FALSE(Fight().BossFight);
+    EXPECT_EQ(Gm()._coinBattle, coins + 500);
 }
 
 // Two fights in a row never bring the same kind; a template with Debug set keeps its own.
