@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 
 enum class BoosterType { Jetpack = 0, ScoreMultiplayer = 1, Toilet = 2, Blaster = 3 };
 enum class BossType { Shooter = 0, Spawner = 1, Laser = 2 };
@@ -12,6 +13,8 @@ enum class Languages { English = 0, Russian = 1 };
 inline constexpr std::array<BoosterType, 4> PICKUP_TO_BOOSTER_TYPE{BoosterType::Toilet, BoosterType::Blaster,
                                                                    BoosterType::Jetpack, BoosterType::ScoreMultiplayer};
 
-inline BoosterType BoosterTypeOfPickup(int pickupIndex) {
-    return PICKUP_TO_BOOSTER_TYPE[static_cast<std::size_t>(pickupIndex) % PICKUP_TO_BOOSTER_TYPE.size()];
+// No kind for an index outside 0..3: a pickup index 4 is no toilet ride.
+inline std::optional<BoosterType> BoosterTypeOfPickup(int pickupIndex) {
+    if (pickupIndex < 0 || static_cast<std::size_t>(pickupIndex) >= PICKUP_TO_BOOSTER_TYPE.size()) return std::nullopt;
+    return PICKUP_TO_BOOSTER_TYPE[static_cast<std::size_t>(pickupIndex)];
 }

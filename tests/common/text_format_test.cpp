@@ -62,6 +62,7 @@ TEST(EnumsTest, PickupIndexMapsToQuestBoosterType) {
     EXPECT_EQ(BoosterTypeOfPickup(1), BoosterType::Blaster);
     EXPECT_EQ(BoosterTypeOfPickup(2), BoosterType::Jetpack);
     EXPECT_EQ(BoosterTypeOfPickup(3), BoosterType::ScoreMultiplayer);
+    for (int outside : {-1, 4, 7, -4}) EXPECT_FALSE(BoosterTypeOfPickup(outside).has_value()) << outside;
 }
 
 } // namespace
