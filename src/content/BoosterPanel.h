@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 
-
 class BoosterUpgrade;
 namespace eng {
 class Button;
