@@ -99,18 +99,18 @@ bool AutoplayBosses::LaneSafeNow(int lane, float heroX) const {
 bool AutoplayBosses::TapTarget(eng::World& world, glm::vec2& pixel) {
     const ObjectPool* pool = _pool.Get();
     if (!pool) return false;
+    const eng::GameObject* head = nullptr;
+    pool->ForEachLive([&](eng::GameObject& copy) {
+        if (head || !copy.ActiveInHierarchy()) return;
+        const SummonBullet* bullet = copy.GetComponent<SummonBullet>();
+        if (bullet && bullet->ZubboHead && bullet->Clickable) head = &copy;
+    });
+    // Only then the camera is looked up: finding it walks the scene.
     eng::CameraView view;
-    if (!eng::CurrentView(world, view)) return false;
+    if (!head || !eng::CurrentView(world, view)) return false;
     const eng::Device* device = world.GetServices().device.get();
     const glm::vec2 screen = device ? glm::vec2(device->ScreenWidth(), device->ScreenHeight()) : glm::vec2(1080, 1920);
-    bool found = false;
-    pool->ForEachLive([&](eng::GameObject& copy) {
-        if (found || !copy.ActiveInHierarchy()) return;
-        const SummonBullet* head = copy.GetComponent<SummonBullet>();
-        if (!head || !head->ZubboHead || !head->Clickable) return;
-        found = eng::WorldToScreenPoint(view, copy.GetTransform().Position(), screen, pixel);
-    });
-    return found;
+    return eng::WorldToScreenPoint(view, head->GetTransform().Position(), screen, pixel);
 }
 
 AutoplayBosses::Advice AutoplayBosses::Look(eng::World& world, int lane, float heroX, bool busy) {
@@ -145,10 +145,15 @@ bool AutoplayBosses::Act(Autoplay& bot, eng::World& world) {
     if (!hero || (Player::Instance && Player::Instance->_death)) return false;
     const int lane = static_cast<int>(std::lround(movement->posSide / 2));
     const Advice advice = Look(world, lane, hero->GetTransform().Position().x, movement->IsMoving());
-    if (!advice.fight) return false;
-    if (advice.move != 0) bot.Swipe(world, advice.move);
-    else if (advice.tap) bot.TapAt(world, advice.tapAt);
-    return true;
+    if (advice.move != 0) {
+        bot.Swipe(world, advice.move);
+        return true;
+    }
+    if (advice.tap) {
+        bot.TapAt(world, advice.tapAt);
+        return true;
+    }
+    return false;
 }
 
 } // namespace app

@@ -18,8 +18,8 @@ namespace app {
 
 // The bot's eyes during a boss fight: it reads the lanes the aim markers, the lasers and the
 // projectiles threaten, as a player sees them, steps out of harm's way and taps the spawner's
-// heads that invite a tap. While the boss attacks it has the steering: the road is cleared, and
-// drifting after coins could walk into an attack.
+// heads that invite a tap. With nothing to dodge or tap it leaves the pointer to the other skills
+// (an ability, say) and to the road's own steering, which finds nothing on a cleared road.
 class AutoplayBosses : public AutoplaySkill {
 public:
     struct Advice {

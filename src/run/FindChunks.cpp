@@ -25,9 +25,14 @@ template <class F> void FindChunks::ForEachItem(F&& f) {
             if (g == 0) continue; // the road surface itself
             eng::Transform* group = groups[g];
             const auto& items = group->Children();
+            if (items.empty()) continue;
+            // An item's world position is its group's matrix times its local position; the matrix
+            // is worked out once per group, since a fight runs this every frame.
+            const glm::mat4 toWorld = group->LocalToWorld();
             for (std::size_t i = 0; i < items.size(); ++i) {
                 eng::GameObject& item = items[i]->GetGameObject();
-                f(item, glm::distance(item.GetTransform().Position(), player));
+                const glm::vec3 at(toWorld * glm::vec4(items[i]->LocalPosition(), 1));
+                f(item, glm::distance(at, player));
             }
         }
     }
