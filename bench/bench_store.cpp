@@ -2,8 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/services/SqliteStore.h"
 
@@ -50,5 +56,105 @@ void BM_SqliteStoreFlush(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SqliteStoreFlush);
+
+const char* const FRAME_KEYS[] = {"Coin", "DonateCoin", "CurrentHero", "Music", "Sound",
+                                  "CaseLastTime", "LastTimeQuest", "CurrentDay", "BonusLastTime", "SavedQuests"};
+constexpr int BACK_TO_BACK_FRAMES = 20000;
+
+// Frame times in seconds: worst, 99th percentile and mean, as counters in milliseconds / microseconds.
+void ReportFrames(benchmark::State& state, std::vector<double>& times) {
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (double t : times) sum += t;
+    state.counters["worst_ms"] = times.back() * 1e3;
+    state.counters["p99_us"] = times[times.size() * 99 / 100] * 1e6;
+    state.counters["mean_us"] = sum / static_cast<double>(times.size()) * 1e6;
+}
+
+// The caller's side of the save store at its worst: 20,000 frames back to back (no frame time
+// for the writer to catch up in), each changing the same ten keys, timed one by one.
+void BM_SqliteStoreBackToBackFrames(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("runner_bench_burst_" + std::to_string(::getpid()));
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(BACK_TO_BACK_FRAMES) * 4);
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        eng::SqliteStore store((dir / "prefs.db").string());
+        for (int frame = 0; frame < BACK_TO_BACK_FRAMES; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < 7; ++i) store.SetInt(FRAME_KEYS[i], frame + i);
+            store.SetFloat(FRAME_KEYS[7], static_cast<float>(frame) * 0.5f);
+            store.SetString(FRAME_KEYS[8], "2026-06-01");
+            store.SetString(FRAME_KEYS[9], R"([{"id":3,"progress":12,"target":50}])");
+            store.EndFrame();
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        benchmark::DoNotOptimize(store.Flush());
+    }
+    std::filesystem::remove_all(dir);
+    ReportFrames(state, times);
+}
+BENCHMARK(BM_SqliteStoreBackToBackFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The floor: the same ten values written into a flat array and handed, by swapping two arrays
+// under a lock, to a thread that only reads them.
+void BM_SqliteStoreBackToBackFrames_Floor(benchmark::State& state) {
+    struct Value {
+        int i;
+        float f;
+        std::string s;
+    };
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(BACK_TO_BACK_FRAMES) * 4);
+    for (auto _ : state) {
+        std::vector<Value> frameValues(10, Value{0, 0, std::string(64, ' ')});
+        std::vector<Value> handed = frameValues;
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool stop = false;
+        bool fresh = false;
+        long long seen = 0;
+        std::thread reader([&] {
+            std::vector<Value> reading = handed;
+            std::unique_lock lock(mutex);
+            while (!stop) {
+                wake.wait(lock, [&] { return stop || fresh; });
+                if (fresh) {
+                    reading.swap(handed);
+                    fresh = false;
+                    lock.unlock();
+                    seen += reading[0].i;
+                    lock.lock();
+                }
+            }
+        });
+        for (int frame = 0; frame < BACK_TO_BACK_FRAMES; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < 7; ++i) frameValues[static_cast<std::size_t>(i)].i = frame + i;
+            frameValues[7].f = static_cast<float>(frame) * 0.5f;
+            frameValues[8].s.assign("2026-06-01");
+            frameValues[9].s.assign(R"([{"id":3,"progress":12,"target":50}])");
+            {
+                std::unique_lock lock(mutex, std::try_to_lock);
+                if (lock.owns_lock() && !fresh) {
+                    handed.swap(frameValues);
+                    fresh = true;
+                }
+            }
+            wake.notify_one();
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_one();
+        reader.join();
+        benchmark::DoNotOptimize(seen);
+    }
+    ReportFrames(state, times);
+}
+BENCHMARK(BM_SqliteStoreBackToBackFrames_Floor)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

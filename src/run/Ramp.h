@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 class GameObject;
@@ -11,6 +10,6 @@ class GameObject;
 // A ramp; it may carry parked cars that show when asked.
 class Ramp : public eng::Component {
 public:
-    std::vector<eng::Ref<eng::GameObject>> Cars;
+    eng::PooledVector<eng::Ref<eng::GameObject>> Cars; // pooled: chunks spawn in steady play
     int ActiveCars();
 };

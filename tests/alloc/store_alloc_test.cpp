@@ -25,7 +25,12 @@ TEST(StoreFrames, RepeatedKeysBackToBackAllocateNothingOnTheCallersSide) {
             store.SetString("SavedQuests", R"([{"id":3,"progress":12,"target":50}])");
             store.EndFrame();
         };
-        for (int n = 0; n < 2000; ++n) frame(n);
+        // The writer takes each batch by swap, so the batches change places; every one of them
+        // must have held a full frame once. A flush makes the writer take and commit one.
+        for (int round = 0; round < 6; ++round) {
+            for (int n = 0; n < 300; ++n) frame(round * 300 + n);
+            ASSERT_TRUE(store.Flush());
+        }
         alloc_test::StartCounting();
         for (int n = 2000; n < 6000; ++n) frame(n);
         const std::size_t allocations = alloc_test::StopCounting();

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Services.h"
 
 namespace {
@@ -80,9 +81,21 @@ TEST_F(RaycastFixture, IgnoresWhatItStartsInsideButHitsAFaceItStartsOn) {
     EXPECT_STREQ(FirstHit({0, 0, -2.5f}, {0, 0, 1}), "ball");
 }
 
-TEST_F(RaycastFixture, SeesObjectsWhereTheyStandNow) {
+TEST_F(RaycastFixture, SeesAColliderMadeSinceTheLastStepWhereItStands) {
     nearBox->GetTransform().SetPosition({0, 5, -3});
     EXPECT_STREQ(FirstHit({0, 0, 0}, {0, 0, -1}), "mid");
+}
+
+// Like contacts, rays see the volumes where the last physics step found them; what was switched
+// off since is gone at once, and SyncTransforms brings the rest up to date.
+TEST_F(RaycastFixture, SeesVolumesWhereTheLastStepFoundThem) {
+    world.Physics().Step(0.02f);
+    nearBox->GetTransform().SetPosition({0, 5, -3});
+    EXPECT_STREQ(FirstHit({0, 0, 0}, {0, 0, -1}), "near");
+    eng::Physics::SyncTransforms();
+    EXPECT_STREQ(FirstHit({0, 0, 0}, {0, 0, -1}), "mid");
+    midTrigger->SetActive(false);
+    EXPECT_STREQ(FirstHit({0, 0, 0}, {0, 0, -1}), "far");
 }
 
 TEST_F(RaycastFixture, DiagonalRayAndDegenerateDirection) {

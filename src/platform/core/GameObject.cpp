@@ -6,12 +6,36 @@ namespace eng {
 
 GameObject::GameObject(World& world, Scene& scene, std::string name)
     : _world(&world), _scene(&scene), _name(std::move(name)), _transform(*this) {
+    // Room for most names, kept when the shell is reused (see Retire).
+    _name.reserve(NAME_ROOM);
     RegisterObject();
 }
 
 GameObject::~GameObject() {
     // Components go first: their destructors may still read the object.
     while (!_components.empty()) _components.pop_back();
+}
+
+void GameObject::Retire() {
+    while (!_components.empty()) _components.pop_back();
+    _transform._children.clear();
+    _transform._parent = nullptr;
+    UnregisterObject();
+}
+
+void GameObject::Revive(World& world, Scene& scene, std::string_view name, std::string_view suffix) {
+    _world = &world;
+    _scene = &scene;
+    _name.assign(name).append(suffix);
+    _tag.assign("Untagged");
+    _layer = 0;
+    _activeSelf = _activeInHierarchy = true;
+    _destroyPending = _queuedForActivation = _dead = false;
+    _transform._localPosition = glm::vec3(0);
+    _transform._localRotation = glm::quat(1, 0, 0, 0);
+    _transform._localScale = glm::vec3(1);
+    _transform.Reparented();
+    RegisterObject();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> owned, ComponentCalls calls) {

@@ -16,13 +16,15 @@ class World;
 // A scene object: name, tag, layer, active flag, a transform and the components it owns.
 class GameObject final : public Object {
 public:
+    static constexpr std::size_t NAME_ROOM = 31;
+
     GameObject(World& world, Scene& scene, std::string name);
     ~GameObject() override;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string_view tag) { _tag.assign(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
@@ -71,13 +73,18 @@ public:
             if (T* c = t->GetGameObject().GetComponent<T>()) return c;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    using ComponentList = std::vector<std::unique_ptr<Component>, SlabAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& Components() const { return _components; }
 
 private:
     friend class Transform;
     friend class World;
     friend class Scene;
     void Attach(std::unique_ptr<Component> component, ComponentCalls calls);
+    // A dead object's shell is kept by the world and made into a new object later: its name,
+    // its lists and its memory are reused, so spawning in steady play needs no heap.
+    void Retire();
+    void Revive(World& world, Scene& scene, std::string_view name, std::string_view suffix);
     void OnParentChanged();
     void CollectHierarchyChanges(bool parentActive, std::vector<GameObject*>& changed);
 
@@ -92,7 +99,7 @@ private:
     bool _queuedForActivation = false;
     bool _dead = false;
     Transform _transform;
-    std::vector<std::unique_ptr<Component>> _components;
+    ComponentList _components;
 };
 
 } // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/core/SlabPool.h"
 #include <type_traits>
 #include <vector>
 
@@ -49,6 +51,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
+
+    // Game objects and components live in the slab pool (platform/core/SlabPool.h).
+    static void* operator new(std::size_t size) { return slab::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { slab::Free(block, size); }
 
     Registry::Id GetId() const { return _id; }
     bool IsAlive() const { return _id.generation != 0; }

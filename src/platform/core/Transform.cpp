@@ -9,12 +9,14 @@
 
 namespace eng {
 
+// yaw * pitch * roll multiplied out from the half-angle sines and cosines.
 glm::quat QuatFromEuler(glm::vec3 d) {
-    const glm::vec3 r = glm::radians(d);
-    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
-    return glm::normalize(qy * qx * qz);
+    const glm::vec3 h = glm::radians(d) * 0.5f;
+    const float cx = std::cos(h.x), sx = std::sin(h.x);
+    const float cy = std::cos(h.y), sy = std::sin(h.y);
+    const float cz = std::cos(h.z), sz = std::sin(h.z);
+    const float w = cy * cx, x = cy * sx, y = sy * cx, z = -sy * sx; // yaw * pitch
+    return {w * cz - z * sz, x * cz + y * sz, y * cz - x * sz, w * sz + z * cz};
 }
 
 static float Wrap360(float deg) {
@@ -42,7 +44,10 @@ glm::vec3 EulerFromQuat(glm::quat q) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = QuatFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    _localRotation = QuatFromEuler(degrees);
+    Reshaped();
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1), _localPosition);
@@ -62,11 +67,8 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(glm::vec3 world) {
-    if (!_parent) {
-        _localPosition = world;
-        return;
-    }
-    _localPosition = glm::vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(world, 1));
+    _localPosition = _parent ? glm::vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(world, 1)) : world;
+    Moved();
 }
 
 glm::quat Transform::Rotation() const {
@@ -78,6 +80,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(glm::quat world) {
     world = glm::normalize(world);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * world) : world;
+    Reshaped();
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }
@@ -114,6 +117,7 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     _parent = nullptr;
+    Reparented();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -125,11 +129,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    Reparented();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         const glm::vec3 ps = parent ? parent->LossyScale() : glm::vec3(1);
         _localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+        Reshaped();
     }
     _gameObject->OnParentChanged();
 }

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 
@@ -14,18 +17,32 @@ class GameObject;
 // degrees and compose as yaw (y) * pitch (x) * roll (z).
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+    explicit Transform(GameObject& owner) : _gameObject(&owner) { Reparented(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& GetGameObject() const { return *_gameObject; }
 
     glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 p) { _localPosition = p; }
+    void SetLocalPosition(glm::vec3 p) {
+        _localPosition = p;
+        Moved();
+    }
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(glm::quat q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(glm::quat q) {
+        _localRotation = glm::normalize(q);
+        Reshaped();
+    }
+    // For a rotation already of unit length (a tween's, built from unit parts): no normalising.
+    void SetLocalRotationUnit(glm::quat q) {
+        _localRotation = q;
+        Reshaped();
+    }
     glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(glm::vec3 s) { _localScale = s; }
+    void SetLocalScale(glm::vec3 s) {
+        _localScale = s;
+        Reshaped();
+    }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -55,7 +72,8 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int i) const { return _children[static_cast<std::size_t>(i)]; }
-    const std::vector<Transform*>& Children() const { return _children; }
+    using ChildList = std::vector<Transform*, SlabAllocator<Transform*>>;
+    const ChildList& Children() const { return _children; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     // Direct child by name, or a path "a/b".
@@ -63,17 +81,34 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
 
+    // Change stamps, from one counter that only grows: any local change, a change of rotation or
+    // scale (or parent), a change of parent. Caches of derived values (the physics' world boxes)
+    // compare them with the counter's value when they were made.
+    std::uint64_t Stamp() const { return _stamp; }
+    std::uint64_t BasisStamp() const { return _basisStamp; }
+    std::uint64_t HierarchyStamp() const { return _hierarchyStamp; }
+    static std::uint64_t Epoch() { return _epoch; }
+    // A fresh stamp, for values outside the transforms that such caches also depend on.
+    static std::uint64_t NextStamp() { return ++_epoch; }
+
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    void Moved() { _stamp = ++_epoch; }
+    void Reshaped() { _stamp = _basisStamp = ++_epoch; }
+    void Reparented() { _stamp = _basisStamp = _hierarchyStamp = ++_epoch; }
 
     GameObject* _gameObject;
     glm::vec3 _localPosition{0};
     glm::quat _localRotation{1, 0, 0, 0};
     glm::vec3 _localScale{1};
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    ChildList _children;
+    std::uint64_t _stamp = 0;
+    std::uint64_t _basisStamp = 0;
+    std::uint64_t _hierarchyStamp = 0;
+    static inline std::uint64_t _epoch = 0;
 };
 
 // Euler helpers in the game's convention (degrees).

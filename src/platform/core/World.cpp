@@ -20,6 +20,8 @@ namespace eng {
 namespace {
 constexpr int MAX_FIXED_STEPS_PER_FRAME = 16;
 constexpr double FIXED_STEP = 0.02;
+// Dead objects' shells kept for reuse: more than a road's worth, bounded after a scene change.
+constexpr std::size_t MAX_SPARE_OBJECTS = 4096;
 } // namespace
 
 World::World(std::unique_ptr<Services> services) : _services(std::move(services)) {
@@ -84,12 +86,24 @@ World::~World() {
     if (_current == this) _current = nullptr;
 }
 
-GameObject& World::CreateObject(std::string name, Transform* parent) {
+GameObject& World::CreateObject(std::string_view name, Transform* parent) { return MakeObject(name, {}, parent); }
+
+GameObject& World::MakeObject(std::string_view name, std::string_view suffix, Transform* parent) {
     Scene& scene = parent ? parent->GetGameObject().GetScene() : *_activeScene;
-    scene._objects.push_back(std::make_unique<GameObject>(*this, scene, std::move(name)));
+    if (_spareObjects.empty()) {
+        std::string full;
+        full.reserve(name.size() + suffix.size());
+        full.append(name).append(suffix);
+        scene._objects.push_back(std::make_unique<GameObject>(*this, scene, std::move(full)));
+    } else {
+        scene._objects.push_back(std::move(_spareObjects.back()));
+        _spareObjects.pop_back();
+        scene._objects.back()->Revive(*this, scene, name, suffix);
+    }
     GameObject& o = *scene._objects.back();
     if (parent) {
         o._transform._parent = parent;
+        o._transform.Reparented();
         parent->_children.push_back(&o._transform);
         o._activeInHierarchy = parent->GetGameObject().ActiveInHierarchy();
     }
@@ -154,7 +168,7 @@ void World::DeliverActivation(GameObject& o, bool nowActive) {
 
 GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
     BeginBuild();
-    GameObject& root = CreateObject(prefab.name + "(Clone)", parent);
+    GameObject& root = MakeObject(prefab.name, "(Clone)", parent);
     if (prefab.build) prefab.build(root);
     EndBuild();
     return root;
@@ -162,7 +176,7 @@ GameObject& World::Instantiate(const Prefab& prefab, Transform* parent) {
 
 GameObject& World::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent) {
     BeginBuild();
-    GameObject& root = CreateObject(prefab.name + "(Clone)", parent);
+    GameObject& root = MakeObject(prefab.name, "(Clone)", parent);
     if (prefab.build) prefab.build(root);
     root._transform.SetPosition(position);
     root._transform.SetRotation(rotation);
@@ -367,7 +381,21 @@ void World::ProcessDestroys() {
     for (Scene* s : {_persistentScene.get(), _activeScene.get()}) {
         for (auto& o : s->_objects)
             if (o->_dead) o->_transform._children.clear();
-        std::erase_if(s->_objects, [](auto& o) { return o->_dead; });
+        // Compacted in place, keeping creation order; the dead go to the spare shells.
+        std::vector<std::unique_ptr<GameObject>>& objects = s->_objects;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (!objects[i]->_dead) {
+                if (kept != i) objects[kept] = std::move(objects[i]);
+                ++kept;
+            } else if (_spareObjects.size() < MAX_SPARE_OBJECTS) {
+                objects[i]->Retire();
+                _spareObjects.push_back(std::move(objects[i]));
+            } else {
+                objects[i].reset();
+            }
+        }
+        objects.resize(kept);
     }
 }
 

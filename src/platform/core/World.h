@@ -40,7 +40,7 @@ public:
     static World* CurrentOrNull() { return _current; }
 
     // Objects
-    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& CreateObject(std::string_view name, Transform* parent = nullptr);
     GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     GameObject& Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation, Transform* parent = nullptr);
     void Destroy(GameObject& object, float delay = 0);
@@ -135,6 +135,7 @@ private:
     void RunInvokes();
     void FixedStep();
     void UnloadActiveScene();
+    GameObject& MakeObject(std::string_view name, std::string_view suffix, Transform* parent);
 
     static inline World* _current = nullptr;
     Registry _registry;
@@ -180,6 +181,8 @@ private:
     std::vector<Component*> _destroyingComponents;
     std::vector<GameObject*> _destroyingObjects;
     std::vector<GameObject*> _subtree;
+    // Shells of dead objects, made into new ones by MakeObject (see GameObject::Retire).
+    std::vector<std::unique_ptr<GameObject>> _spareObjects;
     int _buildDepth = 0;
     // Where each outermost build's objects begin in _awaitingActivation: a template spawned from an
     // Awake while a scene wakes up activates only its own objects.

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 
 namespace eng {
 
@@ -39,7 +40,10 @@ public:
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool trigger) { _isTrigger = trigger; }
     glm::vec3 Center() const { return _center; }
-    void SetCenter(glm::vec3 c) { _center = c; }
+    void SetCenter(glm::vec3 c) {
+        _center = c;
+        ShapeChanged();
+    }
     // World-space bounds of the volume this step.
     virtual Aabb WorldBounds() const = 0;
     // Bounds plus the exact sphere for sphere colliders; boxes are their bounds.
@@ -49,10 +53,14 @@ public:
     // The body this collider belongs to: on its own object or the nearest parent's.
     Rigidbody* AttachedRigidbody() const;
 
+protected:
+    void ShapeChanged() { _shapeStamp = Transform::NextStamp(); }
+
 private:
     friend class PhysicsWorld;
     bool _isTrigger = false;
     glm::vec3 _center{0};
+    std::uint64_t _shapeStamp = 0; // when the centre, size or radius last changed
     PhysicsWorld* _physics = nullptr;
     std::uint32_t _proxy = 0;
 };
@@ -65,7 +73,10 @@ public:
         SetTrigger(trigger);
     }
     glm::vec3 Size() const { return _size; }
-    void SetSize(glm::vec3 s) { _size = s; }
+    void SetSize(glm::vec3 s) {
+        _size = s;
+        ShapeChanged();
+    }
     // The box turned by the object's world matrix, taken as the box around its eight corners.
     Aabb WorldBounds() const override;
     WorldShape ShapeFromMatrix(const glm::mat4& localToWorld) const override;
@@ -82,7 +93,10 @@ public:
         SetTrigger(trigger);
     }
     float Radius() const { return _radius; }
-    void SetRadius(float r) { _radius = r; }
+    void SetRadius(float r) {
+        _radius = r;
+        ShapeChanged();
+    }
     // The radius grows with the largest absolute scale axis, so the sphere stays a sphere.
     Aabb WorldBounds() const override;
     WorldShape ShapeFromMatrix(const glm::mat4& localToWorld) const override;

@@ -9,6 +9,8 @@ bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDi
     return World::Current().Physics().Raycast(origin, direction, hit, maxDistance, layerMask);
 }
 
+void SyncTransforms() { World::Current().Physics().SyncTransforms(); }
+
 void SetLayerCollision(int layerA, int layerB, bool collide) {
     World::Current().Physics().SetLayerCollision(layerA, layerB, collide);
 }

@@ -33,8 +33,10 @@ void Grow(Aabb& into, const Aabb& box, bool& any) {
 } // namespace
 
 // The bodies by the object they sit on, so finding a collider's body is a walk up its parents
-// with a binary search at each, instead of a type check of every component on the way.
+// with a binary search at each, instead of a type check of every component on the way. When the
+// list changes, every collider looks for its body again.
 void PhysicsWorld::IndexBodies() {
+    _bodyOwnersBefore.swap(_bodyOwners);
     _bodyOwners.clear();
     for (Rigidbody* body : _bodies) {
         if (!body->IsAlive()) continue;
@@ -43,6 +45,7 @@ void PhysicsWorld::IndexBodies() {
     }
     std::sort(_bodyOwners.begin(), _bodyOwners.end(),
               [](const BodyOwner& x, const BodyOwner& y) { return std::less<>()(x.object, y.object); });
+    if (_bodyOwners != _bodyOwnersBefore) ++_bodiesVersion;
 }
 
 Rigidbody* PhysicsWorld::BodyAbove(const Collider& collider) const {
@@ -56,15 +59,8 @@ Rigidbody* PhysicsWorld::BodyAbove(const Collider& collider) const {
     return nullptr;
 }
 
-Rigidbody* PhysicsWorld::BodyOf(Proxy& proxy) {
-    if (proxy.bodyStep != _stepCount) {
-        proxy.body = BodyAbove(*proxy.collider);
-        proxy.bodyStep = _stepCount;
-    }
-    return proxy.body;
-}
-
 void PhysicsWorld::MoveBodies(float dt) {
+    _movedRoots.clear();
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
         Rigidbody& body = *_bodies[i];
         if (body._kinematic || !Participates(body)) continue;
@@ -81,8 +77,10 @@ void PhysicsWorld::MoveBodies(float dt) {
                 body._velocity.y = 0;
             }
         }
+        if (move == glm::vec3(0)) continue;
         Transform& t = body.GetTransform();
         t.SetPosition(t.Position() + move);
+        _movedRoots.push_back(&t.Root());
     }
 }
 
@@ -99,9 +97,9 @@ bool PhysicsWorld::SupportBounds(const Rigidbody& body, Aabb& bounds) {
             if (!Participates(*c)) continue;
             const bool own = &c->GetGameObject() == &self;
             const bool wanted = pass == 0   ? own && !c->IsTrigger()
-                                : pass == 1 ? !own && !c->IsTrigger() && BodyAbove(*c) == &body
+                                : pass == 1 ? !own && !c->IsTrigger() && _proxies[c->_proxy].body == &body
                                             : own && c->IsTrigger();
-            if (wanted) Grow(bounds, c->WorldBounds(), any);
+            if (wanted) Grow(bounds, _sweep[_proxies[c->_proxy].entry].bounds, any);
         }
         if (any) return true;
     }
@@ -115,14 +113,12 @@ bool PhysicsWorld::FindGround(const Rigidbody& body, const Aabb& support, float 
     const int bodyLayer = ValidLayer(body.GetGameObject().Layer());
     bool found = false;
     for (const Proxy& p : _proxies) {
-        const Collider* c = p.collider;
-        if (!c || c->IsTrigger() || !Participates(*c)) continue;
-        if (!LayersCollide(bodyLayer, ValidLayer(c->GetGameObject().Layer()))) continue;
-        const Aabb solid = c->WorldBounds();
+        if (!p.active || p.trigger || !LayersCollide(bodyLayer, p.layer)) continue;
+        const Aabb& solid = _sweep[p.entry].bounds;
         const float surface = solid.max.y;
         if (bottomBefore < surface - SINK_TOLERANCE || bottomAfter >= surface) continue;
         if (!OverlapsAcross(support, solid) || (found && surface <= top)) continue;
-        if (&c->GetGameObject() == &body.GetGameObject() || BodyAbove(*c) == &body) continue;
+        if (&p.collider->GetGameObject() == &body.GetGameObject() || p.body == &body) continue;
         top = surface;
         found = true;
     }

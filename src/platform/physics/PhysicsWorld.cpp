@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
@@ -15,40 +16,6 @@ namespace eng {
 using namespace physics_detail;
 
 namespace {
-
-// World matrices of colliders visited in slot order, where the colliders of one template sit
-// together: one remembered parent matrix serves a whole chunk's children. Valid only while
-// nothing moves, within one pass.
-class ParentMatrixCache {
-public:
-    // Rotation-scale and translation kept apart: cheaper than multiplying full 4x4 matrices.
-    glm::mat4 WorldOf(const Transform& t) {
-        glm::mat3 basis = glm::mat3_cast(t.LocalRotation());
-        const glm::vec3 scale = t.LocalScale();
-        basis[0] *= scale.x;
-        basis[1] *= scale.y;
-        basis[2] *= scale.z;
-        glm::vec3 origin = t.LocalPosition();
-        if (const Transform* parent = t.Parent()) {
-            if (parent != _parent) {
-                _parent = parent;
-                const glm::mat4 m = parent->LocalToWorld();
-                _basis = glm::mat3(m);
-                _origin = glm::vec3(m[3]);
-            }
-            basis = _basis * basis;
-            origin = _basis * origin + _origin;
-        }
-        glm::mat4 world(basis);
-        world[3] = glm::vec4(origin, 1);
-        return world;
-    }
-
-private:
-    const Transform* _parent = nullptr;
-    glm::mat3 _basis{1};
-    glm::vec3 _origin{0};
-};
 
 std::size_t HashPair(std::uint64_t a, std::uint64_t b) {
     std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
@@ -92,12 +59,17 @@ void PhysicsWorld::Register(Collider& collider) {
     SweepEntry e;
     e.proxy = slot;
     e.serial = p.serial;
+    p.entry = static_cast<std::uint32_t>(_sweep.size());
     _sweep.push_back(e);
+    _sweepReach.push_back(_sweepReach.empty() ? -std::numeric_limits<float>::infinity() : _sweepReach.back());
+    _unsynced.push_back({slot, p.serial});
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     Proxy& p = _proxies[collider._proxy];
     if (p.collider != &collider) return;
+    _sweep[p.entry].active = false;
+    _sweepStale = true;
     p = Proxy{};
     _freeProxies.push_back(collider._proxy);
 }
@@ -132,38 +104,124 @@ bool PhysicsWorld::GetLayerCollision(int layerA, int layerB) const {
 }
 
 void PhysicsWorld::Step(float dt) {
-    ++_stepCount;
     IndexBodies();
-    MoveBodies(dt);
     RefreshProxies();
+    MoveBodies(dt);
+    if (!_movedRoots.empty()) RefreshUnder(_movedRoots);
     SortSweep();
     FindContacts();
     DeliverNewContacts();
 }
 
-void PhysicsWorld::RefreshProxies() {
-    ParentMatrixCache matrices;
-    for (Proxy& p : _proxies) {
-        p.active = p.collider && Participates(*p.collider);
-        if (!p.active) continue;
-        p.shape = p.collider->ShapeFromMatrix(matrices.WorldOf(p.collider->GetTransform()));
-        p.layer = ValidLayer(p.collider->GetGameObject().Layer());
-        p.trigger = p.collider->IsTrigger();
+void PhysicsWorld::SyncTransforms() {
+    IndexBodies();
+    RefreshProxies();
+    SortSweep();
+}
+
+// Whether the collider takes part, and its world box. The walk up its hierarchy checks for a
+// pending destroy and, on the way, whether the transforms below the top have changed since the
+// shape was made: if not, the shape only follows the top's move.
+bool PhysicsWorld::Refresh(Proxy& p, Aabb& bounds) {
+    const Collider& c = *p.collider;
+    p.active = false;
+    if (!c.IsAlive() || !c.IsActiveAndEnabled()) return false;
+    bool shapeValid = p.shapeAt != 0 && c._shapeStamp <= p.shapeAt;
+    bool bodyValid = p.bodyAt != 0 && p.bodyVersion == _bodiesVersion;
+    const Transform* top = &c.GetTransform();
+    for (const Transform* t = top; t; t = t->Parent()) {
+        if (t->GetGameObject().IsDestroyPending()) return false;
+        top = t;
+        if (t->Parent()) shapeValid = shapeValid && t->Stamp() <= p.shapeAt;
+        bodyValid = bodyValid && t->HierarchyStamp() <= p.bodyAt;
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < _sweep.size(); ++i) {
-        SweepEntry e = _sweep[i];
-        const Proxy& p = _proxies[e.proxy];
-        if (p.serial != e.serial) continue;
-        e.active = p.active;
-        if (e.active) {
-            e.bounds = p.shape.bounds;
-            e.layer = p.layer;
-            e.trigger = p.trigger;
+    if (shapeValid && top == p.root && top->BasisStamp() <= p.shapeAt) {
+        p.moved = top->LocalPosition() - p.rootAt;
+    } else {
+        p.baseShape = c.ShapeFromMatrix(WorldMatrix(c.GetTransform()));
+        p.root = top;
+        p.rootAt = top->LocalPosition();
+        p.moved = glm::vec3(0);
+        p.shapeAt = Transform::Epoch();
+        ++_shapesRebuilt;
+    }
+    bounds.min = p.baseShape.bounds.min + p.moved;
+    bounds.max = p.baseShape.bounds.max + p.moved;
+    if (!bodyValid) {
+        p.body = BodyAbove(c);
+        p.bodyAt = Transform::Epoch();
+        p.bodyVersion = _bodiesVersion;
+    }
+    p.layer = ValidLayer(c.GetGameObject().Layer());
+    p.trigger = c.IsTrigger();
+    p.active = true;
+    return true;
+}
+
+WorldShape PhysicsWorld::ShapeNow(const Proxy& p) {
+    WorldShape shape = p.baseShape;
+    shape.bounds.min += p.moved;
+    shape.bounds.max += p.moved;
+    shape.centre += p.moved;
+    return shape;
+}
+
+// Rotation-scale and translation kept apart: cheaper than multiplying full 4x4 matrices.
+glm::mat4 PhysicsWorld::WorldMatrix(const Transform& t) {
+    glm::mat3 basis = glm::mat3_cast(t.LocalRotation());
+    const glm::vec3 scale = t.LocalScale();
+    basis[0] *= scale.x;
+    basis[1] *= scale.y;
+    basis[2] *= scale.z;
+    glm::vec3 origin = t.LocalPosition();
+    if (const Transform* parent = t.Parent()) {
+        if (parent != _parentMatrix.parent) {
+            const glm::mat4 m = parent->LocalToWorld();
+            _parentMatrix = {parent, glm::mat3(m), glm::vec3(m[3])};
         }
-        _sweep[kept++] = e;
+        basis = _parentMatrix.basis * basis;
+        origin = _parentMatrix.basis * origin + _parentMatrix.origin;
     }
-    _sweep.resize(kept);
+    glm::mat4 world(basis);
+    world[3] = glm::vec4(origin, 1);
+    return world;
+}
+
+void PhysicsWorld::RefreshProxies() {
+    if (_sweepStale) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _sweep.size(); ++i) {
+            const SweepEntry& e = _sweep[i];
+            Proxy& p = _proxies[e.proxy];
+            if (p.serial != e.serial) continue;
+            p.entry = static_cast<std::uint32_t>(kept);
+            _sweep[kept++] = e;
+        }
+        _sweep.resize(kept);
+        _sweepStale = false;
+    }
+    _parentMatrix = {};
+    for (Proxy& p : _proxies) {
+        if (!p.collider) continue;
+        SweepEntry& e = _sweep[p.entry];
+        e.active = Refresh(p, e.bounds);
+        if (!e.active) continue;
+        e.layer = p.layer;
+        e.trigger = p.trigger;
+        e.body = p.body;
+        e.object = &p.collider->GetGameObject();
+    }
+    _unsynced.clear();
+}
+
+// After the bodies moved: the colliders under them follow.
+void PhysicsWorld::RefreshUnder(const std::vector<const Transform*>& roots) {
+    _parentMatrix = {};
+    for (SweepEntry& e : _sweep) {
+        Proxy& p = _proxies[e.proxy];
+        if (!p.active || std::find(roots.begin(), roots.end(), p.root) == roots.end()) continue;
+        e.active = Refresh(p, e.bounds);
+    }
 }
 
 // Insertion sort: objects move a little each step, so the order from the last step is nearly
@@ -175,9 +233,17 @@ void PhysicsWorld::SortSweep() {
         std::size_t j = i;
         while (j > 0 && _sweep[j - 1].bounds.min.x > e.bounds.min.x) {
             _sweep[j] = _sweep[j - 1];
+            _proxies[_sweep[j].proxy].entry = static_cast<std::uint32_t>(j);
             --j;
         }
         _sweep[j] = e;
+        _proxies[e.proxy].entry = static_cast<std::uint32_t>(j);
+    }
+    _sweepReach.resize(_sweep.size());
+    float reach = -std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < _sweep.size(); ++i) {
+        if (_sweep[i].active) reach = std::max(reach, _sweep[i].bounds.max.x);
+        _sweepReach[i] = reach;
     }
 }
 
@@ -190,12 +256,12 @@ void PhysicsWorld::FindContacts() {
         for (std::size_t j = i + 1; j < n && _sweep[j].bounds.min.x <= a.bounds.max.x; ++j) {
             const SweepEntry& b = _sweep[j];
             if (!b.active || (!a.trigger && !b.trigger) || !LayersCollide(a.layer, b.layer)) continue;
+            // One body's colliders (a chunk's contents) never touch each other: known before the boxes.
+            if ((a.body && a.body == b.body) || a.object == b.object) continue;
             if (!a.bounds.Overlaps(b.bounds)) continue;
-            Proxy& pa = _proxies[a.proxy];
-            Proxy& pb = _proxies[b.proxy];
-            if ((pa.shape.sphere || pb.shape.sphere) && !geometry::Overlap(pa.shape, pb.shape)) continue;
-            if (&pa.collider->GetGameObject() == &pb.collider->GetGameObject()) continue;
-            if (Rigidbody* body = BodyOf(pa); body && body == BodyOf(pb)) continue;
+            const Proxy& pa = _proxies[a.proxy];
+            const Proxy& pb = _proxies[b.proxy];
+            if ((pa.baseShape.sphere || pb.baseShape.sphere) && !geometry::Overlap(ShapeNow(pa), ShapeNow(pb))) continue;
             Contact c;
             const bool aFirst = a.serial < b.serial;
             c.key = aFirst ? PairKey{a.serial, b.serial} : PairKey{b.serial, a.serial};
@@ -293,19 +359,35 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
     const glm::vec3 dir = direction / length;
     bool found = false;
     float best = maxDistance;
-    ParentMatrixCache matrices;
-    for (const Proxy& p : _proxies) {
-        Collider* c = p.collider;
-        if (!c || !Participates(*c)) continue;
-        if (!((layerMask >> ValidLayer(c->GetGameObject().Layer())) & 1u)) continue;
-        const WorldShape shape = c->ShapeFromMatrix(matrices.WorldOf(c->GetTransform()));
+    auto consider = [&](Collider& c, const WorldShape& shape, int layer) {
+        if (!((layerMask >> layer) & 1u)) return;
         float t = 0;
-        if (!geometry::RayDistance(origin, dir, best, shape, t) || (found && t >= best)) continue;
+        if (!geometry::RayDistance(origin, dir, best, shape, t) || (found && t >= best)) return;
+        // Switched off since the step: not there any more.
+        if (!Participates(c)) return;
         best = t;
         found = true;
-        hit.collider = c;
+        hit.collider = &c;
         hit.distance = t;
         hit.point = origin + dir * t;
+    };
+    // The stretch of x the ray can reach; entries sorted by min.x, their reach by max.x.
+    const float endX = origin.x + dir.x * maxDistance;
+    const float lowX = std::min(origin.x, endX);
+    const float highX = std::max(origin.x, endX);
+    const std::size_t first =
+        static_cast<std::size_t>(std::lower_bound(_sweepReach.begin(), _sweepReach.end(), lowX) - _sweepReach.begin());
+    for (std::size_t i = first; i < _sweep.size() && _sweep[i].bounds.min.x <= highX; ++i) {
+        const SweepEntry& e = _sweep[i];
+        if (!e.active || e.bounds.max.x < lowX) continue;
+        const Proxy& p = _proxies[e.proxy];
+        if (p.serial != e.serial) continue;
+        consider(*p.collider, ShapeNow(p), e.layer);
+    }
+    for (const Unsynced& u : _unsynced) {
+        const Proxy& p = _proxies[u.proxy];
+        if (p.serial != u.serial || !Participates(*p.collider)) continue;
+        consider(*p.collider, p.collider->ComputeWorldShape(), ValidLayer(p.collider->GetGameObject().Layer()));
     }
     return found;
 }

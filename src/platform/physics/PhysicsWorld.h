@@ -12,12 +12,16 @@
 namespace eng {
 
 class GameObject;
+class Transform;
 
-// Colliders, bodies, trigger contacts and ray casts of one world. Each step moves the falling
-// bodies, finds overlapping pairs with a sort-and-sweep along x (the road runs along x, and the
-// order barely changes between steps), and delivers OnTriggerEnter for pairs that began to
-// overlap, after the whole detection pass: each side still taking part hears every contact of
-// the step, whatever the other side did in its own callback.
+// Colliders, bodies, trigger contacts and ray casts of one world. Each step finds every
+// collider's world box (made again from the transforms only where something below the top of its
+// hierarchy changed: a chunk's children moving with their chunk only shift by its move), moves
+// the falling bodies, finds overlapping pairs with a sort-and-sweep along x (the road runs along
+// x, and the order barely changes between steps; pairs within one body are rejected before their
+// boxes are looked at), and delivers OnTriggerEnter for pairs that began to overlap, after the
+// whole detection pass: each side still taking part hears every contact of the step, whatever
+// the other side did in its own callback. Ray casts search the sorted boxes of the last step.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -26,7 +30,11 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     void Step(float dt);
+    // Brings the boxes up to where the colliders stand now, without a step (no contacts).
+    void SyncTransforms();
 
+    // Sees each volume where the last step (or SyncTransforms) found it, a collider made since
+    // then where it stands now, and nothing that has been switched off since.
     bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
                  std::uint32_t layerMask) const;
     void SetLayerCollision(int layerA, int layerB, bool collide);
@@ -37,6 +45,8 @@ public:
     std::size_t ColliderCount() const { return _proxies.size() - _freeProxies.size(); }
     // Pairs that are overlapping and have been entered.
     std::size_t ContactCount() const { return _entered.size(); }
+    // World boxes made from the transforms since the world began (the rest were shifted).
+    std::uint64_t ShapesRebuilt() const { return _shapesRebuilt; }
 
 private:
     friend class Collider;
@@ -47,9 +57,15 @@ private:
     struct Proxy {
         Collider* collider = nullptr;
         std::uint64_t serial = 0;
-        WorldShape shape;
+        WorldShape baseShape; // made from the transforms at shapeAt, with its top at rootAt
+        const Transform* root = nullptr;
+        glm::vec3 rootAt{0};
+        glm::vec3 moved{0}; // how far the top has gone since: the shape now is baseShape moved
+        std::uint64_t shapeAt = 0; // transform epoch of baseShape; 0 before the first
         Rigidbody* body = nullptr;
-        std::uint64_t bodyStep = 0;
+        std::uint64_t bodyAt = 0;
+        std::uint64_t bodyVersion = 0;
+        std::uint32_t entry = 0; // its place in _sweep
         int layer = 0;
         bool trigger = false;
         bool active = false;
@@ -59,6 +75,8 @@ private:
         std::uint32_t proxy = 0;
         int layer = 0;
         std::uint64_t serial = 0;
+        const Rigidbody* body = nullptr;
+        const GameObject* object = nullptr;
         bool trigger = false;
         bool active = false;
     };
@@ -76,6 +94,18 @@ private:
     struct BodyOwner {
         const GameObject* object;
         Rigidbody* body;
+        bool operator==(const BodyOwner&) const = default;
+    };
+    struct Unsynced {
+        std::uint32_t proxy;
+        std::uint64_t serial;
+    };
+    // The world matrix of the last parent seen, while a pass makes shapes in slot order, where
+    // the colliders of one template sit together. Valid only while nothing moves.
+    struct ParentMatrix {
+        const Transform* parent = nullptr;
+        glm::mat3 basis{1};
+        glm::vec3 origin{0};
     };
 
     void Register(Collider& collider);
@@ -85,11 +115,14 @@ private:
 
     void IndexBodies();
     Rigidbody* BodyAbove(const Collider& collider) const;
-    Rigidbody* BodyOf(Proxy& proxy);
+    bool Refresh(Proxy& proxy, Aabb& bounds);
+    static WorldShape ShapeNow(const Proxy& proxy);
+    glm::mat4 WorldMatrix(const Transform& t);
     void MoveBodies(float dt);
     bool SupportBounds(const Rigidbody& body, Aabb& bounds);
     bool FindGround(const Rigidbody& body, const Aabb& support, float moveY, float& top) const;
     void RefreshProxies();
+    void RefreshUnder(const std::vector<const Transform*>& roots);
     void SortSweep();
     void FindContacts();
     void DeliverNewContacts();
@@ -106,6 +139,11 @@ private:
     std::vector<Proxy> _proxies;
     std::vector<std::uint32_t> _freeProxies;
     std::vector<SweepEntry> _sweep;
+    // _sweep's largest max.x up to each entry: with the entries sorted by min.x, a ray's stretch
+    // along x bounds the entries it can meet to one run found by two binary searches.
+    std::vector<float> _sweepReach;
+    std::vector<Unsynced> _unsynced; // registered since the last refresh
+    bool _sweepStale = false;        // holds entries of colliders gone since
     std::vector<Contact> _current;
     std::vector<Contact> _entered;
     // Open-addressed set of the entered pairs' keys; a zero key marks a free slot.
@@ -114,11 +152,15 @@ private:
     std::vector<std::size_t> _fresh;
     std::vector<Rigidbody*> _bodies;
     std::vector<BodyOwner> _bodyOwners;
+    std::vector<BodyOwner> _bodyOwnersBefore;
+    std::uint64_t _bodiesVersion = 1;
     std::vector<Collider*> _scratch;
+    std::vector<const Transform*> _movedRoots;
+    ParentMatrix _parentMatrix;
     std::array<std::uint32_t, 32> _layerMasks;
     glm::vec3 _gravity{0, -9.81f, 0};
     std::uint64_t _nextSerial = 1;
-    std::uint64_t _stepCount = 0;
+    std::uint64_t _shapesRebuilt = 0;
 };
 
 } // namespace eng

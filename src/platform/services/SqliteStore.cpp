@@ -461,31 +461,25 @@ std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOwned() {
 }
 
 void SqliteStore::Discard() {
-    _table.TakeChanges(_pending);
-    _pending.Reset();
+    _discarded.Reset();
+    _table.TakeChanges(_discarded);
+    _discarded.Reset();
 }
 
-bool SqliteStore::HandOver(bool wait) {
-    if (_pending.Empty()) return true;
+// The frame's changes go straight into the batch the writer takes next, merged by key there, so
+// however far the writer lags that batch holds one value per key; the writer takes it by swap.
+// The lock is held for this frame's few values only, never across a commit.
+void SqliteStore::HandOver() {
     {
-        std::unique_lock lock(_mutex, std::defer_lock);
-        if (wait) {
-            lock.lock();
-            _progress.wait(lock, [&] { return _handed.Empty() || _writerDone; });
-            if (_writerDone) return false;
-        } else if (!lock.try_lock() || !_handed.Empty()) {
-            // The writer is still busy with the last changes: these wait here, merged by key.
-            return false;
-        }
-        _handed.Swap(_pending);
+        std::lock_guard lock(_mutex);
+        _table.TakeChanges(_handed);
         ++_handedSeq;
     }
     _wake.notify_one();
-    return true;
 }
 
 void SqliteStore::EndFrame() {
-    if (!_table.HasChanges() && _pending.Empty()) return;
+    if (!_table.HasChanges()) return;
     if (_closed) {
         if (!_warnedClosed) Debug::LogWarning("Save store: changes after Close are not saved");
         _warnedClosed = true;
@@ -496,14 +490,12 @@ void SqliteStore::EndFrame() {
         Discard();
         return;
     }
-    _table.TakeChanges(_pending);
-    HandOver(false);
+    HandOver();
 }
 
 bool SqliteStore::Flush() {
     EndFrame();
     if (!IsPersistent() || _closed) return false;
-    if (!HandOver(true)) return false;
     std::unique_lock lock(_mutex);
     const std::uint64_t target = _handedSeq;
     if (_syncedSeq >= target) return true;
@@ -518,7 +510,6 @@ void SqliteStore::Close() {
     EndFrame();
     _closed = true;
     if (IsPersistent()) {
-        HandOver(true);
         {
             std::lock_guard lock(_mutex);
             _stop = true;
@@ -548,7 +539,6 @@ void SqliteStore::WriterLoop(std::unique_ptr<Database> database) {
         const std::uint64_t syncTarget = _syncWanted;
         const bool sync = syncTarget > _syncTried;
         const bool stopping = _stop;
-        _progress.notify_all(); // the hand-over slot is free again
         lock.unlock();
 
         if (!incoming.Empty()) {

@@ -57,9 +57,7 @@ private:
     bool TakeOwnership();
     void LoadReadOnly(const char* why);
     void MemoryOnly(StoreState state, const std::string& line, bool error);
-    // Moves the caller's pending changes to the writer if it has taken the last ones; with
-    // `wait`, waits for that. True when nothing is left pending.
-    bool HandOver(bool wait);
+    void HandOver();
     // Forgets the changes not yet handed over.
     void Discard();
     // The writer thread alone uses the database after open, and closes it.
@@ -69,14 +67,14 @@ private:
     std::string _setAside;
     StoreState _state = StoreState::Unavailable;
     int _lockFd = -1;
-    StoreBatch _pending; // the caller's side: changes not yet handed over, one value per key
+    StoreBatch _discarded; // changes dropped when nothing is saved
     bool _closed = false;
     bool _warnedClosed = false;
 
-    std::mutex _mutex; // guards everything below; never held during SQLite calls or copies
+    std::mutex _mutex; // guards everything below; never held during SQLite calls
     std::condition_variable _wake;
     std::condition_variable _progress;
-    StoreBatch _handed; // empty once the writer has taken it
+    StoreBatch _handed; // the changes the writer takes next (by swap), one value per key
     std::uint64_t _handedSeq = 0;    // hand-overs so far
     std::uint64_t _syncedSeq = 0;    // hand-overs committed and synced
     std::uint64_t _syncWanted = 0;   // Flush asks for a sync up to this hand-over

@@ -99,19 +99,19 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 }
 
 Tween& Tween::OnComplete(Action action) {
-    if (Resolve(_index, _generation)) Engine().Extra(_index).onComplete = std::move(action);
+    if (Resolve(_index, _generation) && (action || Engine().FindExtra(_index))) Engine().Extra(_index).onComplete = std::move(action);
     return *this;
 }
 
 Tween& Tween::OnKill(Action action) {
-    if (Resolve(_index, _generation)) Engine().Extra(_index).onKill = std::move(action);
+    if (Resolve(_index, _generation) && (action || Engine().FindExtra(_index))) Engine().Extra(_index).onKill = std::move(action);
     return *this;
 }
 
 Tween& Tween::OnUpdate(Action action) {
     if (TweenCore* c = Resolve(_index, _generation)) {
         c->flags = static_cast<std::uint8_t>(action ? c->flags | HAS_ON_UPDATE : c->flags & ~HAS_ON_UPDATE);
-        Engine().Extra(_index).onUpdate = std::move(action);
+        if (action || Engine().FindExtra(_index)) Engine().Extra(_index).onUpdate = std::move(action);
     }
     return *this;
 }

@@ -39,6 +39,60 @@ glm::quat Slerp(const TweenCore& c, float e, int increment) {
     return q;
 }
 
+// Half-angle cosine and sine of an angle in degrees.
+glm::vec2 Half(float degrees) {
+    const float h = glm::radians(degrees) * 0.5f;
+    return {std::cos(h), std::sin(h)};
+}
+
+// An Euler rotation tween whose single changing angle is known keeps the rest of the rotation,
+// worked out once here, in the lanes that angle does not use (yaw * pitch * roll order).
+void PrepareEuler(TweenCore& c) {
+    const glm::vec3 from = Xyz(c.from);
+    const glm::vec3 to = Xyz(c.to);
+    const bool x = from.x != to.x, y = from.y != to.y, z = from.z != to.z;
+    if (x + y + z > 1) {
+        c.axis = static_cast<std::uint8_t>(EulerPath::General);
+    } else if (!x && !z && from.x == 0 && from.z == 0) {
+        c.axis = static_cast<std::uint8_t>(EulerPath::YawAlone);
+    } else if (!x && !z) { // only the yaw moves: rotation = yaw * rest
+        const glm::quat rest = QuatFromEuler({from.x, 0, from.z});
+        c.axis = static_cast<std::uint8_t>(EulerPath::Yaw);
+        c.from.x = rest.w, c.from.z = rest.x, c.to.x = rest.y, c.to.z = rest.z;
+    } else if (x) { // pitch: yaw * pitch * roll with yaw and roll fixed
+        const glm::vec2 yaw = Half(from.y), roll = Half(from.z);
+        c.axis = static_cast<std::uint8_t>(EulerPath::Pitch);
+        c.from.y = yaw.x, c.to.y = yaw.y, c.from.z = roll.x, c.to.z = roll.y;
+    } else { // roll: (yaw * pitch) * roll
+        const glm::quat head = QuatFromEuler({from.x, from.y, 0});
+        c.axis = static_cast<std::uint8_t>(EulerPath::Roll);
+        c.from.x = head.w, c.from.y = head.x, c.to.x = head.y, c.to.y = head.z;
+    }
+}
+
+glm::quat EulerRotation(const TweenCore& c, glm::vec3 angles) {
+    switch (static_cast<EulerPath>(c.axis)) {
+    case EulerPath::YawAlone: {
+        const glm::vec2 yaw = Half(angles.y);
+        return glm::quat(yaw.x, 0, yaw.y, 0);
+    }
+    case EulerPath::Yaw: {
+        const glm::vec2 yaw = Half(angles.y);
+        return glm::quat(yaw.x, 0, yaw.y, 0) * glm::quat(c.from.x, c.from.z, c.to.x, c.to.z);
+    }
+    case EulerPath::Pitch: {
+        const glm::vec2 pitch = Half(angles.x);
+        return glm::quat(c.from.y, 0, c.to.y, 0) * glm::quat(pitch.x, pitch.y, 0, 0) * glm::quat(c.from.z, 0, 0, c.to.z);
+    }
+    case EulerPath::Roll: {
+        const glm::vec2 roll = Half(angles.z);
+        return glm::quat(c.from.x, c.from.y, c.to.x, c.to.y) * glm::quat(roll.x, 0, 0, roll.y);
+    }
+    case EulerPath::General: break;
+    }
+    return QuatFromEuler(angles);
+}
+
 // One hop per 1/hops of progress: up with OutQuad to `height`, down with InQuad.
 float HopHeight(float e, float hops, float height) {
     if (hops < 1 || e <= 0 || e >= 1) return 0;
@@ -72,8 +126,14 @@ void CaptureStart(TweenCore& c) {
         c.from = ToVec(t.LocalRotation());
         c.to = ShortestTo(t.LocalRotation(), QuatFromEuler(Xyz(c.to)));
         break;
-    case TweenKind::RotateEuler: c.from = glm::vec4(t.EulerAngles(), 0); break;
-    case TweenKind::LocalRotateEuler: c.from = glm::vec4(t.LocalEulerAngles(), 0); break;
+    case TweenKind::RotateEuler:
+        c.from = glm::vec4(t.EulerAngles(), 0);
+        PrepareEuler(c);
+        break;
+    case TweenKind::LocalRotateEuler:
+        c.from = glm::vec4(t.LocalEulerAngles(), 0);
+        PrepareEuler(c);
+        break;
     case TweenKind::LookAt:
         c.from = ToVec(t.Rotation());
         c.to = ShortestTo(t.Rotation(), FacingRotation(t.Position(), Xyz(c.to), t.Rotation()));
@@ -90,36 +150,38 @@ void ApplyTransform(TweenCore& c, float e, int increment) {
     Transform& t = *static_cast<Transform*>(c.target);
     // a(1-e) + be lands exactly on both ends; incremental loops add whole spans.
     const float n = static_cast<float>(increment);
-    const glm::vec3 from = Xyz(c.from);
-    const glm::vec3 to = Xyz(c.to);
-    const glm::vec3 value = from * (1 - e) + to * e + (to - from) * n;
-    const float single = c.from.x * (1 - e) + c.to.x * e + (c.to.x - c.from.x) * n;
+    auto value = [&] {
+        const glm::vec3 from = Xyz(c.from);
+        const glm::vec3 to = Xyz(c.to);
+        return from * (1 - e) + to * e + (to - from) * n;
+    };
+    auto single = [&] { return c.from.x * (1 - e) + c.to.x * e + (c.to.x - c.from.x) * n; };
     switch (c.kind) {
-    case TweenKind::Move: t.SetPosition(value); break;
-    case TweenKind::LocalMove: t.SetLocalPosition(value); break;
+    case TweenKind::LocalRotateEuler: t.SetLocalRotationUnit(EulerRotation(c, value())); break;
+    case TweenKind::RotateEuler: t.SetRotation(EulerRotation(c, value())); break;
+    case TweenKind::Move: t.SetPosition(value()); break;
+    case TweenKind::LocalMove: t.SetLocalPosition(value()); break;
     case TweenKind::MoveAxis: {
         glm::vec3 p = t.Position();
-        p[c.axis] = single;
+        p[c.axis] = single();
         t.SetPosition(p);
         break;
     }
     case TweenKind::LocalMoveAxis: {
         glm::vec3 p = t.LocalPosition();
-        p[c.axis] = single;
+        p[c.axis] = single();
         t.SetLocalPosition(p);
         break;
     }
-    case TweenKind::Scale: t.SetLocalScale(value); break;
+    case TweenKind::Scale: t.SetLocalScale(value()); break;
     case TweenKind::Rotate:
     case TweenKind::LookAt: t.SetRotation(Slerp(c, e, increment)); break;
     case TweenKind::LocalRotate: t.SetLocalRotation(Slerp(c, e, increment)); break;
-    case TweenKind::RotateEuler: t.SetEulerAngles(value); break;
-    case TweenKind::LocalRotateEuler: t.SetLocalEulerAngles(value); break;
-    case TweenKind::PunchScale: t.SetLocalScale(from + PunchOffset(c, e)); break;
-    case TweenKind::PunchPosition: t.SetLocalPosition(from + PunchOffset(c, e)); break;
+    case TweenKind::PunchScale: t.SetLocalScale(Xyz(c.from) + PunchOffset(c, e)); break;
+    case TweenKind::PunchPosition: t.SetLocalPosition(Xyz(c.from) + PunchOffset(c, e)); break;
     case TweenKind::Jump:
     case TweenKind::LocalJump: {
-        glm::vec3 p = value;
+        glm::vec3 p = value();
         p.y += HopHeight(e, c.from.w, c.to.w);
         if (c.kind == TweenKind::Jump) t.SetPosition(p);
         else t.SetLocalPosition(p);

@@ -47,12 +47,21 @@ constexpr std::uint8_t PENDING = 64;    // waiting in the engine's list of tween
 } // namespace tween_flags
 
 constexpr std::uint32_t NO_TWEEN = UINT32_MAX;
+constexpr std::uint32_t NO_EXTRA = UINT32_MAX;
 constexpr std::uint32_t BLOCK_SHIFT = 8; // slots per pool block: 256
 constexpr std::uint32_t BLOCK_SIZE = 1u << BLOCK_SHIFT;
 constexpr std::uint32_t BLOCK_MASK = BLOCK_SIZE - 1;
 constexpr std::uint8_t NOT_LISTED = 0xFF;
 
-// What the update loop touches for every tween, kept small and apart from the callbacks.
+// How an Euler rotation tween writes its angles (TweenCore::axis): when a single angle changes
+// (YawAlone: the yaw, with no pitch or roll at all, as a spinning coin),
+// the fixed part of the rotation is worked out once at the start, so each update costs one sine
+// and cosine and at most one quaternion product. The fixed parts ride in the lanes of from/to
+// that the changing angle does not use (TweenApply.cpp).
+enum class EulerPath : std::uint8_t { General, Yaw, YawAlone, Pitch, Roll };
+
+// What the update loop touches for every tween: kept to 96 bytes, apart from the callbacks and
+// the sequence tree, which live in an extra record only the tweens that need one get.
 // Kind parameters ride in the spare lanes of from/to (see TweenApply.cpp).
 struct TweenCore {
     double position = 0; // seconds into the current loop; negative while the delay runs
@@ -61,23 +70,26 @@ struct TweenCore {
     float delay = 0;
     int loops = 1; // -1 for ever
     int completedLoops = 0;
+    std::uint32_t generation = 0;
     glm::vec4 from{0};
     glm::vec4 to{0};
     void* target = nullptr; // Transform* or float*, by kind
     Registry::Id link;      // killed once this object is gone; generation 0 means unlinked
-    std::uint32_t generation = 0;
-    std::uint32_t parent = NO_TWEEN;
+    std::uint32_t parent = NO_TWEEN; // the owning sequence; the next free slot while free
+    std::uint32_t extra = NO_EXTRA;  // the extra record, if it has one
     TweenKind kind = TweenKind::Value;
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     std::uint8_t mode = 0; // TweenUpdate
     SlotState state = SlotState::Free;
     std::uint8_t flags = 0;
-    std::uint8_t axis = 0;
+    std::uint8_t axis = 0; // the axis of a one-axis move; the EulerPath of an Euler rotation
     std::uint8_t listed = NOT_LISTED; // the update list holding this slot
 };
+static_assert(sizeof(TweenCore) <= 96, "the hot slot of a tween stays small");
 
-// Callbacks and the sequence tree: touched only when something happens.
+// Callbacks and the sequence tree: touched only when something happens, and only made for the
+// tweens that have a callback, a setter, or a place in a sequence.
 struct TweenExtra {
     Function<void(glm::vec4), 64> setter;
     Action onComplete; // also the action of a sequence's callback entry
@@ -85,7 +97,7 @@ struct TweenExtra {
     Action onUpdate;
     std::uint32_t firstChild = NO_TWEEN;
     std::uint32_t lastChild = NO_TWEEN;
-    std::uint32_t next = NO_TWEEN; // sibling in the parent's timeline, or the free list
+    std::uint32_t next = NO_TWEEN; // sibling in the parent's timeline, or the next free record
     std::uint32_t prev = NO_TWEEN;
     float start = 0;      // as a child: place on the parent's timeline
     float span = 0;       // as a child: length on the parent's timeline
@@ -108,7 +120,11 @@ inline bool LoopDone(const TweenCore& c) { return Time::Passed(c.position, c.dur
 inline int LastLoop(const TweenCore& c) { return c.loops > 1 ? c.loops - 1 : 0; }
 
 inline TweenCore& TweenEngine::Core(std::uint32_t i) { return _cores[i >> BLOCK_SHIFT][i & BLOCK_MASK]; }
-inline TweenExtra& TweenEngine::Extra(std::uint32_t i) { return _extras[i >> BLOCK_SHIFT][i & BLOCK_MASK]; }
+inline TweenExtra& TweenEngine::ExtraAt(std::uint32_t e) { return _extras[e >> BLOCK_SHIFT][e & BLOCK_MASK]; }
+inline TweenExtra* TweenEngine::FindExtra(std::uint32_t i) {
+    const std::uint32_t e = Core(i).extra;
+    return e == NO_EXTRA ? nullptr : &ExtraAt(e);
+}
 
 // Capture the start value of a transform kind, and write the value for eased progress `e` on loop
 // `increment` of an incremental tween (0 otherwise). Defined in TweenApply.cpp.

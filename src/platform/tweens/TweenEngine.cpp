@@ -31,11 +31,10 @@ std::uint32_t TweenEngine::Create(TweenKind kind, float duration) {
     std::uint32_t i;
     if (_freeHead != NO_TWEEN) {
         i = _freeHead;
-        _freeHead = Extra(i).next;
+        _freeHead = Core(i).parent;
     } else {
         if (_slotCount == _cores.size() * BLOCK_SIZE) {
             _cores.push_back(std::make_unique<TweenCore[]>(BLOCK_SIZE));
-            _extras.push_back(std::make_unique<TweenExtra[]>(BLOCK_SIZE));
             // Each slot sits at most once in each of these, so sizing them with the pool means
             // steady play never grows them.
             const std::size_t capacity = _cores.size() * BLOCK_SIZE;
@@ -55,14 +54,36 @@ std::uint32_t TweenEngine::Create(TweenKind kind, float duration) {
     c.invDuration = duration > 0 ? 1 / duration : 0;
     c.state = SlotState::Alive;
     c.flags = PLAYING | AUTO_KILL | PENDING;
-    TweenExtra& x = Extra(i);
+    _pending.push_back(i);
+    ++_activeCount;
+    return i;
+}
+
+TweenExtra& TweenEngine::Extra(std::uint32_t i) {
+    TweenCore& c = Core(i);
+    if (c.extra != NO_EXTRA) return ExtraAt(c.extra);
+    std::uint32_t e;
+    if (_freeExtra != NO_EXTRA) {
+        e = _freeExtra;
+        _freeExtra = ExtraAt(e).next;
+    } else {
+        if (_extraCount == _extras.size() * BLOCK_SIZE) _extras.push_back(std::make_unique<TweenExtra[]>(BLOCK_SIZE));
+        e = _extraCount++;
+    }
+    TweenExtra& x = ExtraAt(e);
     x.firstChild = x.lastChild = x.next = x.prev = NO_TWEEN;
     x.start = x.span = x.lastLocal = x.lastPos = x.lastInsert = 0;
     x.lastLoop = 0;
     x.fired = false;
-    _pending.push_back(i);
-    ++_activeCount;
-    return i;
+    c.extra = e;
+    return x;
+}
+
+std::size_t TweenEngine::SlotBytes() const {
+    std::size_t lists = _pending.capacity() + _dead.capacity();
+    for (const auto& list : _lists) lists += list.capacity();
+    return _cores.size() * BLOCK_SIZE * sizeof(TweenCore) + _extras.size() * BLOCK_SIZE * sizeof(TweenExtra) +
+           lists * sizeof(std::uint32_t);
 }
 
 void TweenEngine::Update(TweenUpdate mode, double dt) {
@@ -107,7 +128,7 @@ void TweenEngine::Update(TweenUpdate mode, double dt) {
 }
 
 void TweenEngine::FireUpdate(std::uint32_t i) {
-    if (TweenExtra& x = Extra(i); x.onUpdate) x.onUpdate();
+    if (TweenExtra* x = FindExtra(i); x && x->onUpdate) x->onUpdate();
 }
 
 void TweenEngine::Begin(std::uint32_t, TweenCore& c) {
@@ -133,7 +154,7 @@ void TweenEngine::Render(std::uint32_t i, TweenCore& c, int loop, float t) {
     }
     case TweenKind::Value: {
         const float n = static_cast<float>(increment);
-        if (TweenExtra& x = Extra(i); x.setter) x.setter(c.from * (1 - e) + c.to * e + (c.to - c.from) * n);
+        if (TweenExtra* x = FindExtra(i); x && x->setter) x->setter(c.from * (1 - e) + c.to * e + (c.to - c.from) * n);
         break;
     }
     case TweenKind::Sequence: RenderSequence(i, c, loop, e * c.duration); break;
@@ -173,7 +194,7 @@ void TweenEngine::Finish(std::uint32_t i, TweenCore& c) {
     c.flags = static_cast<std::uint8_t>((c.flags | COMPLETE) & ~PLAYING);
     if (c.flags & HAS_ON_UPDATE) FireUpdate(i);
     if (c.state == SlotState::Alive) {
-        if (TweenExtra& x = Extra(i); x.onComplete) x.onComplete();
+        if (TweenExtra* x = FindExtra(i); x && x->onComplete) x->onComplete();
     }
     // The completion callback may have killed or restarted the tween.
     if (c.state == SlotState::Alive && (c.flags & COMPLETE) && (c.flags & AUTO_KILL)) Kill(i, false);
@@ -198,12 +219,11 @@ void TweenEngine::Kill(std::uint32_t i, bool complete) {
     --_activeCount;
     _dirty = true;
     _dead.push_back(i);
-    if (c.kind == TweenKind::Sequence) {
+    if (c.kind == TweenKind::Sequence && c.extra != NO_EXTRA) {
         for (std::uint32_t k = Extra(i).firstChild; k != NO_TWEEN; k = Extra(k).next) Kill(k, false);
     }
-    TweenExtra& x = Extra(i);
-    if (x.onKill) {
-        Action onKill = std::move(x.onKill);
+    if (TweenExtra* x = FindExtra(i); x && x->onKill) {
+        Action onKill = std::move(x->onKill);
         onKill();
     }
 }
@@ -285,20 +305,24 @@ void TweenEngine::Maintain() {
 
 void TweenEngine::Release(std::uint32_t i) {
     TweenCore& c = Core(i);
-    TweenExtra& x = Extra(i);
-    if (c.parent != NO_TWEEN && Core(c.parent).state == SlotState::Alive) {
-        TweenExtra& p = Extra(c.parent);
-        (x.prev != NO_TWEEN ? Extra(x.prev).next : p.firstChild) = x.next;
-        (x.next != NO_TWEEN ? Extra(x.next).prev : p.lastChild) = x.prev;
+    if (TweenExtra* x = FindExtra(i)) {
+        if (c.parent != NO_TWEEN && Core(c.parent).state == SlotState::Alive) {
+            TweenExtra& p = Extra(c.parent);
+            (x->prev != NO_TWEEN ? Extra(x->prev).next : p.firstChild) = x->next;
+            (x->next != NO_TWEEN ? Extra(x->next).prev : p.lastChild) = x->prev;
+        }
+        x->setter = nullptr;
+        x->onComplete = nullptr;
+        x->onKill = nullptr;
+        x->onUpdate = nullptr;
+        x->next = _freeExtra;
+        _freeExtra = c.extra;
+        c.extra = NO_EXTRA;
     }
     c.state = SlotState::Free;
     c.listed = NOT_LISTED;
     c.target = nullptr;
-    x.setter = nullptr;
-    x.onComplete = nullptr;
-    x.onKill = nullptr;
-    x.onUpdate = nullptr;
-    x.next = _freeHead;
+    c.parent = _freeHead;
     _freeHead = i;
 }
 

@@ -1,0 +1,91 @@
+#include "platform/core/SlabPool.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#define RUNNER_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define RUNNER_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define RUNNER_POISON(p, n) ((void)(p), (void)(n))
+#define RUNNER_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace eng::slab {
+
+namespace {
+
+constexpr std::size_t CLASSES = LARGEST / GRANULE;
+constexpr std::size_t SLAB_BYTES = 64 * 1024;
+
+// Every slab ever made, so the memory stays reachable however threads come and go.
+std::mutex slabsMutex;
+std::vector<std::unique_ptr<std::byte[]>>& Slabs() {
+    static auto* slabs = new std::vector<std::unique_ptr<std::byte[]>>();
+    return *slabs;
+}
+
+// The free blocks of each class are kept outside the blocks, so a freed block can be poisoned
+// whole under the address sanitizer and a use after free is still caught.
+struct ThreadPool {
+    std::array<std::vector<void*>, CLASSES> free;
+    std::size_t live = 0;
+
+    void Refill(std::size_t index) {
+        const std::size_t block = (index + 1) * GRANULE;
+        auto slab = std::make_unique<std::byte[]>(SLAB_BYTES);
+        std::byte* base = slab.get();
+        {
+            std::lock_guard lock(slabsMutex);
+            Slabs().push_back(std::move(slab));
+        }
+        std::vector<void*>& list = free[index];
+        list.reserve(list.size() + SLAB_BYTES / block);
+        // Handed out from the start of the slab onwards, so objects made one after another sit
+        // one after another.
+        for (std::size_t offset = SLAB_BYTES / block * block; offset >= block; offset -= block) {
+            list.push_back(base + offset - block);
+            RUNNER_POISON(base + offset - block, block);
+        }
+    }
+};
+
+thread_local ThreadPool pool;
+
+std::size_t ClassOf(std::size_t size) { return (size + GRANULE - 1) / GRANULE - 1; }
+
+} // namespace
+
+void* Allocate(std::size_t size) {
+    if (size == 0) size = 1;
+    if (size > LARGEST) return ::operator new(size);
+    const std::size_t index = ClassOf(size);
+    std::vector<void*>& list = pool.free[index];
+    if (list.empty()) pool.Refill(index);
+    void* block = list.back();
+    list.pop_back();
+    RUNNER_UNPOISON(block, (index + 1) * GRANULE);
+    ++pool.live;
+    return block;
+}
+
+void Free(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size == 0) size = 1;
+    if (size > LARGEST) {
+        ::operator delete(block, size);
+        return;
+    }
+    const std::size_t index = ClassOf(size);
+    RUNNER_POISON(block, (index + 1) * GRANULE);
+    pool.free[index].push_back(block);
+    --pool.live;
+}
+
+std::size_t LiveBlocks() { return pool.live; }
+
+} // namespace eng::slab

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "CountingAllocator.h"
+#include "content/Content.h"
+#include "content/Templates.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/services/Audio.h"
+#include "platform/services/Services.h"
+#include "run/ChunkSpawner.h"
+#include "run/Movement.h"
+#include "run/Player.h"
+
+// Frames that spawn templates: the road refilling itself with new chunks (and dropping the old
+// ones at the destroy zone), and barriers and cars blowing up into explosions. After a warm-up
+// the copies come from the engine's pools, so these frames allocate nothing either.
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+std::unique_ptr<eng::Services> QuietServices() {
+    auto services = eng::Services::MakeHeadless(1);
+    services->audio = std::make_unique<eng::SilentAudio>();
+    return services;
+}
+
+struct Road : ::testing::Test {
+    eng::World world{QuietServices()};
+    int refills = 0;
+    int explosionFrames = 0;
+    eng::Ref<eng::GameObject> last;
+
+    // One frame, noting a new chunk at the back of the road and an explosion on screen.
+    void Frame() {
+        world.Step(FRAME);
+        const ChunkSpawner* spawner = Movement::Instance ? Movement::Instance->Spawner() : nullptr;
+        if (spawner && !(spawner->lastChunk == last)) {
+            last = spawner->lastChunk;
+            ++refills;
+        }
+        if (world.Find("Explosion(Clone)")) ++explosionFrames;
+    }
+    // Plays until `count` more refills, giving up after `limit` frames.
+    void UntilRefills(int count, int limit) {
+        const int target = refills + count;
+        for (int i = 0; i < limit && refills < target; ++i) Frame();
+    }
+
+    void SetUp() override {
+        content::RegisterScenes(world);
+        world.LoadSceneNow(content::GAME_SCENE);
+        for (int i = 0; i < 2; ++i) Frame();
+        const glm::vec2 centre{540, 960};
+        world.GetInput().QueuePointerDown(centre);
+        Frame();
+        world.GetInput().QueuePointerUp(centre);
+        Frame();
+        ASSERT_NE(Player::Instance, nullptr);
+        // The lasting shield: the hero ploughs through barriers and cars, which explode.
+        Player::Instance->activateAbilityBlorq = true;
+        last = Movement::Instance->Spawner()->lastChunk;
+        UntilRefills(8, 20000); // every chunk kind seen, old chunks destroyed, effects played
+        ASSERT_GE(refills, 8);
+        // The pools' working size: a road's worth of every chunk kind and a burst of explosions
+        // alive at once, more than play ever holds together.
+        const content::Library& lib = content::Library::Get();
+        std::vector<eng::GameObject*> burst;
+        for (int round = 0; round < 2; ++round)
+            for (const eng::Prefab* chunk : lib.Chunks()) burst.push_back(&world.Instantiate(*chunk, glm::vec3(0, -200, 0), glm::quat(1, 0, 0, 0)));
+        for (int i = 0; i < 16; ++i) burst.push_back(&world.Instantiate(lib.Explosion(), glm::vec3(0, -200, 0), glm::quat(1, 0, 0, 0)));
+        Frame();
+        for (eng::GameObject* o : burst) world.Destroy(*o);
+        Frame();
+    }
+};
+
+TEST_F(Road, RefillsAndExplosionsAllocateNothingAfterAWarmUp) {
+    refills = 0;
+    explosionFrames = 0;
+    alloc_test::StartCounting();
+    UntilRefills(4, 20000);
+    const std::size_t allocations = alloc_test::StopCounting();
+    ASSERT_GE(refills, 4) << "the road must have refilled while counting";
+    ASSERT_GT(explosionFrames, 0) << "an explosion must have played while counting";
+    EXPECT_FALSE(Player::Instance->_death);
+    EXPECT_EQ(allocations, 0u);
+}
+
+} // namespace
