@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 #include "platform/render/Renderers.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ class GameObject;
 // One look of the road's booster pickup.
 struct BoosterMesh {
     eng::Primitive Mesh = eng::Primitive::Box;
-    std::vector<glm::vec4> Materials; // colours by slot; the first colours the model
+    eng::PooledVector<glm::vec4> Materials; // colours by slot; the first colours the model
     glm::vec3 Scale{1};
     glm::vec3 Offset{0};
     glm::vec4 Color{1}; // start colour of the glow effects
@@ -24,11 +25,12 @@ struct BoosterMesh {
 // "Buster") hands its Index to the booster controller.
 class Booster : public eng::Component {
 public:
-    std::vector<BoosterMesh> _boosterMeshes;
+    // Pooled lists: every road chunk's pickup copies them when it spawns.
+    eng::PooledVector<BoosterMesh> _boosterMeshes;
     eng::Ref<eng::GameObject> _meshFilter; // the visible model
     eng::Ref<eng::MeshRenderer> _meshRenderer;
-    std::vector<eng::Ref<eng::ParticleBurst>> _boosterEffect;
-    std::vector<eng::Ref<eng::GameObject>> _currentToilet; // entry i shows toilet i + 1
+    eng::PooledVector<eng::Ref<eng::ParticleBurst>> _boosterEffect;
+    eng::PooledVector<eng::Ref<eng::GameObject>> _currentToilet; // entry i shows toilet i + 1
     int Index = 0;
 
     void Start() override;

@@ -11,6 +11,8 @@
 #include "platform/input/Input.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Services.h"
+#include "boosters/Boost.h"
+#include "bosses/BossFightManager.h"
 #include "run/ChunkSpawner.h"
 #include "run/Movement.h"
 #include "run/Player.h"
@@ -62,6 +64,12 @@ struct Road : ::testing::Test {
         ASSERT_NE(Player::Instance, nullptr);
         // The lasting shield: the hero ploughs through barriers and cars, which explode.
         Player::Instance->activateAbilityBlorq = true;
+        // The road only: a boss fight (its own spawns) is kept out of reach of the score.
+        if (auto* fight = world.FindObjectOfType<BossFightManager>()) fight->BossFightTargetScore = 1e9f;
+        // The booster tables are shared data that build their saved keys on first use.
+        if (Boost::Instance)
+            for (const BoosterConfig* config : Boost::Instance->_boosters)
+                if (config) config->LevelKey();
         last = Movement::Instance->Spawner()->lastChunk;
         UntilRefills(8, 20000); // every chunk kind seen, old chunks destroyed, effects played
         ASSERT_GE(refills, 8);

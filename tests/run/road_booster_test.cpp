@@ -42,7 +42,7 @@ struct PickupFixture : ::testing::Test {
         eng::World& w = eng::World::Current();
         root.SetTag("Buster");
         auto& booster = root.AddComponent<Booster>();
-        booster._boosterMeshes = lookSet;
+        booster._boosterMeshes.assign(lookSet.begin(), lookSet.end());
         auto& model = w.CreateObject("model", &root.GetTransform());
         booster._meshFilter = &model;
         booster._meshRenderer = &model.AddComponent<eng::MeshRenderer>();

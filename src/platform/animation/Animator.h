@@ -6,6 +6,7 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Component.h"
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 
@@ -117,8 +118,9 @@ private:
                                                bool inclusive) const;
 
     std::shared_ptr<const AnimatorController> _controller;
-    std::vector<Value> _values;
-    std::vector<LayerState> _layers;
+    // Pooled: animators come with spawned templates (cars, bosses), which spawn in steady play.
+    PooledVector<Value> _values;
+    PooledVector<LayerState> _layers;
     std::uint64_t _entries = 0;
     float _speed = 1;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
@@ -130,7 +132,7 @@ private:
         Problem problem;
         std::int32_t id;
     };
-    mutable std::vector<Warned> _warned;
+    mutable PooledVector<Warned> _warned;
 };
 
 } // namespace eng
