@@ -43,6 +43,8 @@ World::World(std::unique_ptr<Services> services) : _services(std::move(services)
     _pendingDestroy.reserve(DESTROYS_RESERVED);
     _destroyingObjects.reserve(DESTROYS_RESERVED);
     _subtree.reserve(DESTROYS_RESERVED);
+    // Made once, so keeping a dead object's shell never grows the list in play.
+    _spareObjects.reserve(MAX_SPARE_OBJECTS);
 }
 
 World::~World() {
