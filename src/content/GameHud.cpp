@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Effects.h"
+#include "content/FirstRun.h"
 #include "content/HeroHud.h"
 #include "content/SettingsPanel.h"
 #include "content/Ui.h"
@@ -103,6 +104,7 @@ Hud BuildHud(eng::World& world) {
     zubbo._text = &Text(pursuerTimer, "PursuerTimerText", "20s", {0, 0}, {400, 80}, 48);
     pursuerTimer.SetActive(false);
     h.boss = BuildBossHud(canvas);
+    BuildFirstRunHud(canvas, h);
     return h;
 }
 

@@ -1,5 +1,6 @@
 #include "content/BoosterPanel.h"
 #include "content/Content.h"
+#include "content/FirstRun.h"
 #include "content/HeroPanels.h"
 #include "content/MenuHero.h"
 #include "content/MenuLayout.h"
@@ -92,6 +93,7 @@ void BuildMenuScene(eng::World& world) {
     heroName._text = layout.heroName;
     layout.heroName->GetGameObject().AddComponent<MenuHeroName>()._name = &heroName;
     BuildHeroScreen(*layout.baseElements, Library::Get());
+    BuildMenuBestScore(*layout.scoreSlot);
 
     // Each panel's content: its own builder, or the "coming" body until its update arrives.
     BuildSettingsPanel(layout.settings);
