@@ -81,8 +81,9 @@ glm::vec3 Drawn(const eng::GameObject& part) {
     return glm::vec3(colour);
 }
 
-Sample Of(const eng::CameraView& view, std::string what, eng::GameObject& part) {
-    return {std::move(what), Project(view, part.GetTransform().Position()), Drawn(part)};
+// `local` is a point of the part's own space to look at, its centre by default.
+Sample Of(const eng::CameraView& view, std::string what, eng::GameObject& part, glm::vec3 local = glm::vec3(0)) {
+    return {std::move(what), Project(view, part.GetTransform().TransformPoint(local)), Drawn(part)};
 }
 
 // Pixels around `at` nearer `colour`, in light or shade, than anything else the run shows there.
@@ -141,7 +142,8 @@ void Record(eng::World& world, BossType kind, Seen& seen) {
     for (LineShooter* shooter : shooters)
         for (eng::GameObject* marker : {shooter->AimSight.Get(), shooter->aim1.Get(), shooter->aim2.Get()})
             if (marker && marker->GetComponent<content::StateShowLook>()->Showing())
-                seen.attacks.push_back(Of(view, "a lit aim marker", *FindPart(*marker, "Target")));
+                // Beside the ring's centre: the hero stands in the middle of it.
+                seen.attacks.push_back(Of(view, "a lit aim marker", *FindPart(*marker, "Target"), {0, 0, 0.35f}));
     if (eng::GameObject* pool = world.Find("BossPool"))
         pool->GetComponent<ObjectPool>()->ForEachLive([&](eng::GameObject& copy) {
             if (!copy.ActiveInHierarchy()) return;
