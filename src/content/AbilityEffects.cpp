@@ -84,9 +84,9 @@ void BuildFault(eng::GameObject& root) {
 }
 
 void BuildKnife(eng::GameObject& root, const eng::Prefab* explosion) {
-    Part(root, "Blade", Primitive::Box, Rgb(0.85f, 0.88f, 0.92f), {0, 0, 0.2f}, {0.06f, 0.12f, 0.45f});
-    Part(root, "Handle", Primitive::Box, Rgb(0.15f, 0.1f, 0.08f), {0, 0, -0.1f}, {0.08f, 0.1f, 0.2f});
-    WithMaterial(Part(root, "Trail", Primitive::Box, Rgb(0.95f, 0.5f, 0.8f, 0.5f), {0, 0, -0.5f}, {0.03f, 0.05f, 0.7f}), "glow");
+    Part(root, "Blade", Primitive::Box, Rgb(0.85f, 0.88f, 0.92f), {0, 0, 0.35f}, {0.1f, 0.22f, 0.8f});
+    Part(root, "Handle", Primitive::Box, Rgb(0.15f, 0.1f, 0.08f), {0, 0, -0.18f}, {0.14f, 0.18f, 0.3f});
+    WithMaterial(Part(root, "Trail", Primitive::Box, Rgb(0.95f, 0.5f, 0.8f, 0.5f), {0, 0, -0.9f}, {0.05f, 0.1f, 1.3f}), "glow");
     root.AddComponent<eng::SphereCollider>(0.35f, glm::vec3(0), true);
     root.AddComponent<eng::Rigidbody>().SetKinematic(true);
     auto& knife = root.AddComponent<Knife>();

@@ -84,6 +84,7 @@ Hud BuildHud(eng::World& world) {
     h.abilityFill->fillMethod = eng::FillMethod::Radial360;
     h.abilityTimer = &Text(h.ability->GetGameObject(), "AbilityTimer", "", {0, 0}, {200, 100}, 56);
     h.superAbility = &MakeButton(canvas, "SuperAbilityButton", "", {400, -460}, {170, 170}, {0.75f, 0.3f, 0.85f, 1});
+    SuperAbilityIcon(h.superAbility->GetGameObject());
     eng::GameObject& superFill = Panel(h.superAbility->GetGameObject(), "SuperAbilityCooldown", {0, 0}, {170, 170}, {0, 0, 0, 0.5f});
     h.superAbilityFill = superFill.GetComponent<eng::Image>();
     h.superAbilityFill->fillMethod = eng::FillMethod::Radial360;

@@ -1,5 +1,7 @@
 #include "content/HeroHud.h"
 
+#include <string>
+
 #include "content/HeroPictures.h"
 #include "content/Templates.h"
 #include "content/Ui.h"
@@ -12,6 +14,13 @@ eng::Image& AbilityIcon(eng::GameObject& button) {
     eng::GameObject& icon = Panel(button, "AbilityIcon", {0, 0}, {170, 170}, {1, 1, 1, 0});
     ShowPictures(icon, Library::Get().Data().heroes);
     return *icon.GetComponent<eng::Image>();
+}
+
+eng::Image& SuperAbilityIcon(eng::GameObject& button) {
+    eng::Image& icon = AbilityIcon(button);
+    icon.GetGameObject().GetComponent<eng::UiRect>()->sizeDelta = glm::vec2(150);
+    icon.sprite = "super_" + std::to_string(Library::Get().Data().heroes.superAbilityHero);
+    return icon;
 }
 
 } // namespace content

@@ -24,7 +24,7 @@ void Lens(eng::GameObject& head, glm::vec3 at, float size, const HeroLook& l) {
 }
 
 void CameraHead(eng::GameObject& head, const HeroLook& l) {
-    Part(head, "CameraBody", Primitive::Box, Rgb(l.skin), {0, 0.2f, 0}, {0.44f, 0.32f, 0.36f});
+    Part(head, "CameraBody", Primitive::Box, Rgb(l.hair), {0, 0.2f, 0}, {0.44f, 0.32f, 0.36f});
     Lens(head, {0, 0.2f, 0.22f}, 0.22f, l);
     Part(head, "Viewfinder", Primitive::Box, Rgb(BLACK), {0.12f, 0.4f, -0.04f}, {0.12f, 0.08f, 0.16f});
     WithMaterial(Part(head, "RecordLight", Primitive::Sphere, Rgb(1, 0.1f, 0.1f), {-0.16f, 0.32f, 0.18f}, glm::vec3(0.05f)), "glow");

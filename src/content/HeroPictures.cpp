@@ -44,7 +44,7 @@ void DrawHero(Sketch& s, const HeroData& h) {
             for (float x : {-0.06f, 0.06f}) s.Circle({x, 0.25f}, 0.08f, DARK);
         break;
     case HeroHead::Camera:
-        s.Shape({0, 0.24f}, {0.36f, 0.26f}, C(l.skin), eng::ImageShape::Rect);
+        s.Shape({0, 0.24f}, {0.36f, 0.26f}, C(l.hair), eng::ImageShape::Rect);
         s.Circle({0, 0.24f}, 0.16f, C(l.accent * 0.6f + glm::vec3(0.1f, 0.15f, 0.3f)));
         break;
     case HeroHead::Tv:
