@@ -134,7 +134,11 @@ eng::GameObject& Mount(eng::GameObject& parent, std::string name, std::string bo
 } // namespace
 
 eng::GameObject& BuildToiletModel(eng::GameObject& parent, const Toilet& toilet, float scale) {
-    if (toilet.Prefab) return parent.GetWorld().Instantiate(*toilet.Prefab, &parent.GetTransform());
+    if (toilet.Prefab) {
+        eng::GameObject& skin = parent.GetWorld().Instantiate(*toilet.Prefab, &parent.GetTransform());
+        skin.GetTransform().SetLocalScale(glm::vec3(scale));
+        return skin;
+    }
     eng::GameObject& model = Child(parent, "Toilet" + std::to_string(toilet.Index));
     model.GetTransform().SetLocalScale(glm::vec3(scale));
     const glm::vec4 porcelain = Rgb(0.97f, 0.97f, 1);
