@@ -131,11 +131,12 @@ void BossFightManager::SetHeroGun(bool on) {
 }
 
 void BossFightManager::_BossFightIntroDelay() {
+    // The run's final loss during the intro took the boss and the countdown: nothing to show.
+    Countdown* countdown = timer.Get();
+    if (!countdown) return;
     if (eng::GameObject* bar = healthBar.Get()) bar->SetActive(true);
-    if (Countdown* countdown = timer.Get()) {
-        countdown->GetGameObject().SetActive(true);
-        countdown->StartTimer();
-    }
+    countdown->GetGameObject().SetActive(true);
+    countdown->StartTimer();
     if (_kind == BossType::Spawner) SetHeroGun(true);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Log.h"
+#include "platform/physics/Collider.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Widgets.h"
 #include "quests/QuestsExecutor.h"
@@ -186,6 +187,21 @@ TEST_F(FightScene, ABossKillsTheHeroAsABossDeathAndTheFightStopsAttacking) {
     tw.RunFrames(1);
     EXPECT_EQ(Boss(), nullptr) << "the final loss takes the boss and the countdown";
     EXPECT_FALSE(Fight().timer);
+}
+
+// A run lost for good during the intro leaves no health bar and no hero's blaster for a boss that
+// is gone.
+TEST_F(FightScene, AFinalLossDuringTheIntroShowsNothingOfTheFight) {
+    StartFight(BossType::Spawner, false);
+    Player::Instance->DeactivateAbilityBlorq();
+    eng::GameObject& barrier = tw.GetWorld().CreateObject("CrashBarrier");
+    barrier.SetTag("Obstacles");
+    Player::Instance->OnTriggerEnter(barrier.AddComponent<eng::BoxCollider>());
+    PoliceZubbo::Instance->FinalLost();
+    tw.RunSeconds(BossFightManager::INTRO_SECONDS + 0.5);
+    EXPECT_EQ(Boss(), nullptr);
+    EXPECT_FALSE(Fight().healthBar.Get()->ActiveSelf());
+    EXPECT_FALSE(tw.Find("BossTimer")->ActiveSelf());
 }
 
 // A scene whose fight has no boss template still runs the fight's countdown and its end, with a
