@@ -32,6 +32,7 @@ void Boost::Awake() {
         return;
     }
     Instance = this;
+    JetpackActive.Reserve(JETPACK_LISTENERS);
 }
 
 void Boost::Start() {

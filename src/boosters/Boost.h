@@ -29,6 +29,8 @@ public:
     static constexpr float JETPACK_SPEED_FACTOR = 3;
     static constexpr float PICKUP_COIN_LINE = 60;
     static constexpr float SIMULATED_COIN_LINE = 19;
+    // Every coin on the road listens for flights; a flight's air coins join them at once.
+    static constexpr std::size_t JETPACK_LISTENERS = 1024;
 
     BoostItem bostModels;
     std::array<eng::Ref<eng::Image>, 4> progressBarBoostUI; // a bar's group is its grandparent

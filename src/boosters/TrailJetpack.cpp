@@ -9,9 +9,10 @@
 #include "run/Movement.h"
 
 void TrailJetpack::Awake() {
-    for (const auto& flame : _flames)
-        _flameScales.push_back(flame ? flame->GetTransform().LocalScale() : glm::vec3(1));
-    _state.resize(_puffs.size());
+    if (_flames.size() > MAX_FLAMES) _flames.resize(MAX_FLAMES);
+    if (_puffs.size() > MAX_PUFFS) _puffs.resize(MAX_PUFFS);
+    for (std::size_t i = 0; i < _flames.size(); ++i)
+        _flameScales[i] = _flames[i] ? _flames[i]->GetTransform().LocalScale() : glm::vec3(1);
     for (std::size_t i = 0; i < _puffs.size(); ++i)
         if (eng::MeshRenderer* puff = _puffs[i].Get()) {
             _state[i].startScale = puff->GetTransform().LocalScale();
@@ -30,7 +31,7 @@ void TrailJetpack::Update() {
     const float dt = eng::Time::DeltaTime();
     if (dt <= 0) return;
     _time += dt;
-    for (std::size_t i = 0; i < _flames.size() && i < _flameScales.size(); ++i) {
+    for (std::size_t i = 0; i < _flames.size(); ++i) {
         eng::GameObject* flame = _flames[i].Get();
         if (!flame) continue;
         // Two unrelated waves per cone, so the flames never pulse together.

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -16,9 +17,12 @@ class MeshRenderer;
 // road, swelling and fading. The puffs are a fixed set of objects made once, reused in turn.
 class TrailJetpack : public eng::Component {
 public:
-    std::vector<eng::Ref<eng::GameObject>> _flames;  // flame cones, flickered about their built scale
+    static constexpr std::size_t MAX_FLAMES = 4;
+    static constexpr std::size_t MAX_PUFFS = 16;
+
+    std::vector<eng::Ref<eng::GameObject>> _flames;  // flame cones, flickered about their built scale (MAX_FLAMES)
     std::vector<eng::Ref<eng::GameObject>> _nozzles; // where puffs are left, one after another
-    std::vector<eng::Ref<eng::MeshRenderer>> _puffs; // the exhaust puffs, outside the hero's rig
+    std::vector<eng::Ref<eng::MeshRenderer>> _puffs; // the exhaust puffs, outside the hero's rig (MAX_PUFFS)
     float interval = 0.05f;
     float puffSeconds = 0.55f;
     float puffGrowth = 2.2f; // final size over the first
@@ -37,8 +41,9 @@ private:
     void EmitPuff();
     void AgePuffs(float dt, float roadSpeed);
 
-    std::vector<glm::vec3> _flameScales;
-    std::vector<Puff> _state;
+    // Fixed tables, so the first flight of a run takes nothing from the heap.
+    std::array<glm::vec3, MAX_FLAMES> _flameScales{};
+    std::array<Puff, MAX_PUFFS> _state{};
     float _sincePuff = 0;
     float _time = 0;
     std::size_t _nextPuff = 0;

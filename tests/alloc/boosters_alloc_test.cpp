@@ -32,8 +32,7 @@ std::unique_ptr<eng::Services> QuietServices() {
 
 // The real game scene with one booster on, a barrier after another coming into the blaster's
 // reach: once a first scene has played the same stretch (so the engine's pools and lists have
-// grown to it), the frames of a fresh scene's stretch allocate nothing. The stretch stays short
-// of the road's first refill, which spawns chunks.
+// grown to it), a fresh scene's booster starts, and its frames run, without the heap.
 class BoosterFrames : public ::testing::TestWithParam<int> {
 protected:
     eng::World world{QuietServices()};
@@ -44,11 +43,13 @@ protected:
     }
     void SetUp() override {
         content::RegisterScenes(world);
-        Prepare();
+        Ready();
+        Start();
         Stretch();
-        Prepare();
+        Ready();
     }
-    void Prepare() {
+    // A fresh scene a moment into its run, the booster not yet on.
+    void Ready() {
         barriers.clear();
         world.LoadSceneNow(content::GAME_SCENE);
         Frames(2);
@@ -73,7 +74,9 @@ protected:
             coin.GetTransform().SetPosition(Movement::Instance->Target()->GetTransform().Position() + glm::vec3(0, 0.8f, 0));
             Frames(3);
         }
-        // A second and a half of the booster: long enough for a flight's air coins to be coming in.
+    }
+    // A second and a half of the booster: long enough for a flight's air coins to be coming in.
+    void Start() {
         Boost::Instance->ActiveBoost(GetParam());
         Frames(30);
         BringBarrier(0);
@@ -92,7 +95,17 @@ protected:
     }
 };
 
+// Starting a booster, a flight's line of air coins included, takes its objects from the pools.
+TEST_P(BoosterFrames, StartingTheBoosterAllocatesNothing) {
+    alloc_test::StartCounting();
+    Boost::Instance->ActiveBoost(GetParam());
+    Frames(2);
+    const std::size_t allocations = alloc_test::StopCounting();
+    EXPECT_EQ(allocations, 0u);
+}
+
 TEST_P(BoosterFrames, AllocateNothingOnceTheBoosterRuns) {
+    Start();
     const long long shotBefore = eng::Tally::Current()->Get("boosters.blaster.shot");
     alloc_test::StartCounting();
     Stretch();

@@ -53,6 +53,8 @@ public:
         _dirty = true;
         Compact();
     }
+    // Room for n handlers, so subscribing up to n of them never allocates.
+    void Reserve(std::size_t n) { _entries.reserve(n); }
     bool HasHandlers() const {
         for (auto& e : _entries)
             if (e.call) return true;
