@@ -201,6 +201,21 @@ TEST_F(BoostFixture, FlightSuspendsTheToiletRideAndResumesItWithTheStepsLeft) {
     EXPECT_FALSE(ToiletShown());
 }
 
+// Another booster counting down beside the ride (here one step a frame) leaves the ride's step
+// to the ride, so a flight resumes it where it was.
+TEST_F(BoostFixture, TheRideKeepsItsOwnStepBesideAnotherCountdown) {
+    configs[Boost::TOILET].Duration = {10};
+    configs[Boost::DOUBLE_COINS].Duration = {0};
+    StartBoostedRun();
+    TheBoost().ActiveBoost(Boost::TOILET);
+    tw.RunSeconds(0.5);
+    TheBoost().ActiveBoost(Boost::DOUBLE_COINS);
+    tw.RunSeconds(0.5);
+    ASSERT_TRUE(TheBoost().boostCoin);
+    EXPECT_NEAR(TheBoost().stepToilet, 10, 1);
+    EXPECT_NEAR(Fill(Boost::TOILET), 0.9f, 0.015f);
+}
+
 // A crash during the ride costs the ride, not the run, and ends it at its next step; with double
 // coins counting down beside it, the crash still ends the ride and leaves double coins running.
 TEST_F(BoostFixture, ACrashDuringTheToiletRideEndsTheRideNotTheRun) {

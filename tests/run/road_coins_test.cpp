@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "boosters/Boost.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -134,6 +136,38 @@ TEST_P(AirCoinLine, LaysOneCoinEveryThreeUnitsShorterThanTheFlight) {
     road.GetComponent<ChunkSpawner>()->movingSpeed = GetParam().roadSpeed;
     EXPECT_EQ(spawner.SpawnCoins(GetParam().distance), GetParam().coins);
     EXPECT_EQ(chunk.GetTransform().ChildCount(), GetParam().coins) << "the line travels with the road";
+}
+
+// Each air coin goes with the stretch of road it lies on: none to the chunk behind the hero,
+// which leaves long before the flight is over.
+TEST_F(CoinFixture, AirCoinsTravelWithTheChunkUnderThem) {
+    auto& road = tw.GetWorld().CreateObject("road").AddComponent<ChunkSpawner>();
+    road.movingSpeed = 0.5f;
+    road.chunkSize = 60;
+    eng::GameObject* chunks[3];
+    for (int i = 0; i < 3; ++i) {
+        chunks[i] = &tw.GetWorld().CreateObject("chunk");
+        chunks[i]->SetTag("Chunk");
+        chunks[i]->GetTransform().SetPosition({-40 + 60.0f * static_cast<float>(i), 0, 0});
+    }
+    auto& spawner = tw.GetWorld().CreateObject("CoinsJetpackSpawner").AddComponent<CoinsJetpackSpawner>();
+    spawner.coinPrefab = &coinPrefab;
+    spawner.GetTransform().SetPosition({20, 0, 0});
+    BoosterConfig jetpack;
+    jetpack.Name = "Jetpack";
+    jetpack.Duration = {6};
+    boost->_boosters[2] = &jetpack;
+    const int laid = spawner.SpawnCoins(60);
+    ASSERT_GT(laid, 40);
+    EXPECT_EQ(chunks[0]->GetTransform().ChildCount(), 0) << "the chunk behind the hero gets none";
+    EXPECT_EQ(chunks[1]->GetTransform().ChildCount() + chunks[2]->GetTransform().ChildCount(), laid);
+    for (eng::GameObject* chunk : chunks)
+        for (const eng::Transform* coin : chunk->GetTransform().Children()) {
+            const float along = coin->Position().x - chunk->GetTransform().Position().x;
+            const bool onIt = std::abs(along) <= 30;
+            const bool pastTheLast = chunk == chunks[2] && along > 30;
+            EXPECT_TRUE(onIt || pastTheLast) << "a coin " << along << " from its chunk";
+        }
 }
 
 // distanceToSpawn = speed x duration x 0.85 x distance
