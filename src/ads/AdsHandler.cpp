@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
+#include "platform/services/Tally.h"
 
 void AdsHandler::Awake() { ClaimPersistentInstance(*this); }
 
@@ -27,10 +28,13 @@ eng::RewardedAdsSdk* AdsHandler::Sdk() const { return eng::RewardedAdsSdk::Curre
 void AdsHandler::ShowRewardedAd(eng::Action action) {
     _action = std::move(action);
     eng::Debug::Log("Try To Show REWARDED");
+    eng::Tally::Count("ads.request");
     eng::RewardedAdsSdk* sdk = Sdk();
     if (sdk && sdk->IsInitialized() && sdk->IsLoaded() && sdk->CanShow()) {
         eng::Debug::Log("Show REWARDED");
         ShowVideo(*sdk);
+    } else {
+        eng::Tally::Count("ads.none");
     }
 }
 
@@ -42,7 +46,9 @@ void AdsHandler::ShowRewarded() {
 void AdsHandler::ShowVideo(eng::RewardedAdsSdk& sdk) {
     // An end report not yet consumed belongs to an earlier video.
     _videoEndedTrigger.store(false, std::memory_order_release);
+    _rewardPending.store(true, std::memory_order_release);
     _videoShowing = true;
+    eng::Tally::Count("ads.show");
     sdk.Show();
 }
 
@@ -54,6 +60,7 @@ void AdsHandler::Update() {
     if (_finishedTrigger.exchange(false, std::memory_order_acq_rel)) {
         // A copy, so an action that asks for another video cannot replace itself while running.
         const eng::Action action = _action;
+        eng::Tally::Count("ads.reward");
         if (action) action();
     }
     if (ended) _videoShowing = false;
@@ -66,11 +73,16 @@ void AdsHandler::OnAdLoadFailed(std::string_view) { eng::Debug::Log("RewardedVid
 void AdsHandler::OnAdShowStarted() { eng::Debug::Log("RewardedVideo shown"); }
 
 void AdsHandler::OnAdShowFailed(std::string_view) {
+    _rewardPending.store(false, std::memory_order_release);
     _videoEndedTrigger.store(true, std::memory_order_release);
     eng::Debug::Log("RewardedVideo show failed");
 }
 
 void AdsHandler::OnAdRewarded() {
+    if (!_rewardPending.exchange(false, std::memory_order_acq_rel)) {
+        eng::Debug::LogWarning("RewardedVideo finished, but no video of ours was due a reward (a second report?); nothing paid");
+        return;
+    }
     _finishedTrigger.store(true, std::memory_order_release);
     eng::Debug::Log("RewardedVideo finished");
 }

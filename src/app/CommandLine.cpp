@@ -104,6 +104,13 @@ void DeclareOptions(CLI::App& parser, CommandLine& cl) {
         ->check(CLI::IsMember({"shooter", "spawner", "laser", "any"}))
         ->type_name("KIND")
         ->group(GAME);
+    parser.add_option("--ads", cl.ads,
+                      "What the simulated rewarded videos do: fill (watched to the end), nofill (none to show), "
+                      "fail (every show fails) or skip (closed halfway, no reward)")
+        ->check(CLI::IsMember({"fill", "nofill", "fail", "skip"}))
+        ->type_name("MODE")
+        ->capture_default_str()
+        ->group(GAME);
     parser.add_flag("--verbose", cl.verbose, "Print the developer log too, not only warnings and errors")->group(GAME);
 
     CLI::Option* offscreen =

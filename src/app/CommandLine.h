@@ -29,6 +29,8 @@ struct CommandLine {
     double reviveShare = 0.5;
     // The hero to run with, by catalogue index; -1 keeps the saved choice.
     int hero = -1;
+    // What the simulated rewarded videos do: "fill", "nofill", "fail" or "skip".
+    std::string ads = "fill";
     bool help = false;
 };
 

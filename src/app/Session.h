@@ -1,7 +1,13 @@
 #pragma once
+#include <functional>
+
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "platform/services/Log.h"
+
+namespace eng {
+struct Services;
+}
 
 namespace app {
 
@@ -10,5 +16,9 @@ namespace app {
 // main(), which runs once the services exist and before the world starts.
 eng::LogLevel LogThreshold(const CommandLine& cl);
 Autoplay::Options BotOptions(const CommandLine& cl);
+// The simulated SDK's fill from --ads; another SDK is left as it is.
+void ApplyAdsMode(const CommandLine& cl, eng::Services& services);
+// Everything the command line changes in the services (--ads, --hero), as the sessions' hook.
+std::function<void(eng::Services&)> ConfigureServices(const CommandLine& cl);
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ShowAdWindow.h"
 #include "content/BuildSettings.h"
 #include "content/MenuIcons.h"
 #include "content/TransitionOverlays.h"
@@ -71,6 +72,23 @@ void BuildCrossPromotion(eng::GameObject& root) {
     later.onClick.Add(&promo, &QuenboltOpenGame::Close);
 }
 
+void BuildAdWindow(eng::GameObject& root) {
+    root.AddComponent<eng::UiRect>().Stretch();
+    auto& dim = root.AddComponent<eng::Image>();
+    dim.color = DIM;
+    dim.raycastTarget = true;
+    eng::GameObject& window = Panel(root, "AdWindowPanel", {0, 0}, {860, 820}, WINDOW);
+    Localized(Text(window, "AdWindowTitle", "Free reward", {0, 300}, {780, 120}, 70, GOLD), "ad_title");
+    Icon(window, MenuIcon::Video, 220, {0, 110});
+    Localized(Text(window, "AdWindowText", "Watch a short video to the end for the reward.", {0, -80}, {760, 160}, 46), "ad_text");
+    eng::Button& watch = Localized(MakeButton(window, "AdWindowWatch", "Watch", {0, -230}, {460, 130}, GREEN), "ad_watch");
+    eng::Button& close = Localized(MakeButton(window, "AdWindowClose", "No, thanks", {0, -350}, {360, 90}, GREY), "ad_close");
+    auto& offer = root.AddComponent<ShowAdWindow>();
+    offer._window = &window;
+    watch.onClick.Add(&offer, &ShowAdWindow::ShowAD);
+    close.onClick.Add(&offer, &ShowAdWindow::Close);
+}
+
 constexpr Message NOTICE{"Notice", "notice_title", "Welcome!", "notice_text",
                          "Swipe to change lanes, jump and slide. Your progress stays on this device.", MenuIcon::Daily};
 constexpr Message NO_INTERNET{"NoInternet", "offline_title", "No internet", "offline_text",
@@ -93,6 +111,7 @@ ShellTemplates::ShellTemplates() {
     _notification = Add({"NotificationWindow", [](eng::GameObject& root) { BuildMessage(root, NOTICE); }});
     _noInternet = Add({"InternetConnection", [](eng::GameObject& root) { BuildMessage(root, NO_INTERNET); }});
     _crossPromotion = Add({"QuenboltOpenGame", BuildCrossPromotion});
+    _adWindow = Add({"ShowAdWindow", BuildAdWindow});
 }
 
 } // namespace content

@@ -7,7 +7,7 @@
 namespace content {
 
 // The app shell's templates: the transition overlays, the one-time notice, the no-internet
-// message and the cross-promotion window. Built once and kept for the whole program, like the
+// message, the cross-promotion window and the rewarded-video offer. Built once and kept for the whole program, like the
 // other templates, so the fields that point at them stay valid.
 class ShellTemplates {
 public:
@@ -19,6 +19,8 @@ public:
     const eng::Prefab& Notification() const { return *_notification; }
     const eng::Prefab& NoInternet() const { return *_noInternet; }
     const eng::Prefab& CrossPromotion() const { return *_crossPromotion; }
+    // The rewarded-video offer (ShowAdWindow), spawned under the caller's canvas.
+    const eng::Prefab& AdWindow() const { return *_adWindow; }
 
 private:
     const eng::Prefab* Add(eng::Prefab prefab);
@@ -28,6 +30,7 @@ private:
     const eng::Prefab* _notification = nullptr;
     const eng::Prefab* _noInternet = nullptr;
     const eng::Prefab* _crossPromotion = nullptr;
+    const eng::Prefab* _adWindow = nullptr;
 };
 
 } // namespace content

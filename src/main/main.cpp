@@ -5,7 +5,6 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Headless.h"
-#include "app/HeroOption.h"
 #include "app/Session.h"
 #include "bosses/BossFightManager.h"
 #include "content/Content.h"
@@ -33,7 +32,7 @@ int RunWindowed(const app::CommandLine& cl) {
     options.autoplay = cl.autoplay;
     options.seed = cl.seed;
     options.logThreshold = app::LogThreshold(cl);
-    if (cl.hero >= 0) options.configureServices = app::ChooseHero(cl.hero);
+    options.configureServices = app::ConfigureServices(cl);
     options.registerScenes = content::RegisterScenes;
     const std::string scene = cl.scene;
     options.boot = [scene](eng::World& world) {
@@ -89,7 +88,7 @@ int main(int argc, char** argv) {
     options.firstScene = cl.scene;
     options.bot = app::BotOptions(cl);
     options.logThreshold = app::LogThreshold(cl);
-    if (cl.hero >= 0) options.configureServices = app::ChooseHero(cl.hero);
+    options.configureServices = app::ConfigureServices(cl);
     const app::HeadlessReport report = app::RunHeadless(options, &std::cout);
     std::cout << app::FormatTotals(report) << '\n';
     return 0;

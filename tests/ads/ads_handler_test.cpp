@@ -69,6 +69,7 @@ TEST_F(AdsFixture, RewardRunsWhileTheGameIsFrozen) {
     EXPECT_EQ(rewards, 1);
 }
 
+// The stored action waits for a later video; a finished report with no video of ours pays nothing.
 TEST_F(AdsFixture, WithoutAVideoNothingShowsAndTheActionWaits) {
     tw.Ads().SetLoaded(false);
     int rewards = 0;
@@ -77,6 +78,12 @@ TEST_F(AdsFixture, WithoutAVideoNothingShowsAndTheActionWaits) {
     EXPECT_TRUE(tw.GetLog().Contains("Try To Show REWARDED"));
     tw.RunFrames(2);
     EXPECT_EQ(rewards, 0);
+    tw.Ads().ReportRewarded();
+    tw.RunFrames(1);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_TRUE(tw.GetLog().Contains(eng::LogLevel::Warning, "nothing paid"));
+    tw.Ads().SetLoaded(true);
+    ads->ShowRewarded();
     tw.Ads().ReportRewarded();
     tw.RunFrames(1);
     EXPECT_EQ(rewards, 1);

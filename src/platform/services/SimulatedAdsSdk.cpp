@@ -1,6 +1,7 @@
 #include "platform/services/SimulatedAdsSdk.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/services/Log.h"
 
@@ -10,9 +11,22 @@ namespace {
 
 double Seconds(std::chrono::milliseconds ms) { return std::chrono::duration<double>(ms).count(); }
 
+constexpr double NO_FILL_BACK_OFF = 6;
+
 } // namespace
 
-SimulatedAdsSdk::SimulatedAdsSdk(Timing timing) : _timing(timing) {
+bool SimulatedAdsSdk::FillNamed(std::string_view name, Fill& out) {
+    static constexpr std::pair<std::string_view, Fill> NAMES[] = {
+        {"fill", Fill::Fill}, {"nofill", Fill::NoFill}, {"fail", Fill::Fail}, {"skip", Fill::Skip}};
+    for (const auto& [n, fill] : NAMES)
+        if (n == name) {
+            out = fill;
+            return true;
+        }
+    return false;
+}
+
+SimulatedAdsSdk::SimulatedAdsSdk(Timing timing) : _timing(timing), _fill(timing.fill) {
     _worker = std::thread([this] { Run(); });
 }
 
@@ -67,13 +81,23 @@ bool SimulatedAdsSdk::CanShow() const {
 
 void SimulatedAdsSdk::Show() {
     std::unique_lock lock(_mutex);
-    if (_phase == Phase::Loaded) {
+    if (_phase == Phase::Loaded && _fill != Fill::Fail) {
         _phase = Phase::ShowRequested;
     } else {
+        // A failed show uses the loaded video up; the next one loads as after a shown one.
+        if (_phase == Phase::Loaded) {
+            _phase = Phase::Loading;
+            _due = Now() + Seconds(_timing.loadDelay);
+        }
         ++_failedShows;
     }
     _wake.notify_all();
     WaitUntilIdle(lock);
+}
+
+void SimulatedAdsSdk::SetFill(Fill fill) {
+    std::lock_guard lock(_mutex);
+    _fill = fill;
 }
 
 void SimulatedAdsSdk::Skip() {
@@ -89,7 +113,7 @@ VideoOnScreen SimulatedAdsSdk::OnScreen() const {
     const float length = static_cast<float>(Seconds(_timing.videoLength));
     if (_phase == Phase::ShowRequested) return {true, length, length};
     if (_phase != Phase::Showing) return {};
-    return {true, static_cast<float>(std::max(0.0, _due - Now())), length};
+    return {true, static_cast<float>(std::max(0.0, _videoEnd - Now())), length};
 }
 
 void SimulatedAdsSdk::Advance(double seconds) {
@@ -109,14 +133,18 @@ void SimulatedAdsSdk::Run() {
     while (!_stop) {
         if (_failedShows > 0) {
             --_failedShows;
+            const bool loaded = _fill == Fill::Fail;
             lock.unlock();
-            _listener.Report([](AdsListener& l) { l.OnAdShowFailed("no video loaded"); });
+            _listener.Report([loaded](AdsListener& l) { l.OnAdShowFailed(loaded ? "show failed" : "no video loaded"); });
             lock.lock();
             continue;
         }
         if (_phase == Phase::ShowRequested) {
             _phase = Phase::Showing;
-            _due = Now() + Seconds(_timing.videoLength);
+            _videoEnd = Now() + Seconds(_timing.videoLength);
+            // A viewer who skips closes the video halfway.
+            _skipping = _fill == Fill::Skip;
+            _due = _skipping ? Now() + Seconds(_timing.videoLength) / 2 : _videoEnd;
             lock.unlock();
             _listener.Report([](AdsListener& l) { l.OnAdShowStarted(); });
             lock.lock();
@@ -136,15 +164,22 @@ void SimulatedAdsSdk::Run() {
         const bool timed = _phase == Phase::Loading || _phase == Phase::Showing;
         if (timed && Now() >= _due) {
             const Phase finished = _phase;
-            if (finished == Phase::Loading) {
+            const bool noFill = finished == Phase::Loading && _fill == Fill::NoFill;
+            const bool skipped = finished == Phase::Showing && _skipping;
+            if (finished == Phase::Loading && !noFill) {
                 _phase = Phase::Loaded;
             } else {
+                // After no fill the next try waits longer, as SDKs back off.
                 _phase = Phase::Loading;
-                _due = Now() + Seconds(_timing.loadDelay);
+                _due = Now() + Seconds(_timing.loadDelay) * (noFill ? NO_FILL_BACK_OFF : 1);
             }
             lock.unlock();
-            if (finished == Phase::Loading) {
+            if (noFill) {
+                _listener.Report([](AdsListener& l) { l.OnAdLoadFailed("no fill"); });
+            } else if (finished == Phase::Loading) {
                 _listener.Report([](AdsListener& l) { l.OnAdLoaded(); });
+            } else if (skipped) {
+                _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
             } else {
                 _listener.Report([](AdsListener& l) { l.OnAdRewarded(); });
                 _listener.Report([](AdsListener& l) { l.OnAdClosed(); });

@@ -14,16 +14,26 @@ namespace eng {
 // Skip closes it early without the reward. Every report comes from the worker thread, as a real
 // SDK's may. It has no screen: the game draws the playing video from OnScreen().
 //
+// Its fill says what every video does, so each path of the game can be seen: Fill plays them to
+// the end; NoFill never has one (each load fails, "no fill", and is tried again); Fail loads them
+// but every show fails; Skip plays each and has the viewer close it halfway, without the reward.
+//
 // Stepped, its time moves only by Advance, which returns once the worker has made every report
 // due by then; Initialize, Show and Skip wait for theirs too. Headless runs step it with their
 // frames, so the same seed plays the same videos.
 class SimulatedAdsSdk final : public RewardedAdsSdk {
 public:
+    enum class Fill { Fill, NoFill, Fail, Skip };
     struct Timing {
         std::chrono::milliseconds loadDelay{500};
         std::chrono::milliseconds videoLength{5000};
         bool stepped = false;
+        Fill fill = Fill::Fill;
     };
+    // "fill", "nofill", "fail" and "skip"; false for any other name.
+    static bool FillNamed(std::string_view name, Fill& out);
+    // What the videos from now on do (a video already loaded or playing goes on as it began).
+    void SetFill(Fill fill);
 
     SimulatedAdsSdk() : SimulatedAdsSdk(Timing{}) {}
     explicit SimulatedAdsSdk(Timing timing);
@@ -63,6 +73,9 @@ private:
     std::condition_variable _settled;
     Phase _phase = Phase::Idle;
     double _due = 0;
+    double _videoEnd = 0; // when the playing video would end, for its countdown
+    Fill _fill;
+    bool _skipping = false; // the playing video is one the viewer closes halfway
     double _steppedNow = 0;
     bool _initialized = false;
     int _failedShows = 0;

@@ -1,0 +1,120 @@
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "ads/AdsHandler.h"
+#include "ads/ShowAdWindow.h"
+#include "content/Content.h"
+#include "content/ShellTemplates.h"
+#include "frontend/Frontend.h"
+#include "frontend/Png.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Services.h"
+#include "platform/services/SimulatedAdsSdk.h"
+#include "platform/ui/Widgets.h"
+#include "screenshot_checks.h"
+
+// The rewarded-video offer and the development SDK's video as the window draws them: the offer
+// scaled in over the menu, the video full screen with its countdown and skip button, and the
+// screen back once the video is skipped.
+namespace {
+
+constexpr int WIDTH = 540;
+constexpr double FRAME = 1.0 / 60.0;
+
+glm::vec3 At(const frontend::Picture& p, glm::vec2 canvasFromCentre, int r = 3) {
+    return shots::MeanColour(p, static_cast<int>((540 + canvasFromCentre.x) * 0.5f), static_cast<int>((960 - canvasFromCentre.y) * 0.5f), r);
+}
+
+struct Session {
+    std::map<std::string, frontend::Picture> pictures;
+    int rewards = 0;
+};
+
+const Session& Played() {
+    static const Session session = [] {
+        Session s;
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        const auto dir = std::filesystem::temp_directory_path() / ("runner_ads_screens-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        std::filesystem::remove(dir / "ads.db");
+        auto sdk = std::make_shared<eng::SimulatedAdsSdk*>(nullptr);
+        auto frame = std::make_shared<int>(0);
+        int* rewards = &s.rewards;
+        frontend::Options options;
+        options.offscreen = true;
+        options.drawOnlyScreenshots = true;
+        options.seconds = 90 * FRAME;
+        options.savePath = (dir / "ads.db").string();
+        options.configureServices = [sdk](eng::Services& services) {
+            eng::SimulatedAdsSdk::Timing timing;
+            timing.stepped = true;
+            auto stepped = std::make_unique<eng::SimulatedAdsSdk>(timing);
+            *sdk = stepped.get();
+            services.ads = std::move(stepped);
+        };
+        options.registerScenes = content::RegisterScenes;
+        options.boot = [](eng::World& world) {
+            eng::Prefs::SetInt("Notification", 1);
+            content::Boot(world);
+        };
+        auto press = [](eng::World& world, const char* name) {
+            if (eng::GameObject* o = world.Find(name)) o->GetComponent<eng::Button>()->Click();
+        };
+        options.beforeStep = [sdk, frame, rewards, press](eng::World& world) {
+            (*sdk)->Advance(FRAME);
+            if (*frame == 40) {
+                eng::GameObject& copy = world.Instantiate(content::ShellTemplates::Get().AdWindow(), &world.Find("Canvas")->GetTransform());
+                copy.GetComponent<ShowAdWindow>()->Init([rewards] { ++*rewards; });
+            }
+            if (*frame == 56) press(world, "AdWindowWatch");
+            if (*frame == 80) press(world, "VideoSkipButton");
+        };
+        const std::map<int, std::string> shots{{55, "offer"}, {78, "video"}, {88, "after"}};
+        options.screenshotAfterFrame = [frame, shots, dir](eng::World&) {
+            auto it = shots.find((*frame)++);
+            return it == shots.end() ? std::string() : (dir / (it->second + ".png")).string();
+        };
+        if (frontend::Run(options) != 0) return s;
+        for (const auto& [f, name] : shots) s.pictures[name] = frontend::ReadPng((dir / (name + ".png")).string());
+        return s;
+    }();
+    return session;
+}
+
+const frontend::Picture& Shot(const std::string& name) { return Played().pictures.at(name); }
+
+TEST(AdsScreens, TheOfferScalesInOverTheMenu) {
+    const frontend::Picture& p = Shot("offer");
+    ASSERT_EQ(p.width, WIDTH);
+    EXPECT_LT(shots::Distance(At(p, {-330, 200}), {0.13f, 0.15f, 0.24f}), 0.08f) << "the window";
+    EXPECT_LT(shots::Distance(At(p, {-180, -230}, 2), {0.2f, 0.72f, 0.35f}), 0.12f) << "the watch button";
+    EXPECT_GT(shots::BrightShare(p, 80, 495, 460, 545, 200), 0.05) << "its text";
+    EXPECT_LT(shots::Distance(At(p, {-65, 115}, 3), {1, 1, 1}), 0.1f) << "the video icon";
+}
+
+TEST(AdsScreens, TheVideoFillsTheScreenWithItsCountdownAndSkipButton) {
+    const frontend::Picture& p = Shot("video");
+    ASSERT_EQ(p.width, WIDTH);
+    EXPECT_LT(shots::Distance(At(p, {-500, -900}), {0.05f, 0.05f, 0.08f}), 0.06f) << "the video's screen, corner to corner";
+    EXPECT_LT(shots::Distance(At(p, {-300, 300}), {0.18f, 0.22f, 0.42f}), 0.08f) << "its picture";
+    EXPECT_LT(shots::Distance(At(p, {0, 280}, 6), {1, 0.8f, 0.2f}), 0.12f) << "its sun";
+    EXPECT_GT(shots::BrightShare(p, 430, 205, 470, 255, 200), 0.05) << "the countdown in its badge";
+    EXPECT_LT(shots::Distance(At(p, {230, -760}, 2), {0.35f, 0.37f, 0.44f}), 0.1f) << "the skip button";
+}
+
+TEST(AdsScreens, ASkippedVideoGoesAndPaysNothing) {
+    const frontend::Picture& p = Shot("after");
+    ASSERT_EQ(p.width, WIDTH);
+    EXPECT_GT(shots::Distance(At(p, {-300, 300}), {0.18f, 0.22f, 0.42f}), 0.1f) << "the video is gone";
+    EXPECT_EQ(Played().rewards, 0);
+}
+
+} // namespace
