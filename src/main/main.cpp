@@ -5,6 +5,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/Headless.h"
+#include "app/HeroOption.h"
 #include "app/Session.h"
 #include "bosses/BossFightManager.h"
 #include "content/Content.h"
