@@ -33,7 +33,6 @@ struct MenuLayout {
     eng::GameObject* canvas = nullptr;
     eng::GameObject* baseElements = nullptr; // the main screen's buttons and labels
     eng::GameObject* heroStand = nullptr;    // the menu hero stands on this, facing the camera
-    eng::GameObject* camera = nullptr;
     eng::Label* heroName = nullptr;          // under the hero: its name in the current language
     eng::GameObject* scoreSlot = nullptr;    // a free spot above Play for a line such as the best score
     MenuPanel shop, inventory, cases;        // the shop slides in; inventory and cases move the camera

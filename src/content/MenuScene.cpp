@@ -8,17 +8,19 @@
 #include "content/Shapes.h"
 #include "content/ShellTemplates.h"
 #include "content/Templates.h"
+#include "content/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/Widgets.h"
+#include "quests/QuestsUI.h"
 #include "shell/CheckInternetConnection.h"
 #include "shell/LocalizedName.h"
 #include "shell/Menu.h"
 #include "shell/Notification.h"
-#include "quests/QuestsUI.h"
+#include "shop/Inventory.h"
 
 namespace content {
 
@@ -81,7 +83,6 @@ void BuildMenuScene(eng::World& world) {
     eng::GameObject& camera = BuildCamera(world);
 
     MenuLayout layout = BuildMenuLayout(world);
-    layout.camera = &camera;
     layout.menu->_camera = &camera;
     // The hero's stage faces the camera: a menu model looks along its stage's +z.
     eng::GameObject& stand = world.CreateObject("HeroStage");
@@ -102,6 +103,8 @@ void BuildMenuScene(eng::World& world) {
                &Menu::_boostersWindow, &Menu::CloseBooster);
     ComingSoon(layout.shop, "coming_shop");
     ComingSoon(layout.inventory, "coming_inventory");
+    layout.inventory.window->GetComponent<Inventory>()->_currentHeroText =
+        &Text(*layout.inventory.content, "InventoryHeroName", "", {0, layout.inventory.contentSize.y / 2 - 60}, {800, 90}, 60);
     ComingSoon(layout.cases, "coming_cases");
     ComingSoon(layout.daily, "coming_daily");
     ComingSoon(layout.chips, "coming_chips");

@@ -65,7 +65,6 @@ public:
 
     // The phone's back button: closes the panel on top, if one is open. False when none is.
     bool CloseTopPanel();
-    bool Loading() const { return _loading; }
 
     void Start() override;
 

@@ -29,7 +29,8 @@ public:
     bool ShowedWindow() const { return _showedWindow; }
 
     void OpenOtherGame();
-    // Dismisses the window without opening the link; it stays armed for no later return.
+    // Dismisses the window without opening the link; it does not show again in this application
+    // run, and shows again in a later one.
     void Close();
 
     void Awake() override;

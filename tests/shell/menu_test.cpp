@@ -144,6 +144,7 @@ TEST_F(MenuFixture, TheInventoryMovesTheCameraAndTellsTheInventory) {
     EXPECT_TRUE(menu->openInventBool);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(menu->_inventory->Updates(), 1);
+    EXPECT_EQ(tw.LabelText("InventoryHeroName"), "Street Runner") << "the current hero, in the language";
     EXPECT_TRUE(Object("InventoryWindow").ActiveSelf());
     EXPECT_FALSE(Object("UIBaseElements").ActiveSelf());
     tw.RunSeconds(0.15);
