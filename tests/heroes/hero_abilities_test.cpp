@@ -360,3 +360,17 @@ TEST_F(HeroRun, TheSuperFlightLastsSixSecondsThenTheButtonsComeBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HeroRun, TheWeaponInTheHandShowsWhileTheBlasterIsOn) {
+    Start(0);
+    ASSERT_NE(Boost::Instance, nullptr);
+    EXPECT_FALSE(PartShown("Weapon"));
+    Boost::Instance->GunActive.Invoke(true);
+    EXPECT_TRUE(PartShown("Weapon"));
+    Boost::Instance->GunActive.Invoke(false);
+    EXPECT_FALSE(PartShown("Weapon"));
+}
+
+} // namespace
