@@ -241,10 +241,13 @@ TEST_F(HeroRun, TheTelevisionShieldRunsTwelveGameSecondsAtOnePointFiveWithoutAHi
 
 TEST_F(HeroRun, AHitOnTheShieldWrecksTheCarBurstsForHalfASecondAndEndsItAtOnce) {
     Start(9);
+    // Car slots remove themselves in the scene's first 7 s.
+    tw.RunSeconds(7);
     ASSERT_TRUE(tw.PressButton("AbilityButton"));
     tw.RunSeconds(1);
     CarOnRoad car(tw.GetWorld());
     tw.RunFrames(1);
+    ASSERT_TRUE(car.slot) << "the car stands on the road until the hit";
     Player::Instance->OnTriggerEnter(*car.collider);
     EXPECT_FALSE(Player::Instance->activateAbilityTVWoman);
     EXPECT_FALSE(Player::Instance->_death);
