@@ -116,6 +116,32 @@ MeshData Capsule() {
 
 } // namespace
 
+MeshData BuildSegmentedBox(int axis, int segments) {
+    MeshData m;
+    const float h = 0.5f;
+    // Build along x, then swap x and z for the other axis; the swap mirrors, so the winding flips.
+    const bool swap = axis == 2;
+    auto at = [&](glm::vec3 p) { return swap ? glm::vec3(p.z, p.y, p.x) : p; };
+    auto quad = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 n) {
+        if (swap) {
+            AddQuad(m, at(d), at(c), at(b), at(a), at(n));
+        } else {
+            AddQuad(m, a, b, c, d, n);
+        }
+    };
+    quad({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}, {1, 0, 0});
+    quad({-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}, {-1, 0, 0});
+    for (int i = 0; i < segments; ++i) {
+        const float x0 = -h + static_cast<float>(i) / static_cast<float>(segments);
+        const float x1 = -h + static_cast<float>(i + 1) / static_cast<float>(segments);
+        quad({x0, h, -h}, {x0, h, h}, {x1, h, h}, {x1, h, -h}, {0, 1, 0});
+        quad({x0, -h, h}, {x0, -h, -h}, {x1, -h, -h}, {x1, -h, h}, {0, -1, 0});
+        quad({x1, -h, h}, {x1, h, h}, {x0, h, h}, {x0, -h, h}, {0, 0, 1});
+        quad({x0, -h, -h}, {x0, h, -h}, {x1, h, -h}, {x1, -h, -h}, {0, 0, -1});
+    }
+    return m;
+}
+
 MeshData BuildPrimitive(eng::Primitive shape) {
     switch (shape) {
     case eng::Primitive::Box: return Box();

@@ -25,5 +25,8 @@ struct MeshData {
 // Faces of the box and the plane carry their own normals (flat); the sphere's and the
 // cylinder's sides are smooth.
 MeshData BuildPrimitive(eng::Primitive shape);
+// The unit box cut into `segments` slices along its local x (axis 0) or z (axis 2); the slices
+// share the box's flat normals.
+MeshData BuildSegmentedBox(int axis, int segments);
 
 } // namespace frontend

@@ -98,15 +98,25 @@ void SceneBatcher::Collect(eng::World& world, const View& view) {
     }
 }
 
+MeshSlot SlotFor(eng::Primitive shape, const glm::mat4& model) {
+    if (shape != eng::Primitive::Box) return static_cast<MeshSlot>(shape);
+    // The box's own axis that runs furthest along the road (world x) decides.
+    const float alongX = std::abs(model[0].x), alongZ = std::abs(model[2].x);
+    if (std::max(alongX, alongZ) <= LONG_BOX_LENGTH || std::abs(model[1].x) >= std::max(alongX, alongZ))
+        return MeshSlot::Box;
+    return alongX >= alongZ ? MeshSlot::LongBoxX : MeshSlot::LongBoxZ;
+}
+
 void SceneBatcher::AddMesh(const eng::MeshRenderer& mesh, const glm::mat4& model, const View& view) {
     if (!Visible(model, view)) return;
     glm::vec4 color = mesh.color;
     const Look look = LookFor(mesh.material, color);
     if (color.a <= 0) return;
-    At(look, mesh.shape).push_back({model, color});
+    const MeshSlot slot = SlotFor(mesh.shape, model);
+    At(look, slot).push_back({model, color});
     if (view.shadows && look == Look::Lit && mesh.castShadow) {
         const float top = model[3].y + 0.5f * (std::abs(model[0].y) + std::abs(model[1].y) + std::abs(model[2].y));
-        if (top > view.shadowPlaneY + SHADOW_MIN_HEIGHT) _shadows[static_cast<std::size_t>(mesh.shape)].push_back({model, color});
+        if (top > view.shadowPlaneY + SHADOW_MIN_HEIGHT) _shadows[static_cast<std::size_t>(slot)].push_back({model, color});
     }
 }
 

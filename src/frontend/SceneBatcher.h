@@ -21,8 +21,17 @@ struct Instance {
 // How a batch is shaded: lit or unlit, opaque or blended over what is behind it.
 enum class Look : std::uint8_t { Lit, Unlit, LitBlended, UnlitBlended, COUNT };
 
-constexpr std::size_t SHAPE_COUNT = 5;
 constexpr std::size_t LOOK_COUNT = static_cast<std::size_t>(Look::COUNT);
+
+// The meshes the renderer keeps: one per primitive, plus boxes cut into segments along their long
+// side. The curved world bends each vertex by its distance ahead, so a long road piece drawn with
+// eight corners would swing aside as one flat face and leave a gap in the road.
+enum class MeshSlot : std::uint8_t { Box, Cylinder, Sphere, Plane, Capsule, LongBoxX, LongBoxZ, COUNT };
+constexpr std::size_t SLOT_COUNT = static_cast<std::size_t>(MeshSlot::COUNT);
+// A box whose side along the road is longer than this many units gets a segmented mesh.
+constexpr float LONG_BOX_LENGTH = 4;
+
+MeshSlot SlotFor(eng::Primitive shape, const glm::mat4& model);
 
 // Maps a renderer's material name and colour to its look and the colour drawn: "unlit" and
 // "glow" skip lighting (glow also brightens), "seeThrough" is lit and mostly transparent, and any
@@ -45,12 +54,16 @@ public:
 
     void Collect(eng::World& world, const View& view);
 
-    const std::vector<Instance>& Batch(Look look, eng::Primitive shape) const {
-        return _batches[static_cast<std::size_t>(look)][static_cast<std::size_t>(shape)];
+    const std::vector<Instance>& Batch(Look look, MeshSlot slot) const {
+        return _batches[static_cast<std::size_t>(look)][static_cast<std::size_t>(slot)];
     }
-    // Lit opaque instances standing above the shadow plane, per shape.
+    const std::vector<Instance>& Batch(Look look, eng::Primitive shape) const {
+        return Batch(look, static_cast<MeshSlot>(shape));
+    }
+    // Lit opaque instances standing above the shadow plane, per mesh.
+    const std::vector<Instance>& ShadowCasters(MeshSlot slot) const { return _shadows[static_cast<std::size_t>(slot)]; }
     const std::vector<Instance>& ShadowCasters(eng::Primitive shape) const {
-        return _shadows[static_cast<std::size_t>(shape)];
+        return ShadowCasters(static_cast<MeshSlot>(shape));
     }
     std::size_t InstanceCount() const;
 
@@ -64,12 +77,13 @@ private:
     void AddMesh(const eng::MeshRenderer& mesh, const glm::mat4& model, const View& view);
     void AddBurst(const eng::ParticleBurst& burst, glm::vec3 origin, std::uint32_t seed, const View& view);
     void AddBeam(const eng::LineBeam& beam, const eng::Transform& transform);
-    std::vector<Instance>& At(Look look, eng::Primitive shape) {
-        return _batches[static_cast<std::size_t>(look)][static_cast<std::size_t>(shape)];
+    std::vector<Instance>& At(Look look, MeshSlot slot) {
+        return _batches[static_cast<std::size_t>(look)][static_cast<std::size_t>(slot)];
     }
+    std::vector<Instance>& At(Look look, eng::Primitive shape) { return At(look, static_cast<MeshSlot>(shape)); }
 
-    std::array<std::array<std::vector<Instance>, SHAPE_COUNT>, LOOK_COUNT> _batches;
-    std::array<std::vector<Instance>, SHAPE_COUNT> _shadows;
+    std::array<std::array<std::vector<Instance>, SLOT_COUNT>, LOOK_COUNT> _batches;
+    std::array<std::vector<Instance>, SLOT_COUNT> _shadows;
 };
 
 } // namespace frontend

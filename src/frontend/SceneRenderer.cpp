@@ -99,8 +99,11 @@ SceneRenderer::SceneRenderer() : _program(VERTEX_SHADER, FRAGMENT_SHADER) {
     _uShadowPlane = _program.Uniform("uShadowPlane");
 
     glGenBuffers(1, &_instanceBuffer);
-    for (std::size_t s = 0; s < SHAPE_COUNT; ++s) {
-        const MeshData data = BuildPrimitive(static_cast<eng::Primitive>(s));
+    for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
+        const auto slot = static_cast<MeshSlot>(s);
+        const MeshData data = slot == MeshSlot::LongBoxX   ? BuildSegmentedBox(0, LONG_BOX_SEGMENTS)
+                              : slot == MeshSlot::LongBoxZ ? BuildSegmentedBox(2, LONG_BOX_SEGMENTS)
+                                                           : BuildPrimitive(static_cast<eng::Primitive>(s));
         Mesh& mesh = _meshes[s];
         glGenVertexArrays(1, &mesh.vao);
         glGenBuffers(1, &mesh.vertices);
@@ -147,9 +150,9 @@ void SceneRenderer::BindInstances(const Mesh& mesh, std::size_t firstInstance) c
                           reinterpret_cast<const void*>(base + offsetof(Instance, color)));
 }
 
-int SceneRenderer::DrawList(eng::Primitive shape, std::size_t first, std::size_t count) const {
+int SceneRenderer::DrawList(MeshSlot slot, std::size_t first, std::size_t count) const {
     if (count == 0) return 0;
-    const Mesh& mesh = _meshes[static_cast<std::size_t>(shape)];
+    const Mesh& mesh = _meshes[static_cast<std::size_t>(slot)];
     BindInstances(mesh, first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
     return 1;
@@ -160,18 +163,18 @@ int SceneRenderer::Draw(const SceneBatcher& batches, const eng::RenderSettings& 
     struct Span {
         std::size_t first, count;
     };
-    std::array<std::array<Span, SHAPE_COUNT>, LOOK_COUNT> spans{};
-    std::array<Span, SHAPE_COUNT> shadowSpans{};
+    std::array<std::array<Span, SLOT_COUNT>, LOOK_COUNT> spans{};
+    std::array<Span, SLOT_COUNT> shadowSpans{};
     _staging.clear();
     for (std::size_t l = 0; l < LOOK_COUNT; ++l)
-        for (std::size_t s = 0; s < SHAPE_COUNT; ++s) {
-            const auto& list = batches.Batch(static_cast<Look>(l), static_cast<eng::Primitive>(s));
+        for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
+            const auto& list = batches.Batch(static_cast<Look>(l), static_cast<MeshSlot>(s));
             spans[l][s] = {_staging.size(), list.size()};
             _staging.insert(_staging.end(), list.begin(), list.end());
         }
     if (frame.quality.shadows)
-        for (std::size_t s = 0; s < SHAPE_COUNT; ++s) {
-            const auto& list = batches.ShadowCasters(static_cast<eng::Primitive>(s));
+        for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
+            const auto& list = batches.ShadowCasters(static_cast<MeshSlot>(s));
             shadowSpans[s] = {_staging.size(), list.size()};
             _staging.insert(_staging.end(), list.begin(), list.end());
         }
@@ -213,9 +216,9 @@ int SceneRenderer::Draw(const SceneBatcher& batches, const eng::RenderSettings& 
     int calls = 0;
     auto drawLook = [&](Look look) {
         glUniform1f(_uLit, look == Look::Lit || look == Look::LitBlended ? 1.0f : 0.0f);
-        for (std::size_t s = 0; s < SHAPE_COUNT; ++s) {
+        for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
             const Span span = spans[static_cast<std::size_t>(look)][s];
-            calls += DrawList(static_cast<eng::Primitive>(s), span.first, span.count);
+            calls += DrawList(static_cast<MeshSlot>(s), span.first, span.count);
         }
     };
     drawLook(Look::Lit);
@@ -229,8 +232,8 @@ int SceneRenderer::Draw(const SceneBatcher& batches, const eng::RenderSettings& 
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -1);
         glDisable(GL_CULL_FACE);
-        for (std::size_t s = 0; s < SHAPE_COUNT; ++s)
-            calls += DrawList(static_cast<eng::Primitive>(s), shadowSpans[s].first, shadowSpans[s].count);
+        for (std::size_t s = 0; s < SLOT_COUNT; ++s)
+            calls += DrawList(static_cast<MeshSlot>(s), shadowSpans[s].first, shadowSpans[s].count);
         glEnable(GL_CULL_FACE);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glUniform1f(_uShadow, 0);

@@ -22,6 +22,7 @@ public:
     // How strongly the bend size curves the road: sideways offset per unit of size and squared
     // unit of distance ahead of the pivot. The road sways between sizes -4 and 4.
     static constexpr float BEND_SCALE = 0.0004f;
+    static constexpr int LONG_BOX_SEGMENTS = 32;
 
     SceneRenderer();
     ~SceneRenderer();
@@ -45,10 +46,10 @@ private:
         GLsizei indexCount = 0;
     };
     void BindInstances(const Mesh& mesh, std::size_t firstInstance) const;
-    int DrawList(eng::Primitive shape, std::size_t first, std::size_t count) const;
+    int DrawList(MeshSlot slot, std::size_t first, std::size_t count) const;
 
     GlProgram _program;
-    std::array<Mesh, SHAPE_COUNT> _meshes{};
+    std::array<Mesh, SLOT_COUNT> _meshes{};
     GLuint _instanceBuffer = 0;
     std::size_t _instanceCapacity = 0;
     std::vector<Instance> _staging;
