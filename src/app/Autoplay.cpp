@@ -32,6 +32,18 @@ constexpr float HERO_HALF = content::Dimensions::HERO_WIDTH / 2;
 constexpr float CAR_DRIVE_SPEED = 10;
 constexpr int CHUNK_REFRESH_FRAMES = 20;
 constexpr float LOOK_AHEAD = 90;
+// A lane change takes the hero out of its lane in about this long.
+constexpr float HOP_CLEAR_SECONDS = 0.3f;
+// From the swipe's first touch to the jump's first physics step.
+constexpr float JUMP_LATENCY_SECONDS = 0.04f;
+// After a swipe, how long until the next jump or slide can begin (the landing, the slide's end).
+constexpr float JUMP_BUSY_SECONDS = 0.7f;
+constexpr float SLIDE_BUSY_SECONDS = 0.95f;
+// A slide is begun this long before a bar arrives; its pass-through window runs between these
+// times after the swipe.
+constexpr float SLIDE_TRIGGER_SECONDS = 0.3f;
+constexpr float SLIDE_OPENS_SECONDS = 0.12f;
+constexpr float SLIDE_CLOSES_SECONDS = 0.78f;
 
 std::uint32_t IdOf(const eng::Object& o) {
     const auto id = o.GetId();
@@ -61,6 +73,10 @@ void Autoplay::Reset() {
     _gestureFrame = 0;
     _frame = 0;
     _startDelay = 30;
+    _jumpFrame = -1000;
+    _jumpReadyFrame = 0;
+    _slideReadyFrame = 0;
+    _slideFrame = -1000;
     _chunks.clear();
     _threats.clear();
     _coins.clear();
@@ -116,7 +132,17 @@ bool Autoplay::TourMenu(eng::World& world) {
     return _menuTour.Step(world, [&](std::string_view name) { return TapWidget(world, name); });
 }
 
+float Autoplay::SecondsUntil(int frame) const { return static_cast<float>(std::max(0, frame - _frame)) / 60.0f; }
+
 void Autoplay::Begin(Gesture g) {
+    if (g == Gesture::Up) {
+        _jumpFrame = _frame;
+        _jumpReadyFrame = _frame + static_cast<int>(JUMP_BUSY_SECONDS * 60);
+    }
+    if (g == Gesture::Down) {
+        _slideFrame = _frame;
+        _slideReadyFrame = _frame + static_cast<int>(SLIDE_BUSY_SECONDS * 60);
+    }
     _gesture = g;
     _gestureFrame = 0;
     ++_gestures;
@@ -243,7 +269,7 @@ void Autoplay::Scan(float heroX, float roadSpeed) {
                     if (barrier->slideMode) kind = Hazard::Slide;
                     else if (b.max.y <= content::Dimensions::LOW_BARRIER_HEIGHT + 0.05f) kind = Hazard::Jump;
                 }
-                _threats.push_back({kind, laneOf((b.min.z + b.max.z) / 2), b.min.x, b.max.x, roadSpeed, IdOf(o)});
+                _threats.push_back({kind, laneOf((b.min.z + b.max.z) / 2), b.min.x, b.max.x, roadSpeed, IdOf(o), roadSpeed});
             }
         }
         const eng::GameObject& cars = chunkT.GetChild(content::CAR_GROUP)->GetGameObject();
@@ -256,8 +282,9 @@ void Autoplay::Scan(float heroX, float roadSpeed) {
                 if (!car || !box || !model.ActiveInHierarchy()) continue;
                 const eng::Aabb b = box->WorldBounds();
                 if (b.max.x < heroX - 1 || b.min.x > heroX + LOOK_AHEAD) continue;
+                // A parked car may start at any moment, or not before the hero has gone by it.
                 _threats.push_back({Hazard::Block, laneOf((b.min.z + b.max.z) / 2), b.min.x, b.max.x,
-                                    roadSpeed + std::max(car->speed, CAR_DRIVE_SPEED), IdOf(model)});
+                                    roadSpeed + std::max(car->speed, CAR_DRIVE_SPEED), IdOf(model), roadSpeed + car->speed});
             }
         }
         const eng::GameObject& coins = chunkT.GetChild(content::COIN_GROUP)->GetGameObject();
@@ -297,7 +324,13 @@ bool Autoplay::LaneClear(int lane, float heroX, float horizon) const {
         if (t.lane != lane || t.kind == Hazard::Ramp) continue;
         if (t.farX < heroX - HERO_HALF - 0.2f) continue;
         const float tau = TimeTo(t, heroX);
-        if (t.kind == Hazard::Block ? tau < horizon : tau < 0.35f) return false;
+        // A barrier there needs the lane change done and the jump or slide begun before it.
+        if (t.kind == Hazard::Block ? tau < horizon : tau < HOP_CLEAR_SECONDS + 0.4f) return false;
+        // A barrier met there before the hero can jump or slide again is a wall to it.
+        const bool stuck = t.kind == Hazard::Jump ? SecondsUntil(_jumpReadyFrame) > tau - 0.3f
+                                                  : SecondsUntil(_slideReadyFrame) > tau - SLIDE_TRIGGER_SECONDS ||
+                                                        SecondsUntil(_jumpReadyFrame) > tau;
+        if (stuck && tau < horizon) return false;
     }
     return true;
 }
@@ -332,20 +365,38 @@ void Autoplay::Decide(float heroX, float roadSpeed, int lane, bool busy) {
     const float reaction = _options.reactionSeconds;
     if (next && tau < reaction && Noticed(*next)) {
         const float speed = std::max(next->closing, 0.1f);
-        if (next->kind == Hazard::Jump && !movement->jump) {
+        const float overlap = (next->farX - next->nearX + 2 * HERO_HALF) / speed;
+        // A barrier that comes before the last jump or slide is over cannot be jumped or slid
+        // under in time: it is dodged like a wall.
+        Hazard kind = next->kind;
+        if (kind == Hazard::Jump) {
             // Clear the barrier's top while the whole overlap lasts: airborne from about 0.15 s
             // to 0.39 s after the swipe.
-            const float overlap = (next->farX - next->nearX + 2 * HERO_HALF) / speed;
             const float lo = 0.16f;
             const float hi = std::max(lo, 0.38f - overlap);
-            if (tau <= (lo + hi) / 2 + 0.01f) Begin(Gesture::Up);
-            return;
+            const float trigger = (lo + hi) / 2 + 0.01f + JUMP_LATENCY_SECONDS;
+            // The jump in progress may already carry the hero over it.
+            const float jumpAge = static_cast<float>(_frame - _jumpFrame) / 60.0f;
+            if (movement->jump && jumpAge + tau >= lo && jumpAge + tau + overlap <= 0.38f + JUMP_LATENCY_SECONDS) return;
+            if (!movement->jump || SecondsUntil(_jumpReadyFrame) <= tau - trigger) {
+                if (!movement->jump && tau <= trigger) Begin(Gesture::Up);
+                return;
+            }
+            kind = Hazard::Block;
         }
-        if (next->kind == Hazard::Slide && !movement->isSliding) {
-            if (tau <= 0.3f) Begin(Gesture::Down);
-            return;
+        if (kind == Hazard::Slide) {
+            // The slide in progress may still carry the hero under it.
+            const float slideAge = static_cast<float>(_frame - _slideFrame) / 60.0f;
+            const bool covered = movement->isSliding && slideAge + tau >= SLIDE_OPENS_SECONDS &&
+                                 slideAge + tau + overlap <= SLIDE_CLOSES_SECONDS;
+            if (covered) return;
+            if (!movement->isSliding || SecondsUntil(_slideReadyFrame) <= tau - SLIDE_TRIGGER_SECONDS) {
+                if (!movement->isSliding && tau <= SLIDE_TRIGGER_SECONDS) Begin(Gesture::Down);
+                return;
+            }
+            kind = Hazard::Block;
         }
-        if (next->kind == Hazard::Block) {
+        if (kind == Hazard::Block) {
             int best = 0;
             int bestCoins = -1;
             for (int dir : {-1, 1}) {
@@ -358,20 +409,36 @@ void Autoplay::Decide(float heroX, float roadSpeed, int lane, bool busy) {
                 }
             }
             if (best == 0) {
-                // Both sides blocked: take the side whose next wall is farther.
-                float farthest = 0;
+                // Both sides blocked. A side whose blocker comes later than ours is the better
+                // place; one whose blocker will have passed in time is worth waiting for; else the
+                // side that leaves the most time.
+                float latest = 0;
+                int latestDir = 0;
+                bool waitForSide = false;
                 for (int dir : {-1, 1}) {
                     const int target = lane + dir;
                     if (target < -1 || target > 1 || RampBeside(target, heroX)) continue;
-                    float nearest = 1e9f;
+                    float enters = 1e9f, leaves = 0;
                     for (const Threat& t : _threats)
-                        if (t.lane == target && t.kind == Hazard::Block && t.farX > heroX - HERO_HALF)
-                            nearest = std::min(nearest, TimeTo(t, heroX));
-                    if (nearest > farthest) {
-                        farthest = nearest;
+                        if (t.lane == target && t.kind == Hazard::Block && t.farX > heroX - HERO_HALF) {
+                            const float in = TimeTo(t, heroX);
+                            if (in < enters) {
+                                enters = in;
+                                leaves = (t.farX - (heroX - HERO_HALF)) / std::max(t.leaving, 0.1f);
+                            }
+                        }
+                    if (enters > tau + HOP_CLEAR_SECONDS && enters > latest) {
+                        latest = enters;
                         best = dir;
+                    } else if (leaves + HOP_CLEAR_SECONDS < tau) {
+                        waitForSide = true;
+                    } else if (enters > latest) {
+                        latest = enters;
+                        latestDir = dir;
                     }
                 }
+                if (best == 0 && waitForSide) return;
+                if (best == 0) best = latestDir;
             }
             if (best != 0) Begin(best < 0 ? Gesture::Left : Gesture::Right);
             return;

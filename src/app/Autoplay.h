@@ -31,7 +31,7 @@ public:
     struct Options {
         unsigned seed = 1;
         float reactionSeconds = 0.75f; // how far ahead, in time, it starts dodging
-        float mistakeChance = 0.06f;   // chance that a hazard in its lane goes unnoticed
+        float mistakeChance = 0.02f;   // chance that a hazard in its lane goes unnoticed
         float swipePixels = 90;
         // Play from the menu and again from the end window, pressing their buttons like a finger.
         bool navigateMenus = false;
@@ -72,8 +72,9 @@ private:
         Hazard kind;
         int lane;
         float nearX, farX;
-        float closing; // closing speed, units per second
+        float closing; // closing speed, units per second, as fast as it may come
         std::uint32_t id;
+        float leaving; // the closing speed as slow as it may be, for when it will have passed
     };
     enum class Gesture : std::uint8_t { None, Tap, Left, Right, Up, Down };
 
@@ -88,6 +89,7 @@ private:
     void ScanPickups(const eng::Transform& chunk, float heroX);
     bool SteerToPickup(float heroX, int lane);
     void Begin(Gesture g);
+    float SecondsUntil(int frame) const;
     void Feed(eng::World& world);
     bool Navigate(eng::World& world, const GameManager* manager);
     void AddDefaultSkills();
@@ -100,6 +102,10 @@ private:
     int _gestures = 0;
     int _frame = 0;
     int _startDelay = 30;
+    int _jumpFrame = -1000;
+    int _jumpReadyFrame = 0;
+    int _slideReadyFrame = 0;
+    int _slideFrame = -1000;
     bool _alert = true;
     float _laneZ = 0;
     float _laneWidth = 2;

@@ -97,10 +97,21 @@ void Player::LossGame(eng::GameObject& other) {
         return;
     }
     HideAbilityButtons();
+    CountDeath(other);
     Die();
     // A boss attack's death is finished by the pursuer's final loss through PlayerDeathFromBoss.
     currentDeathType = other.Layer() == BOSS_ATTACK_LAYER ? DeathType::Boss : DeathType::Default;
     if (PoliceZubbo::Instance) PoliceZubbo::Instance->PreLost();
+}
+
+// The headless summary's tally of what ended the runs.
+void Player::CountDeath(const eng::GameObject& other) {
+    const char* what = "run.death.other";
+    if (other.Layer() == BOSS_ATTACK_LAYER) what = "run.death.boss";
+    else if (other.CompareTag("CarObstacle")) what = "run.death.car";
+    else if (const Obstacles* barrier = other.GetComponent<Obstacles>())
+        what = barrier->slideMode ? "run.death.bar" : other.Name() == "Wall" ? "run.death.wall" : "run.death.barrier";
+    eng::Tally::Count(what);
 }
 
 void Player::Die() {

@@ -50,6 +50,7 @@ public:
     void OnTriggerEnter(eng::Collider& other) override;
 
 private:
+    void CountDeath(const eng::GameObject& other);
     bool IsLow() const;
     bool AbsorbedByShield();
     void Die();

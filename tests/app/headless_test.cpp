@@ -17,6 +17,8 @@ app::HeadlessOptions Options(unsigned seed, int runs) {
     app::HeadlessOptions o;
     o.seed = seed;
     o.runs = runs;
+    // A bot that misses one hazard in seven keeps the runs, and the tests, short.
+    o.bot.mistakeChance = 0.15f;
     return o;
 }
 

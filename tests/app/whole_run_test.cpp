@@ -28,7 +28,15 @@ eng::TestWorld::Options GameOptions(unsigned seed) {
 
 struct WholeRun : ::testing::Test {
     eng::TestWorld tw{GameOptions(2)};
-    app::Autoplay bot{app::Autoplay::Options{2}};
+    app::Autoplay bot{ClumsyBot()};
+    // A bot that misses one hazard in seven, so a whole run, end window included, stays short.
+    static app::Autoplay::Options ClumsyBot() {
+        app::Autoplay::Options o;
+        o.seed = 2;
+        o.mistakeChance = 0.15f;
+        o.reviveShare = 0;
+        return o;
+    }
 
     // One frame as the app runs it: the finger first, then the world.
     void Frame() {
