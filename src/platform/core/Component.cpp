@@ -8,13 +8,9 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
 void Component::RegisterSelf() { RegisterObject(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && _gameObject && _gameObject->ActiveInHierarchy() && !_destroyPending;
-}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

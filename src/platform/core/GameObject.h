@@ -102,4 +102,11 @@ private:
     ComponentList _components;
 };
 
+// Defined here, where the object is known, so the per-step checks of physics and the frame loop
+// inline them.
+inline Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+inline bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->ActiveInHierarchy() && !_destroyPending;
+}
+
 } // namespace eng

@@ -81,23 +81,24 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& Root();
 
-    // Change stamps, from one counter that only grows: any local change, a change of rotation or
-    // scale (or parent), a change of parent. Caches of derived values (the physics' world boxes)
-    // compare them with the counter's value when they were made.
+    // Change stamps: the value of a counter that only grows, at the last local change, change of
+    // rotation or scale (or parent), and change of parent. A cache of derived values (the physics'
+    // world boxes) begins its pass with BeginStampPass(): whatever changes afterwards carries a
+    // stamp above the value it returned, whatever changed before carries one at most that value.
+    // Setters only store the counter, so they stay as cheap as plain assignments.
     std::uint64_t Stamp() const { return _stamp; }
     std::uint64_t BasisStamp() const { return _basisStamp; }
     std::uint64_t HierarchyStamp() const { return _hierarchyStamp; }
     static std::uint64_t Epoch() { return _epoch; }
-    // A fresh stamp, for values outside the transforms that such caches also depend on.
-    static std::uint64_t NextStamp() { return ++_epoch; }
+    static std::uint64_t BeginStampPass() { return _epoch++; }
 
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
-    void Moved() { _stamp = ++_epoch; }
-    void Reshaped() { _stamp = _basisStamp = ++_epoch; }
-    void Reparented() { _stamp = _basisStamp = _hierarchyStamp = ++_epoch; }
+    void Moved() { _stamp = _epoch; }
+    void Reshaped() { _stamp = _basisStamp = _epoch; }
+    void Reparented() { _stamp = _basisStamp = _hierarchyStamp = _epoch; }
 
     GameObject* _gameObject;
     glm::vec3 _localPosition{0};
@@ -108,7 +109,7 @@ private:
     std::uint64_t _stamp = 0;
     std::uint64_t _basisStamp = 0;
     std::uint64_t _hierarchyStamp = 0;
-    static inline std::uint64_t _epoch = 0;
+    static inline std::uint64_t _epoch = 1;
 };
 
 // Euler helpers in the game's convention (degrees).

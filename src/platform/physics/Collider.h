@@ -54,7 +54,7 @@ public:
     Rigidbody* AttachedRigidbody() const;
 
 protected:
-    void ShapeChanged() { _shapeStamp = Transform::NextStamp(); }
+    void ShapeChanged() { _shapeStamp = Transform::Epoch(); }
 
 private:
     friend class PhysicsWorld;

@@ -126,8 +126,8 @@ bool PhysicsWorld::Refresh(Proxy& p, Aabb& bounds) {
     const Collider& c = *p.collider;
     p.active = false;
     if (!c.IsAlive() || !c.IsActiveAndEnabled()) return false;
-    bool shapeValid = p.shapeAt != 0 && c._shapeStamp <= p.shapeAt;
-    bool bodyValid = p.bodyAt != 0 && p.bodyVersion == _bodiesVersion;
+    bool shapeValid = p.made && c._shapeStamp <= p.shapeAt;
+    bool bodyValid = p.made && p.bodyVersion == _bodiesVersion;
     const Transform* top = &c.GetTransform();
     for (const Transform* t = top; t; t = t->Parent()) {
         if (t->GetGameObject().IsDestroyPending()) return false;
@@ -135,26 +135,29 @@ bool PhysicsWorld::Refresh(Proxy& p, Aabb& bounds) {
         if (t->Parent()) shapeValid = shapeValid && t->Stamp() <= p.shapeAt;
         bodyValid = bodyValid && t->HierarchyStamp() <= p.bodyAt;
     }
+    // Kept in a local: read back from the proxy right after writing it, it would wait on the store.
+    glm::vec3 moved(0);
     if (shapeValid && top == p.root && top->BasisStamp() <= p.shapeAt) {
-        p.moved = top->LocalPosition() - p.rootAt;
+        moved = top->LocalPosition() - p.rootAt;
     } else {
         p.baseShape = c.ShapeFromMatrix(WorldMatrix(c.GetTransform()));
         p.root = top;
         p.rootAt = top->LocalPosition();
-        p.moved = glm::vec3(0);
-        p.shapeAt = Transform::Epoch();
+        p.shapeAt = _passStamp;
         ++_shapesRebuilt;
     }
-    bounds.min = p.baseShape.bounds.min + p.moved;
-    bounds.max = p.baseShape.bounds.max + p.moved;
+    p.moved = moved;
+    bounds.min = p.baseShape.bounds.min + moved;
+    bounds.max = p.baseShape.bounds.max + moved;
     if (!bodyValid) {
         p.body = BodyAbove(c);
-        p.bodyAt = Transform::Epoch();
+        p.bodyAt = _passStamp;
         p.bodyVersion = _bodiesVersion;
     }
     p.layer = ValidLayer(c.GetGameObject().Layer());
     p.trigger = c.IsTrigger();
     p.active = true;
+    p.made = true;
     return true;
 }
 
@@ -201,6 +204,7 @@ void PhysicsWorld::RefreshProxies() {
         _sweepStale = false;
     }
     _parentMatrix = {};
+    _passStamp = Transform::BeginStampPass();
     for (Proxy& p : _proxies) {
         if (!p.collider) continue;
         SweepEntry& e = _sweep[p.entry];
@@ -217,6 +221,7 @@ void PhysicsWorld::RefreshProxies() {
 // After the bodies moved: the colliders under them follow.
 void PhysicsWorld::RefreshUnder(const std::vector<const Transform*>& roots) {
     _parentMatrix = {};
+    _passStamp = Transform::BeginStampPass();
     for (SweepEntry& e : _sweep) {
         Proxy& p = _proxies[e.proxy];
         if (!p.active || std::find(roots.begin(), roots.end(), p.root) == roots.end()) continue;

@@ -61,7 +61,7 @@ private:
         const Transform* root = nullptr;
         glm::vec3 rootAt{0};
         glm::vec3 moved{0}; // how far the top has gone since: the shape now is baseShape moved
-        std::uint64_t shapeAt = 0; // transform epoch of baseShape; 0 before the first
+        std::uint64_t shapeAt = 0; // the stamp pass baseShape was made in
         Rigidbody* body = nullptr;
         std::uint64_t bodyAt = 0;
         std::uint64_t bodyVersion = 0;
@@ -69,6 +69,7 @@ private:
         int layer = 0;
         bool trigger = false;
         bool active = false;
+        bool made = false; // baseShape and body have been found once
     };
     struct SweepEntry {
         Aabb bounds;
@@ -157,6 +158,7 @@ private:
     std::vector<Collider*> _scratch;
     std::vector<const Transform*> _movedRoots;
     ParentMatrix _parentMatrix;
+    std::uint64_t _passStamp = 0; // this refresh pass's stamp (Transform::BeginStampPass)
     std::array<std::uint32_t, 32> _layerMasks;
     glm::vec3 _gravity{0, -9.81f, 0};
     std::uint64_t _nextSerial = 1;

@@ -157,7 +157,14 @@ void ApplyTransform(TweenCore& c, float e, int increment) {
     };
     auto single = [&] { return c.from.x * (1 - e) + c.to.x * e + (c.to.x - c.from.x) * n; };
     switch (c.kind) {
-    case TweenKind::LocalRotateEuler: t.SetLocalRotationUnit(EulerRotation(c, value())); break;
+    case TweenKind::LocalRotateEuler:
+        if (static_cast<EulerPath>(c.axis) == EulerPath::YawAlone) { // a spinning coin: kept inline
+            const glm::vec2 yaw = Half(c.from.y * (1 - e) + c.to.y * e + (c.to.y - c.from.y) * n);
+            t.SetLocalRotationUnit(glm::quat(yaw.x, 0, yaw.y, 0));
+        } else {
+            t.SetLocalRotationUnit(EulerRotation(c, value()));
+        }
+        break;
     case TweenKind::RotateEuler: t.SetRotation(EulerRotation(c, value())); break;
     case TweenKind::Move: t.SetPosition(value()); break;
     case TweenKind::LocalMove: t.SetLocalPosition(value()); break;
