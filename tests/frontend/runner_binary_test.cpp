@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "frontend/Png.h"
+#include "missing_on_ci.h"
 #include "platform/render/RenderSettings.h"
 #include "screenshot_checks.h"
 
@@ -59,8 +60,10 @@ Outcome RunRunner(const std::string& arguments, const std::string& name) {
 class RunnerBinary : public testing::Test {
 protected:
     void SetUp() override {
-        if (std::string(BINARY).empty() || !std::filesystem::exists(BINARY))
+        if (std::string(BINARY).empty() || !std::filesystem::exists(BINARY)) {
+            if (UnderCi()) FAIL() << "the runner binary is not built, and under CI=true that fails the test";
             GTEST_SKIP() << "the runner binary is not built yet";
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "frontend/GlWindow.h"
 #include "frontend/TextCache.h"
+#include "missing_on_ci.h"
 
 namespace {
 
@@ -19,7 +20,10 @@ protected:
         settings.offscreen = true;
         ASSERT_TRUE(_window.Open(settings)) << _window.Error();
         _cache.emplace();
-        if (!_cache->Valid()) GTEST_SKIP() << "DejaVu Sans is not installed";
+        if (!_cache->Valid()) {
+            if (UnderCi()) FAIL() << "DejaVu Sans is not installed, and under CI=true that fails the test";
+            GTEST_SKIP() << "DejaVu Sans is not installed";
+        }
     }
     void TearDown() override { _cache.reset(); }
     TextCache& Cache() { return *_cache; }
