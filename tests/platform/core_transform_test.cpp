@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/core/Event.h"
@@ -91,6 +93,34 @@ TEST(CoreEvent, HandlersAreRemovedByTheSamePairAndChangesDuringRaiseWaitForTheNe
     EXPECT_EQ(late, 1);
     ev.Remove(&b, &Listener::OnEvent);
     EXPECT_TRUE(ev.HasHandlers());
+}
+
+// Points move up and down a hierarchy level by level instead of through built matrices; on deep
+// chains of turned, unevenly scaled parents the answers must be the matrices' own.
+TEST(TransformChain, PointsAgreeWithTheHierarchysMatrices) {
+    eng::World world(eng::Services::MakeHeadless());
+    eng::Transform* parent = nullptr;
+    std::vector<eng::Transform*> chain;
+    for (int depth = 0; depth < 6; ++depth) {
+        eng::Transform& t = world.CreateObject("level", parent).GetTransform();
+        const float f = static_cast<float>(depth + 1);
+        t.SetLocalPosition({1.5f * f, -0.7f * f, 0.3f});
+        t.SetLocalEulerAngles({10 * f, 35 * f, -20 * f});
+        t.SetLocalScale({1 + 0.2f * f, 0.8f, depth % 2 ? -1.3f : 1.1f});
+        chain.push_back(&t);
+        parent = &t;
+    }
+    const glm::vec3 local{0.4f, -2, 3};
+    for (eng::Transform* t : chain) {
+        const glm::mat4 m = t->LocalToWorld();
+        const glm::vec3 viaMatrix = glm::vec3(m * glm::vec4(local, 1));
+        EXPECT_TRUE(Near(t->TransformPoint(local), viaMatrix, 1e-3f));
+        EXPECT_TRUE(Near(t->InverseTransformPoint(viaMatrix), local, 1e-3f));
+        EXPECT_TRUE(Near(t->Position(), glm::vec3(m[3]), 1e-3f));
+        const glm::vec3 target = t->Position() + glm::vec3(2, 1, -1);
+        t->SetPosition(target);
+        EXPECT_TRUE(Near(glm::vec3(t->LocalToWorld()[3]), target, 1e-3f));
+    }
 }
 
 } // namespace

@@ -65,6 +65,11 @@ void GameObject::CollectHierarchyChanges(bool parentActive, std::vector<GameObje
     for (Transform* child : _transform.Children()) child->GetGameObject().CollectHierarchyChanges(now, changed);
 }
 
+void GameObject::SetName(std::string name) {
+    _name = std::move(name);
+    _world->ObjectsChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
@@ -72,6 +77,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnParentChanged() {
+    _world->ObjectsChanged();
     const Transform* parent = _transform.Parent();
     const bool parentActive = !parent || parent->GetGameObject()._activeInHierarchy;
     std::vector<GameObject*>& scratch = _world->ActivationScratch();

@@ -22,7 +22,7 @@ public:
     ~GameObject() override;
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string_view tag) { _tag.assign(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }

@@ -61,13 +61,38 @@ glm::mat4 Transform::LocalToWorld() const {
     return m;
 }
 
+// Points go up the hierarchy one level at a time (scale, turn, move), which is the product of
+// the levels' matrices applied to the point, at a fraction of the cost of building them.
 glm::vec3 Transform::Position() const {
-    if (!_parent) return _localPosition;
-    return glm::vec3(_parent->LocalToWorld() * glm::vec4(_localPosition, 1));
+    glm::vec3 p = _localPosition;
+    for (const Transform* t = _parent; t; t = t->_parent) p = t->_localRotation * (t->_localScale * p) + t->_localPosition;
+    return p;
 }
 
+namespace {
+// From world space down into `parent`'s space: each level undone from the root down. A zero
+// scale on the way has no inverse; the matrix inverse then gives what it gives, as before.
+glm::vec3 IntoSpaceOf(const Transform* parent, glm::vec3 world) {
+    constexpr int MAX_DEPTH = 32;
+    const Transform* chain[MAX_DEPTH];
+    int depth = 0;
+    for (const Transform* t = parent; t; t = t->Parent()) {
+        const glm::vec3 s = t->LocalScale();
+        if (depth == MAX_DEPTH || s.x == 0 || s.y == 0 || s.z == 0)
+            return glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(world, 1));
+        chain[depth++] = t;
+    }
+    glm::vec3 p = world;
+    while (depth > 0) {
+        const Transform* t = chain[--depth];
+        p = (glm::inverse(t->LocalRotation()) * (p - t->LocalPosition())) / t->LocalScale();
+    }
+    return p;
+}
+} // namespace
+
 void Transform::SetPosition(glm::vec3 world) {
-    _localPosition = _parent ? glm::vec3(glm::inverse(_parent->LocalToWorld()) * glm::vec4(world, 1)) : world;
+    _localPosition = _parent ? IntoSpaceOf(_parent, world) : world;
     Moved();
 }
 
@@ -93,12 +118,12 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1));
+    glm::vec3 p = local;
+    for (const Transform* t = this; t; t = t->_parent) p = t->_localRotation * (t->_localScale * p) + t->_localPosition;
+    return p;
 }
 
-glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1));
-}
+glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const { return IntoSpaceOf(this, world); }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 up) {
     const glm::vec3 dir = target - Position();

@@ -45,6 +45,7 @@ World::World(std::unique_ptr<Services> services) : _services(std::move(services)
     _subtree.reserve(DESTROYS_RESERVED);
     // Made once, so keeping a dead object's shell never grows the list in play.
     _spareObjects.reserve(MAX_SPARE_OBJECTS);
+    for (FoundName& f : _found) f.name.reserve(63);
 }
 
 World::~World() {
@@ -103,6 +104,7 @@ GameObject& World::MakeObject(std::string_view name, std::string_view suffix, Tr
         scene._objects.back()->Revive(*this, scene, name, suffix);
     }
     GameObject& o = *scene._objects.back();
+    ObjectsChanged();
     if (parent) {
         o._transform._parent = parent;
         o._transform.Reparented();
@@ -194,6 +196,7 @@ void World::Destroy(GameObject& o, float delay) {
     }
     o._destroyPending = true;
     _pendingDestroy.push_back(&o);
+    ObjectsChanged();
 }
 
 void World::Destroy(Component& c) {
@@ -203,6 +206,7 @@ void World::Destroy(Component& c) {
 }
 
 void World::DontDestroyOnLoad(GameObject& o) {
+    ObjectsChanged();
     Transform& rootT = o._transform.Root();
     GameObject& root = rootT.GetGameObject();
     if (root._scene == _persistentScene.get()) return;
@@ -253,10 +257,20 @@ void World::LoadSceneNow(std::string_view name) {
 }
 
 GameObject* World::Find(std::string_view name) const {
+    for (const FoundName& f : _found)
+        if (f.version == _objectsVersion && f.name == name) return f.object.Get();
     GameObject* found = nullptr;
     ForEachObject([&](GameObject& o) {
         if (!found && o.ActiveInHierarchy() && o.Name() == name) found = &o;
     });
+    // Remembered only where the name fits the room made for it, so a look-up never allocates.
+    FoundName& slot = _found[_nextFound];
+    if (name.size() <= slot.name.capacity()) {
+        _nextFound = (_nextFound + 1) % _found.size();
+        slot.name.assign(name);
+        slot.object = found;
+        slot.version = _objectsVersion;
+    }
     return found;
 }
 
@@ -294,6 +308,7 @@ void World::RunInvokes() {
 }
 
 void World::DestroyNow(GameObject& root) {
+    ObjectsChanged();
     // Called only from the destroy pass (handlers there queue, never destroy in place), so the
     // shared subtree buffer is not re-entered.
     std::vector<GameObject*>& subtree = _subtree;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -181,6 +182,17 @@ private:
     std::vector<Component*> _destroyingComponents;
     std::vector<GameObject*> _destroyingObjects;
     std::vector<GameObject*> _subtree;
+    // Find's answers, valid while no object was made, destroyed, (de)activated, renamed or moved
+    // between scenes: the game and the bot look the same names up every frame among thousands.
+    void ObjectsChanged() { ++_objectsVersion; }
+    struct FoundName {
+        std::string name;
+        Ref<GameObject> object;
+        std::uint64_t version = 0;
+    };
+    std::uint64_t _objectsVersion = 1;
+    mutable std::array<FoundName, 16> _found;
+    mutable std::size_t _nextFound = 0;
     // Shells of dead objects, made into new ones by MakeObject (see GameObject::Retire).
     std::vector<std::unique_ptr<GameObject>> _spareObjects;
     int _buildDepth = 0;
