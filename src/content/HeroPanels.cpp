@@ -12,6 +12,8 @@
 #include "heroes/Heroes.h"
 #include "heroes/UpgradeController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Lifetime.h"
+#include "platform/tweens/Tween.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/Widgets.h"
@@ -40,6 +42,26 @@ eng::Image& Picture(eng::GameObject& parent, const char* name, glm::vec2 at, flo
 }
 
 } // namespace
+
+void BuildUpgradeFlash(eng::GameObject& root) {
+    root.AddComponent<eng::UiRect>().Place({0, 0}, {900, 300});
+    auto& image = root.AddComponent<eng::Image>();
+    image.color = {1, 0.85f, 0.3f, 0.7f};
+    image.raycastTarget = false;
+    root.AddComponent<UiFlash>();
+    root.AddComponent<eng::Lifetime>().seconds = UiFlash::SECONDS;
+}
+
+void UiFlash::Start() {
+    eng::Transform& t = GetTransform();
+    t.SetLocalScale(glm::vec3(0.9f));
+    eng::Tweens::Scale(t, 1.15f, SECONDS);
+    const eng::Ref<eng::Image> image = GetGameObject().GetComponent<eng::Image>();
+    const glm::vec4 from = image ? image->color : glm::vec4(1);
+    eng::Tweens::Color(from, glm::vec4(glm::vec3(from), 0), SECONDS, [image](glm::vec4 c) {
+        if (eng::Image* i = image.Get()) i->color = c;
+    }).SetLink(GetGameObject());
+}
 
 void BuildCoinPopUp(eng::GameObject& root) {
     eng::GameObject& window = PopUpRoot(root);
@@ -119,7 +141,7 @@ UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const Library& libr
     u.priceText = &Text(buy.GetGameObject(), "UpgradePrice", "300", {20, 0}, {200, 100}, 52);
     Text(buy.GetGameObject(), "UpgradeCoin", "$", {-85, 0}, {60, 100}, 52, GOLD);
     buy.onClick.Add(&u, &UpgradeController::BuyUpgrade);
-    u._buyEffect = &library.Explosion();
+    u._buyEffect = &library.Heroes().UpgradeFlash();
     return u;
 }
 

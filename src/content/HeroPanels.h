@@ -17,6 +17,14 @@ class Library;
 
 // The menu side of the heroes, one builder each, for the menu to place where it wants them.
 
+// A bought level's flash over the upgrade panel: it swells and fades in half a second.
+class UiFlash : public eng::Component {
+public:
+    static constexpr float SECONDS = 0.5f;
+    void Start() override;
+};
+void BuildUpgradeFlash(eng::GameObject& root);
+
 // The coin pop-up ("+" and the amount) and the pop-up that announces a granted hero, as the
 // templates' builders.
 void BuildCoinPopUp(eng::GameObject& root);

@@ -26,6 +26,7 @@ HeroTemplates::HeroTemplates(const Library& library) : _abilities(MakeAbilityTem
         _toilets.push_back(Add({"Toilet_" + toilet.Name, [look = toilet.look](eng::GameObject& root) { BuildToiletSkin(root, look); }}));
     _coinPopUp = Add({"CoinPopUp", BuildCoinPopUp});
     _heroPopUp = Add({"HeroPopUp", [&library](eng::GameObject& root) { BuildHeroPopUp(root, library); }});
+    _upgradeFlash = Add({"UpgradeFlash", BuildUpgradeFlash});
 }
 
 const eng::Prefab* HeroTemplates::Add(eng::Prefab prefab) {

@@ -26,6 +26,7 @@ public:
     const AbilityTemplates& Abilities() const { return _abilities; }
     const eng::Prefab& CoinPopUp() const { return *_coinPopUp; }
     const eng::Prefab& HeroPopUp() const { return *_heroPopUp; }
+    const eng::Prefab& UpgradeFlash() const { return *_upgradeFlash; }
 
 private:
     const eng::Prefab* Add(eng::Prefab prefab);
@@ -37,6 +38,7 @@ private:
     AbilityTemplates _abilities;
     const eng::Prefab* _coinPopUp = nullptr;
     const eng::Prefab* _heroPopUp = nullptr;
+    const eng::Prefab* _upgradeFlash = nullptr;
 };
 
 } // namespace content

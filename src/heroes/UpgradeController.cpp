@@ -54,5 +54,6 @@ void UpgradeController::BuyUpgrade() {
     xp -= xpTarget;
     HeroProgress::Store(*currentHero, level, xp);
     UpdateUI();
-    if (_buyEffect) eng::Instantiate(*_buyEffect, GetTransform().Position(), glm::quat(1, 0, 0, 0));
+    // The effect is a UI one, so it is drawn where the panel is: as the panel's child, unturned.
+    if (_buyEffect) eng::Instantiate(*_buyEffect, &GetTransform());
 }

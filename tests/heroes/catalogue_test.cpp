@@ -145,6 +145,11 @@ TEST_F(Menu, UpgradesNeedTheCoinsAndTheExperienceAndCarryTheSurplus) {
     EXPECT_EQ(eng::Prefs::GetInt("current_level" + hero.Name), 2);
     EXPECT_EQ(eng::Prefs::GetInt("current_xp" + hero.Name), 0);
     EXPECT_EQ(tw.LabelText("UpgradePrice"), "400");
+    const eng::GameObject* flash = tw.Find("UpgradeFlash(Clone)");
+    ASSERT_NE(flash, nullptr) << "the bought level flashes over the panel";
+    EXPECT_TRUE(flash->GetTransform().IsChildOf(tw.Find("HeroUpgrade")->GetTransform()));
+    tw.RunSeconds(0.6);
+    EXPECT_EQ(tw.Find("UpgradeFlash(Clone)"), nullptr);
     // Experience short, then coins short: refused without a change.
     SetCoins(1000);
     tw.PressButton("UpgradeBuyButton");
