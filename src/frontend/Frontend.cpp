@@ -1,7 +1,6 @@
 #include "frontend/Frontend.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include <SDL2/SDL.h>
 #if defined(__GLIBC__)
@@ -9,6 +8,7 @@
 #endif
 
 #include "frontend/GameLoop.h"
+#include "frontend/GlWindow.h"
 
 namespace frontend {
 
@@ -20,7 +20,7 @@ int Run(const Options& options) {
     mallopt(M_ARENA_MAX, 2);
 #endif
     if (!options.offscreen && !DisplayAvailable()) {
-        std::fprintf(stderr, "runner: no display to open a window on; try --offscreen (draws without one) or --headless (plays without drawing)\n");
+        std::fprintf(stderr, "%s\n", NO_DISPLAY_MESSAGE);
         return 1;
     }
     int code = 0;
@@ -34,11 +34,9 @@ int Run(const Options& options) {
 
 bool DisplayAvailable() {
     const char* forced = SDL_getenv("SDL_VIDEODRIVER");
-    if (forced && (std::strcmp(forced, "offscreen") == 0 || std::strcmp(forced, "dummy") == 0)) return false;
+    if (forced && !GlWindow::IsDisplayDriver(forced)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool real = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0 &&
-                      SDL_GetNumVideoDisplays() > 0;
+    const bool real = GlWindow::IsDisplayDriver(SDL_GetCurrentVideoDriver()) && SDL_GetNumVideoDisplays() > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return real;
 }

@@ -35,8 +35,12 @@ struct Options {
     bool drawOnlyScreenshots = false;
 };
 
-// Opens the window, runs the game until it closes (or for `seconds`), returns the exit code.
+// Opens the window, runs the game until it closes (or for `seconds`), returns the exit code:
+// 1 when there is no display to show the window on, 2 when the window or its drawing failed.
 int Run(const Options& options);
+// What the player is told when there is no display.
+inline constexpr const char* NO_DISPLAY_MESSAGE =
+    "runner: no display to open a window on; try --offscreen (draws without one) or --headless (plays without drawing)";
 // False on a machine with no display to open a window on.
 bool DisplayAvailable();
 std::unique_ptr<eng::Services> MakeDesktopServices(const std::string& savePath, unsigned seed,

@@ -56,11 +56,18 @@ bool GameLoop::Start() {
     settings.offscreen = _options.offscreen;
     settings.fullscreen = _options.fullscreen;
     if (!_window.Open(settings)) {
-        std::fprintf(stderr, "runner: cannot open a window (%s); without a display use --offscreen (drawn, no window) "
-                             "or --headless (not drawn)\n",
-                     _window.Error().c_str());
+        if (_window.NoDisplay())
+            std::fprintf(stderr, "%s\n", NO_DISPLAY_MESSAGE);
+        else
+            std::fprintf(stderr, "runner: cannot open a window (%s); without a display use --offscreen (drawn, no window) "
+                                 "or --headless (not drawn)\n",
+                         _window.Error().c_str());
+        eng::Debug::Log("window: " + _window.Error());
         return false;
     }
+    const glm::ivec2 points = _window.WindowPoints(), pixels = _window.DrawablePixels();
+    eng::Debug::Log("window: " + std::to_string(points.x) + "x" + std::to_string(points.y) + " points, drawn at " +
+                    std::to_string(pixels.x) + "x" + std::to_string(pixels.y) + " pixels on " + SDL_GetCurrentVideoDriver());
 
     _savePath = _options.savePath;
     if (_savePath.empty()) {
@@ -254,7 +261,7 @@ bool GameLoop::SaveScreenshot(const std::string& path) {
 }
 
 int GameLoop::Run() {
-    if (!Start()) return 2;
+    if (!Start()) return _window.NoDisplay() ? 1 : 2;
     const int fixedFrames = static_cast<int>(std::lround(_options.seconds / FIXED_DELTA));
     auto previous = SteadyClock::now();
     for (int frame = 0; !_quit; ++frame) {

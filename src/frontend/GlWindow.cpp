@@ -1,6 +1,7 @@
 #include "frontend/GlWindow.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include <GLES3/gl3.h>
 
@@ -34,11 +35,24 @@ bool GlWindow::Open(const Settings& settings) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!settings.offscreen) flags |= SDL_WINDOW_RESIZABLE;
-    if (settings.fullscreen && !settings.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow("Runner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                               flags);
+    const bool fullscreen = settings.fullscreen && !settings.offscreen;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_DisplayMode desktop{};
+    const bool knowsDesktop = SDL_GetDesktopDisplayMode(0, &desktop) == 0;
+    Settings asked = settings;
+    asked.fullscreen = fullscreen;
+    const glm::ivec2 size = CreationSize(asked, knowsDesktop ? glm::ivec2(desktop.w, desktop.h) : glm::ivec2(0));
+    _window = SDL_CreateWindow("Runner", fullscreen ? 0 : SDL_WINDOWPOS_CENTERED, fullscreen ? 0 : SDL_WINDOWPOS_CENTERED, size.x,
+                               size.y, flags);
     if (!_window) {
         _error = SDL_GetError();
+        return false;
+    }
+    // SDL may fall back to a driver with no display without a word; such a window shows nothing.
+    if (!settings.offscreen && (!IsDisplayDriver(SDL_GetCurrentVideoDriver()) || SDL_GetWindowDisplayIndex(_window) < 0)) {
+        _noDisplay = true;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        _error = std::string("the window came up on the \"") + (driver ? driver : "none") + "\" video driver, which has no display";
         return false;
     }
     _context = SDL_GL_CreateContext(_window);
@@ -51,6 +65,15 @@ bool GlWindow::Open(const Settings& settings) {
     _vsync = !settings.offscreen && SDL_GL_SetSwapInterval(1) == 0;
     if (settings.offscreen) SDL_GL_SetSwapInterval(0);
     return true;
+}
+
+glm::ivec2 GlWindow::CreationSize(const Settings& settings, glm::ivec2 desktop) {
+    if (settings.fullscreen && desktop.x > 0 && desktop.y > 0) return desktop;
+    return {settings.width, settings.height};
+}
+
+bool GlWindow::IsDisplayDriver(const char* driver) {
+    return driver && *driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
 glm::ivec2 GlWindow::WindowPoints() const {

@@ -21,8 +21,11 @@ public:
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    // False with the reason in Error() when no window or context could be made.
+    // False with the reason in Error() when no window or context could be made. A window that
+    // came up on a driver with no display (a silent fall back to offscreen) is refused with
+    // NoDisplay() set.
     bool Open(const Settings& settings);
+    bool NoDisplay() const { return _noDisplay; }
     const std::string& Error() const { return _error; }
 
     glm::ivec2 WindowPoints() const;
@@ -32,12 +35,19 @@ public:
     SDL_Window* Handle() const { return _window; }
     std::string RendererName() const;
 
+    // The size a window is made at: the desktop's for full screen, so its surface is the screen's
+    // size whether or not a window manager resizes it; otherwise the asked size.
+    static glm::ivec2 CreationSize(const Settings& settings, glm::ivec2 desktop);
+    // True for a video driver that shows windows on a display (not "offscreen" or "dummy").
+    static bool IsDisplayDriver(const char* driver);
+
 private:
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
     bool _videoStarted = false;
     bool _vsync = false;
     bool _offscreen = false;
+    bool _noDisplay = false;
     std::string _error;
 };
 

@@ -108,6 +108,16 @@ TEST_F(RunnerBinary, CommandLineMistakesAreErrors) {
     EXPECT_NE(help.output.find("--revive-share"), std::string::npos) << help.output;
 }
 
+// A window that can only come up on a driver with no display is refused with the one-line
+// message and exit code 1, as when no display is found at all.
+TEST_F(RunnerBinary, AWindowWithoutADisplayIsRefused) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        const Outcome out = RunCommand(std::string("SDL_VIDEODRIVER=") + driver + " SDL_AUDIODRIVER=dummy '" + BINARY + "' --seconds 0.5");
+        EXPECT_EQ(out.code, 1) << driver << ": " << out.output;
+        EXPECT_NE(out.output.find("no display to open a window on"), std::string::npos) << out.output;
+    }
+}
+
 // A normal start prints nothing but warnings and errors: no developer lines, no library chatter
 // (the sound drivers probe for devices on stderr).
 TEST_F(RunnerBinary, NormalStartIsQuiet) {
