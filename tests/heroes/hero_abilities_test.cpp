@@ -21,6 +21,7 @@
 #include "run/CarObstacle.h"
 #include "run/Player.h"
 #include "run/Projectiles.h"
+#include "run/RunnerChunk.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -374,6 +375,26 @@ TEST_F(HeroRun, TheWeaponInTheHandShowsWhileTheBlasterIsOn) {
     EXPECT_TRUE(PartShown("Weapon"));
     Boost::Instance->GunActive.Invoke(false);
     EXPECT_FALSE(PartShown("Weapon"));
+}
+
+} // namespace
+
+namespace {
+
+// The chunk an ability finds at the start is a start chunk the road removes a few seconds in; the
+// speed stays within reach through its spawner.
+TEST_F(HeroRun, TheRoadSpeedStaysWithinReachAfterTheStartChunkIsGone) {
+    Start(10);
+    tw.RunFrames(1);
+    std::vector<RunnerChunk*> chunks;
+    tw.GetWorld().FindObjectsOfType(chunks);
+    for (RunnerChunk* chunk : chunks) eng::Destroy(chunk->GetGameObject());
+    tw.RunFrames(1);
+    ASSERT_TRUE(tw.PressButton("AbilityButton"));
+    tw.RunSeconds(0.4);
+    EXPECT_NEAR(RoadSpeed(), CRAWL * 2, 1e-6f);
+    tw.RunSeconds(5);
+    EXPECT_NEAR(RoadSpeed(), CRAWL, 1e-6f);
 }
 
 } // namespace
