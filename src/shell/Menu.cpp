@@ -167,12 +167,18 @@ void Menu::CloseInvent() {
 }
 
 bool Menu::CloseTopPanel() {
-    using Op = void (Menu::*)();
-    static constexpr Op CLOSE[POP_UP_COUNT] = {&Menu::CloseSettings, &Menu::CloseDaily,  &Menu::CloseChips, &Menu::CloseBooster,
-                                               &Menu::CloseQuests,   &Menu::CloseEaster, &Menu::CloseDonate};
     for (int i = 0; i < POP_UP_COUNT; ++i) {
         if (!_popUpOpen[static_cast<std::size_t>(i)]) continue;
-        (this->*CLOSE[i])();
+        switch (static_cast<PopUpPanel>(i)) {
+        case SETTINGS: CloseSettings(); break;
+        case DAILY: CloseDaily(); break;
+        case CHIPS: CloseChips(); break;
+        case BOOSTERS: CloseBooster(); break;
+        case QUESTS: CloseQuests(); break;
+        case EASTER: CloseEaster(); break;
+        case DONATE: CloseDonate(); break;
+        case POP_UP_COUNT: break;
+        }
         return true;
     }
     if (_shopOpen) {

@@ -54,7 +54,28 @@ struct ThreadPool {
     }
 };
 
-thread_local ThreadPool pool;
+// A thread's pool goes with the thread, but static objects destroyed after the main thread's
+// thread-local ones (the content library at exit) still give blocks back: once the pool is gone,
+// a freed block is simply dropped (its slab stays listed) and new blocks come from the heap.
+thread_local ThreadPool* threadPool = nullptr;
+thread_local bool poolGone = false;
+
+struct PoolReaper {
+    ~PoolReaper() {
+        delete threadPool;
+        threadPool = nullptr;
+        poolGone = true;
+    }
+};
+thread_local PoolReaper reaper;
+
+ThreadPool* Pool() {
+    if (!threadPool && !poolGone) {
+        threadPool = new ThreadPool();
+        (void)&reaper; // registers the reaper for this thread
+    }
+    return threadPool;
+}
 
 std::size_t ClassOf(std::size_t size) { return (size + GRANULE - 1) / GRANULE - 1; }
 
@@ -63,13 +84,15 @@ std::size_t ClassOf(std::size_t size) { return (size + GRANULE - 1) / GRANULE - 
 void* Allocate(std::size_t size) {
     if (size == 0) size = 1;
     if (size > LARGEST) return ::operator new(size);
+    ThreadPool* pool = Pool();
+    if (!pool) return ::operator new(size);
     const std::size_t index = ClassOf(size);
-    std::vector<void*>& list = pool.free[index];
-    if (list.empty()) pool.Refill(index);
+    std::vector<void*>& list = pool->free[index];
+    if (list.empty()) pool->Refill(index);
     void* block = list.back();
     list.pop_back();
     RUNNER_UNPOISON(block, (index + 1) * GRANULE);
-    ++pool.live;
+    ++pool->live;
     return block;
 }
 
@@ -80,12 +103,17 @@ void Free(void* block, std::size_t size) noexcept {
         ::operator delete(block, size);
         return;
     }
+    ThreadPool* pool = Pool();
+    if (!pool) return;
     const std::size_t index = ClassOf(size);
     RUNNER_POISON(block, (index + 1) * GRANULE);
-    pool.free[index].push_back(block);
-    --pool.live;
+    pool->free[index].push_back(block);
+    --pool->live;
 }
 
-std::size_t LiveBlocks() { return pool.live; }
+std::size_t LiveBlocks() {
+    const ThreadPool* pool = Pool();
+    return pool ? pool->live : 0;
+}
 
 } // namespace eng::slab
