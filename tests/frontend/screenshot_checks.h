@@ -51,6 +51,17 @@ inline double BrightShare(const frontend::Picture& p, int x0, int y0, int x1, in
 
 inline float Distance(glm::vec3 a, glm::vec3 b) { return glm::length(a - b); }
 
+// Share of pixels in [x0, x1) x [y0, y1) within `tolerance` of `colour` (0..1).
+inline double ShareNear(const frontend::Picture& p, int x0, int y0, int x1, int y1, glm::vec3 colour, float tolerance = 0.12f) {
+    int near = 0, n = 0;
+    for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x, ++n) {
+            const auto* c = p.At(x, y);
+            near += Distance(glm::vec3(c[0], c[1], c[2]) / 255.0f, colour) < tolerance;
+        }
+    return n ? static_cast<double>(near) / n : 0;
+}
+
 // Where the camera puts a world point in a `width` x `height` picture, in pixels from the top-left.
 inline glm::ivec2 Project(const frontend::CameraPose& pose, glm::vec3 world, int width, int height) {
     const glm::mat4 vp = frontend::PerspectiveFor(pose.fieldOfView, static_cast<float>(width) / static_cast<float>(height)) *
