@@ -113,8 +113,12 @@ inline bool LinkAlive(const TweenCore& c, const Registry* registry) {
     return c.link.generation == 0 || (registry && registry->Lookup(c.link));
 }
 
-// Whether the current loop's time is up, by the world's clock rule.
-inline bool LoopDone(const TweenCore& c) { return Time::Passed(c.position, c.duration); }
+// Whether the current loop's time is up, by the world's clock rule (Time::Passed, written out
+// for a duration that is never negative).
+inline bool LoopDone(const TweenCore& c) {
+    return c.position >= static_cast<double>(c.duration) * (1 - 2.5e-7) - 1e-9;
+}
+static_assert(Time::Slack(1) == 1e-9 + 2.5e-7, "LoopDone follows Time::Slack");
 
 // The loop a finished tween rests on.
 inline int LastLoop(const TweenCore& c) { return c.loops > 1 ? c.loops - 1 : 0; }
