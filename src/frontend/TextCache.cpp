@@ -59,6 +59,26 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     return font;
 }
 
+namespace {
+
+int WidestWord(TTF_Font* font, const std::string& text) {
+    int widest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h);
+            widest = std::max(widest, w);
+        }
+        start = end + 1;
+    }
+    return widest;
+}
+
+} // namespace
+
 TextCache::Text TextCache::Rasterise(const std::string& text, int pixelSize, bool bold, int boxWidth, int boxHeight) {
     SDL_Surface* surface = nullptr;
     for (int size = pixelSize;; size = std::max(MIN_PIXEL_SIZE, size * 7 / 8)) {
@@ -67,6 +87,8 @@ TextCache::Text TextCache::Rasterise(const std::string& text, int pixelSize, boo
         int w = 0, h = 0;
         TTF_SizeUTF8(font, text.c_str(), &w, &h);
         const bool wrap = boxWidth > 0 && w > boxWidth;
+        // Wrapping breaks between words only: a word wider than the box makes the text smaller.
+        if (wrap && size > MIN_PIXEL_SIZE && WidestWord(font, text) > boxWidth) continue;
         if (wrap && boxHeight > 0 && size > MIN_PIXEL_SIZE) {
             // Wrapped lines need room: shrink while the paragraph would not fit the box.
             const int lines = (w + boxWidth - 1) / boxWidth;

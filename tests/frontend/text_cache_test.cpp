@@ -67,4 +67,16 @@ TEST_F(TextCacheTest, EmptyTextHasNoTexture) {
     EXPECT_EQ(Cache().Size(), 0u);
 }
 
+// A caption like "Пропустить" on a narrow button must shrink to one line, never split a word;
+// a sentence still wraps between its words.
+TEST_F(TextCacheTest, WrappingNeverSplitsAWord) {
+    const TextCache::Text wide = Cache().Get("Пропустить", 48, true, 2000, 60);
+    const TextCache::Text narrow = Cache().Get("Пропустить", 48, true, wide.width * 3 / 4, 200);
+    EXPECT_LE(narrow.width, wide.width * 3 / 4);
+    EXPECT_LT(narrow.height, wide.height * 3 / 2) << "one line, in a smaller size";
+    const TextCache::Text line = Cache().Get("Run run run", 48, true, 2000, 60);
+    const TextCache::Text sentence = Cache().Get("Run run run", 48, true, line.width * 3 / 4, 400);
+    EXPECT_GT(sentence.height, line.height * 3 / 2) << "two lines at the size asked for";
+}
+
 } // namespace
