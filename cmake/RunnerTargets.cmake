@@ -23,6 +23,13 @@ function(runner_library name)
   runner_warnings(runner_${name})
 endfunction()
 
+# A test may take this long; the sanitizer presets run the same tests many times slower.
+if(CMAKE_CXX_FLAGS MATCHES "sanitize")
+  set(RUNNER_TEST_TIMEOUT 900)
+else()
+  set(RUNNER_TEST_TIMEOUT 120)
+endif()
+
 # tests/<folder>/*.cpp become one test binary per folder, discovered by CTest.
 function(runner_test_folder name)
   cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
@@ -34,5 +41,5 @@ function(runner_test_folder name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(test_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   runner_warnings(test_${name})
-  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "${ARG_ENVIRONMENT}")
+  gtest_discover_tests(test_${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${RUNNER_TEST_TIMEOUT} ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
