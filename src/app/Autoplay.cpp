@@ -145,7 +145,6 @@ void Autoplay::Begin(Gesture g) {
     }
     _gesture = g;
     _gestureFrame = 0;
-    ++_gestures;
 }
 
 // A tap is down and up on the next frame; a swipe is down, one move, then up.

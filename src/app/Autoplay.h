@@ -48,7 +48,6 @@ public:
     void Update(eng::World& world);
     Phase CurrentPhase() const { return _phase; }
     bool Finished() const { return _phase == Phase::Ended; }
-    int Gestures() const { return _gestures; }
     // Forget the scene: call when a new game scene is loaded.
     void Reset();
     // One frame of the look round every menu panel, done once per start; false when it is over.
@@ -57,7 +56,6 @@ public:
     // For the skills.
     void AddSkill(std::unique_ptr<AutoplaySkill> skill);
     std::mt19937& Rng() { return _rng; }
-    const Options& GetOptions() const { return _options; }
     // Presses a widget by object name where it is drawn, as a finger would: down now, up on the
     // next frame. False when there is no such widget on screen.
     bool TapWidget(eng::World& world, std::string_view objectName);
@@ -99,7 +97,6 @@ private:
     Phase _phase = Phase::WaitingToStart;
     Gesture _gesture = Gesture::None;
     int _gestureFrame = 0;
-    int _gestures = 0;
     int _frame = 0;
     int _startDelay = 30;
     int _jumpFrame = -1000;

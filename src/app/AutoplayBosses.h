@@ -35,7 +35,6 @@ public:
     Advice Look(eng::World& world, int lane, float heroX, bool busy);
 
     // Lanes (index order + 1) under an aim marker, a laser or a projectile closing on the hero.
-    const std::array<bool, 3>& Threatened() const { return _threatened; }
 
 private:
     void FindFightPieces(eng::World& world);

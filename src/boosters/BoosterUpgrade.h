@@ -43,7 +43,6 @@ private:
     glm::vec4 ColourOf(const std::vector<glm::vec4>& colours, std::size_t i) const;
 
     std::string _durationBuffer;
-    std::string _priceBuffer;
     eng::Localization* _localization = nullptr;
     bool _subscribed = false;
 };

@@ -60,7 +60,6 @@ public:
     // fight's end score (single-precision, as the game computes it).
     static bool ThresholdPassed(float score, float targetScore, float roadSpeed, int lastScore);
     // The kind of the fight on (or of the last one), for those who ask between frames.
-    BossType CurrentKind() const { return _kind; }
 
     void Awake() override;
     void Start() override;

@@ -25,7 +25,6 @@ void MountOnHero::Start() {
     // A body without that part carries the model itself.
     if (!part) part = body;
     GetTransform().SetParent(&part->GetTransform(), false);
-    _mounted = true;
 }
 
 void AuraSpin::Awake() { _scale = GetTransform().LocalScale(); }

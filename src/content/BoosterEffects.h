@@ -20,10 +20,6 @@ public:
     std::string bone; // empty: the body itself
 
     void Start() override;
-    bool Mounted() const { return _mounted; }
-
-private:
-    bool _mounted = false;
 };
 
 // Turns its object about its up axis and pulses its scale: the double-coin glow and its coins.

@@ -19,11 +19,9 @@ public:
     HeroTemplates(const HeroTemplates&) = delete;
 
     int HeroCount() const { return static_cast<int>(_runBodies.size()); }
-    int ToiletCount() const { return static_cast<int>(_toilets.size()); }
     const eng::Prefab& RunBody(int hero) const { return *_runBodies.at(static_cast<std::size_t>(hero)); }
     const eng::Prefab& MenuModel(int hero) const { return *_menuModels.at(static_cast<std::size_t>(hero)); }
     const eng::Prefab& ToiletModel(int toilet) const { return *_toilets.at(static_cast<std::size_t>(toilet)); }
-    const AbilityTemplates& Abilities() const { return _abilities; }
     const eng::Prefab& CoinPopUp() const { return *_coinPopUp; }
     const eng::Prefab& HeroPopUp() const { return *_heroPopUp; }
     const eng::Prefab& UpgradeFlash() const { return *_upgradeFlash; }

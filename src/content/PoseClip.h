@@ -64,7 +64,6 @@ class PoseClipSet {
 public:
     PoseClip& Add(std::string_view stateName, bool loop);
     const PoseClip* Find(std::int32_t stateHash) const;
-    const std::deque<PoseClip>& Clips() const { return _clips; }
 
 private:
     std::deque<PoseClip> _clips; // keeps the references handed out while more are added

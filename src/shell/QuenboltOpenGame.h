@@ -26,7 +26,6 @@ public:
     std::string _firstScene = "Menu"; // the application's scene 0
 
     static bool CanShowWindow();
-    bool ShowedWindow() const { return _showedWindow; }
 
     void OpenOtherGame();
     // Dismisses the window without opening the link; it does not show again in this application
