@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "common/PersistentInstance.h"
+#include "heroes/HeroProgress.h"
 #include "heroes/SavedChoice.h"
 #include "heroes/SavedValues.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* OLD_NAME = "Vantuz Man";
 constexpr const char* NEW_NAME = "Plunger Man";
 constexpr const char* VANTUZ_REWARD = "VantuzReward";
+// Ownership of a hero is saved under this prefix and the hero's name.
+constexpr const char* SKIN_KEY_PREFIX = "Skin";
 
 // The larger of the two heroes' saved values, for level and experience alike.
 void KeepLarger(const std::string& prefix) {
@@ -41,8 +44,8 @@ const Hero& Heroes::CurrentHero() const { return SavedChoice(_heroes, _currentHe
 void Heroes::SetCurrentHero(const Hero& hero) { eng::Prefs::SetInt(_currentHeroKey, hero.Index); }
 
 void Heroes::GiveVantuz() {
-    const std::string oldKey = std::string("Skin") + OLD_NAME;
-    const std::string newKey = std::string("Skin") + NEW_NAME;
+    const std::string oldKey = std::string(SKIN_KEY_PREFIX) + OLD_NAME;
+    const std::string newKey = std::string(SKIN_KEY_PREFIX) + NEW_NAME;
     const bool hadOld = SavedValues::ReadOwned(oldKey);
     const bool rewarded = eng::Prefs::GetInt(VANTUZ_REWARD) != 0;
     if (hadOld && SavedValues::ReadOwned(newKey) && !rewarded) {
@@ -53,14 +56,14 @@ void Heroes::GiveVantuz() {
         if (Money::Instance) Money::Instance->AddMoney(VANTUZ_REWARD_COINS);
     }
     if (!hadOld || rewarded) return;
-    KeepLarger("current_level");
-    KeepLarger("current_xp");
+    KeepLarger(HeroProgress::CURRENT_LEVEL);
+    KeepLarger(HeroProgress::CURRENT_XP);
     eng::Prefs::SetInt(newKey, 1);
     eng::Prefs::SetInt(VANTUZ_REWARD, 1);
 }
 
 const std::string& DisplayName(const Hero& hero) { return LanguageController::DisplayName(hero.Name, hero.RussianName); }
 
-std::string OwnershipKey(const Hero& hero) { return "Skin" + hero.Name; }
+std::string OwnershipKey(const Hero& hero) { return SKIN_KEY_PREFIX + hero.Name; }
 
 bool IsOwned(const Hero& hero) { return SavedValues::ReadOwned(OwnershipKey(hero)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "heroes/HeroProgress.h"
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Registry.h"
@@ -13,8 +14,8 @@ class Slider;
 // next level, bought with coins once the experience reaches the target.
 class UpgradeController : public eng::Component {
 public:
-    static constexpr const char* CURRENT_LEVEL = "current_level";
-    static constexpr const char* CURRENT_XP = "current_xp";
+    static constexpr const char* CURRENT_LEVEL = HeroProgress::CURRENT_LEVEL;
+    static constexpr const char* CURRENT_XP = HeroProgress::CURRENT_XP;
 
     const Hero* currentHero = nullptr;
     int level = 1;

@@ -34,7 +34,8 @@ void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
 void Menu::Start() {
     eng::World& world = eng::World::Current();
     // A hero ability may leave the sky tinted; the menu always shows it untinted.
-    world.Render().skyTint = glm::vec4(1);
+    skyboxMaterial = &world.Render();
+    skyboxMaterial->skyTint = glm::vec4(1);
     const eng::Device* device = eng::Device::Current();
     _startPosX = static_cast<float>(device ? device->ScreenWidth() : eng::Device::DEFAULT_SCREEN_WIDTH) * -2.0f;
     if (eng::GameObject* shop = _shopWindow.Get()) {

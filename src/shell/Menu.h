@@ -9,6 +9,7 @@
 
 namespace eng {
 class GameObject;
+class RenderSettings;
 }
 class Inventory;
 
@@ -39,6 +40,7 @@ public:
     eng::Ref<eng::GameObject> _UIBaseElements;
     eng::Ref<eng::GameObject> _caseWindow;
     bool openInventBool = false;
+    eng::RenderSettings* skyboxMaterial = nullptr; // the scene's sky, taken at start
 
     void Play();
     void PlaySelectSkin(int index);
