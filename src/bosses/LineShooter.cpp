@@ -160,37 +160,36 @@ void LineShooter::FireAtLane() {
     }
 }
 
-void LineShooter::AimSightAction() {
-    if (aimed) return;
+bool LineShooter::BeginAim() {
+    if (aimed) return false;
     PrepareAttack.Invoke();
     aimed = true;
+    return true;
+}
+
+void LineShooter::AimSightAction() {
+    if (!BeginAim()) return;
     if (const PathsManager* paths = pathsManager.Get()) currentOrder = static_cast<int>(paths->LineOrder);
     Trigger(aim.Get(), "Shoot");
     StartShooting();
 }
 
 void LineShooter::RightMidAim() {
-    if (aimed) return;
-    PrepareAttack.Invoke();
-    aimed = true;
+    if (!BeginAim()) return;
     RightMidShoot();
     Trigger(right.Get(), "Shoot");
     Trigger(mid.Get(), "Shoot");
 }
 
 void LineShooter::LeftMidAim() {
-    if (aimed) return;
-    PrepareAttack.Invoke();
-    aimed = true;
+    if (!BeginAim()) return;
     LeftMidShoot();
     Trigger(left.Get(), "Shoot");
     Trigger(mid.Get(), "Shoot");
 }
 
 void LineShooter::BothAim() {
-    if (aimed) return;
-    PrepareAttack.Invoke();
-    aimed = true;
+    if (!BeginAim()) return;
     ShootBoth();
     Trigger(_aim1.Get(), "Shoot");
     Trigger(_aim2.Get(), "Shoot");

@@ -88,6 +88,8 @@ public:
 private:
     enum class Volley { Single, Both, LeftMid, RightMid };
     eng::Routine AttackLoop();
+    // The start every aim shares: false when this lane is already aimed at.
+    bool BeginAim();
     eng::Routine DelayedShot(Volley volley);
     eng::Routine ShooterBurst(eng::Ref<eng::GameObject> a, eng::Ref<eng::GameObject> b, bool setsShot);
     eng::Routine Lasers(eng::Ref<eng::GameObject> a, eng::Ref<eng::GameObject> b, float lifetime);
