@@ -34,27 +34,6 @@ constexpr float GUN_FAR = 32;
 constexpr glm::vec3 SEAT_COLOURS[] = {{0.95f, 0.95f, 0.97f}, {1.0f, 0.78f, 0.2f}, {0.95f, 0.45f, 0.7f},
                                       {0.35f, 0.8f, 0.45f},  {0.3f, 0.55f, 0.95f}, {0.2f, 0.2f, 0.22f}};
 
-eng::GameObject& Glow(eng::GameObject& parent, std::string name, Primitive shape, glm::vec4 colour, glm::vec3 position,
-                      glm::vec3 scale) {
-    eng::GameObject& o = Part(parent, std::move(name), shape, colour, position, scale);
-    auto* look = o.GetComponent<eng::MeshRenderer>();
-    look->material = "glow";
-    look->castShadow = false;
-    return o;
-}
-
-eng::ParticleBurst& Burst(eng::GameObject& o, glm::vec4 colour, int count, float lifetime, float speed, float size,
-                          float gravity = -6) {
-    auto& burst = o.AddComponent<eng::ParticleBurst>();
-    burst.color = colour;
-    burst.count = count;
-    burst.lifetime = lifetime;
-    burst.speed = speed;
-    burst.size = size;
-    burst.gravity = gravity;
-    return burst;
-}
-
 // The toilets the player may have chosen: the running catalogue, or the one the scene just made.
 const std::vector<Toilet>* Toilets(eng::World& world) {
     if (ToiletSkins::Instance) return &ToiletSkins::Instance->Skins();
@@ -68,8 +47,8 @@ eng::GameObject& BuildBlaster(eng::GameObject& hand) {
     // The glowing coil and muzzle stand wider than the grip, so they show past it from behind.
     Part(gun, "Grip", Primitive::Box, Rgb(0.18f, 0.2f, 0.24f), {0, -0.55f, 0.06f}, {0.1f, 0.16f, 0.2f});
     Part(gun, "Barrel", Primitive::Cylinder, Rgb(0.3f, 0.32f, 0.36f), {0, -0.8f, 0.02f}, {0.1f, 0.26f, 0.1f});
-    Glow(gun, "Coil", Primitive::Cylinder, Rgb(0.2f, 0.85f, 1.0f), {0, -0.72f, 0.02f}, {0.22f, 0.1f, 0.22f});
-    Glow(gun, "Muzzle", Primitive::Sphere, Rgb(0.55f, 0.95f, 1.0f), {0, -1.02f, 0.02f}, glm::vec3(0.2f));
+    GlowPart(gun, "Coil", Primitive::Cylinder, Rgb(0.2f, 0.85f, 1.0f), {0, -0.72f, 0.02f}, {0.22f, 0.1f, 0.22f});
+    GlowPart(gun, "Muzzle", Primitive::Sphere, Rgb(0.55f, 0.95f, 1.0f), {0, -1.02f, 0.02f}, glm::vec3(0.2f));
     return gun;
 }
 
@@ -82,16 +61,16 @@ eng::GameObject& BuildJetpack(eng::GameObject& back, eng::World& world) {
         const float x = 0.12f * side;
         Part(pack, "Tank", Primitive::Capsule, Rgb(0.86f, 0.2f, 0.18f), {x, 0.34f, -0.31f}, {0.17f, 0.5f, 0.17f});
         Part(pack, "Nozzle", Primitive::Cylinder, Rgb(0.25f, 0.25f, 0.28f), {x, 0.06f, -0.31f}, {0.11f, 0.08f, 0.11f});
-        eng::GameObject& flame = Glow(pack, "Flame", Primitive::Cylinder, Rgb(1.0f, 0.42f, 0.05f), {x, -0.24f, -0.31f},
+        eng::GameObject& flame = GlowPart(pack, "Flame", Primitive::Cylinder, Rgb(1.0f, 0.42f, 0.05f), {x, -0.24f, -0.31f},
                                       {0.15f, 0.52f, 0.15f});
-        Glow(flame, "Core", Primitive::Cylinder, Rgb(1.0f, 0.92f, 0.45f), {0, 0.2f, 0}, {0.55f, 0.55f, 0.55f});
+        GlowPart(flame, "Core", Primitive::Cylinder, Rgb(1.0f, 0.92f, 0.45f), {0, 0.2f, 0}, {0.55f, 0.55f, 0.55f});
         trail._flames.emplace_back(&flame);
         trail._nozzles.emplace_back(&Child(pack, "Exhaust", {x, -0.35f, -0.31f}));
     }
     // The puffs stay behind in the world, so they live outside the hero's rig.
     eng::GameObject& puffs = world.CreateObject("JetpackPuffs");
     for (int i = 0; i < PUFFS; ++i) {
-        eng::GameObject& puff = Glow(puffs, "Puff", Primitive::Sphere, Rgb(1, 0.75f, 0.25f, 0.9f), glm::vec3(0), glm::vec3(0.16f));
+        eng::GameObject& puff = GlowPart(puffs, "Puff", Primitive::Sphere, Rgb(1, 0.75f, 0.25f, 0.9f), glm::vec3(0), glm::vec3(0.16f));
         puff.GetComponent<eng::MeshRenderer>()->material = "unlit";
         puff.SetActive(false);
         trail._puffs.emplace_back(puff.GetComponent<eng::MeshRenderer>());
@@ -102,7 +81,7 @@ eng::GameObject& BuildJetpack(eng::GameObject& back, eng::World& world) {
 // A see-through golden glow around the hero and two coins circling above the head.
 eng::GameObject& BuildCoinAura(eng::GameObject& body) {
     eng::GameObject& aura = Child(body, "CoinAura");
-    eng::GameObject& glow = Glow(aura, "Glow", Primitive::Sphere, Rgb(1, 0.85f, 0.2f, 0.22f), {0, 0.95f, 0}, {1.5f, 2.3f, 1.5f});
+    eng::GameObject& glow = GlowPart(aura, "Glow", Primitive::Sphere, Rgb(1, 0.85f, 0.2f, 0.22f), {0, 0.95f, 0}, {1.5f, 2.3f, 1.5f});
     glow.GetComponent<eng::MeshRenderer>()->material = "seeThrough";
     auto& pulse = glow.AddComponent<AuraSpin>();
     pulse.degreesPerSecond = 0;
@@ -151,7 +130,7 @@ eng::GameObject& BuildToiletModel(eng::GameObject& parent, const Toilet& toilet,
     Part(model, "Lid", Primitive::Box, seat, {0, 0.9f, -0.4f}, {0.54f, 0.04f, 0.22f});
     Part(model, "Handle", Primitive::Box, Rgb(0.75f, 0.76f, 0.8f), {0.2f, 0.82f, -0.3f}, {0.1f, 0.04f, 0.05f});
     // The water it rides on.
-    Glow(model, "Splash", Primitive::Cylinder, Rgb(0.55f, 0.8f, 1.0f, 0.55f), {0, 0.02f, 0.1f}, {0.95f, 0.02f, 1.15f});
+    GlowPart(model, "Splash", Primitive::Cylinder, Rgb(0.55f, 0.8f, 1.0f, 0.55f), {0, 0.02f, 0.1f}, {0.95f, 0.02f, 1.15f});
     return model;
 }
 
@@ -205,12 +184,12 @@ void BuildBoosters(eng::World& world, const Hud& hud) {
 
     eng::GameObject& effect = world.CreateObject("BoosterPickupEffect");
     effect.GetTransform().SetLocalPosition({0, 1.2f, 0});
-    Burst(effect, Rgb(1, 0.95f, 0.6f), 28, 0.6f, 5, 0.18f, -3);
+    AddBurst(effect, Rgb(1, 0.95f, 0.6f), 28, 0.6f, 5, 0.18f, -3);
     effect.SetActive(false);
     boost._pickupEffect = &effect;
     eng::GameObject& dust = world.CreateObject("JetpackLandingDust");
     dust.GetTransform().SetLocalPosition({0, 0.1f, 0});
-    Burst(dust, Rgb(0.75f, 0.72f, 0.66f), 24, 0.55f, 4, 0.22f, -4);
+    AddBurst(dust, Rgb(0.75f, 0.72f, 0.66f), 24, 0.55f, 4, 0.22f, -4);
     dust.SetActive(false);
     boost._landingEffect = &dust;
 }
@@ -221,11 +200,11 @@ void BuildBoosterPickup(eng::GameObject& pickup, const std::array<BoosterMesh, 4
     eng::GameObject& model = Child(pickup, "Model");
     booster._meshFilter = &model;
     booster._meshRenderer = &model.AddComponent<eng::MeshRenderer>();
-    Glow(pickup, "Halo", Primitive::Sphere, Rgb(1, 1, 1, 0.18f), {0, 1, 0}, glm::vec3(1.5f))
+    GlowPart(pickup, "Halo", Primitive::Sphere, Rgb(1, 1, 1, 0.18f), {0, 1, 0}, glm::vec3(1.5f))
         .GetComponent<eng::MeshRenderer>()
         ->material = "seeThrough";
     eng::GameObject& sparkle = Child(pickup, "Sparkle", {0, 1, 0});
-    booster._boosterEffect.emplace_back(&Burst(sparkle, glm::vec4(1), 10, 0.7f, 1.6f, 0.09f, 1.5f));
+    booster._boosterEffect.emplace_back(&AddBurst(sparkle, glm::vec4(1), 10, 0.7f, 1.6f, 0.09f, 1.5f));
     sparkle.AddComponent<BurstLoop>().interval = 0.45f;
     // Entry i stands for the toilet whose index is i + 1; the default toilet is the model itself.
     if (const std::vector<Toilet>* toilets = Toilets(pickup.GetWorld()))
@@ -242,8 +221,8 @@ void BuildBlasterShot(eng::GameObject& root) {
     auto& shot = root.AddComponent<HomingProjectile>();
     shot._collider = &root.AddComponent<eng::SphereCollider>(0.3f, glm::vec3(0), true);
     eng::GameObject& look = Child(root, "Flight");
-    Glow(look, "Ball", Primitive::Sphere, Rgb(0.3f, 0.9f, 1.0f), glm::vec3(0), glm::vec3(0.36f));
-    Glow(look, "Core", Primitive::Sphere, Rgb(0.9f, 1.0f, 1.0f), glm::vec3(0), glm::vec3(0.2f));
+    GlowPart(look, "Ball", Primitive::Sphere, Rgb(0.3f, 0.9f, 1.0f), glm::vec3(0), glm::vec3(0.36f));
+    GlowPart(look, "Core", Primitive::Sphere, Rgb(0.9f, 1.0f, 1.0f), glm::vec3(0), glm::vec3(0.2f));
     auto& trail = Child(look, "Trail").AddComponent<eng::LineBeam>();
     trail.localEnd = {-HomingProjectile::TRAIL_LENGTH, 0, 0};
     trail.width = 0.14f;
@@ -251,7 +230,7 @@ void BuildBlasterShot(eng::GameObject& root) {
     shot._flightLook = &look;
     shot._trail = &trail;
     eng::GameObject& hit = Child(root, "Hit");
-    Burst(hit, Rgb(0.45f, 0.95f, 1.0f), 26, 0.45f, 7, 0.2f);
+    AddBurst(hit, Rgb(0.45f, 0.95f, 1.0f), 26, 0.45f, 7, 0.2f);
     hit.SetActive(false);
     shot._hitEffect = &hit;
     shot.hitEffectSeconds = 0.45f;

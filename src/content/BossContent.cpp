@@ -62,14 +62,7 @@ void Harmful(eng::GameObject& root) {
 }
 
 eng::Prefab Effect(std::string name, glm::vec4 colour, int count, float lifetime, float speed, float size) {
-    return {std::move(name), [=](eng::GameObject& root) {
-                auto& burst = root.AddComponent<eng::ParticleBurst>();
-                burst.color = colour;
-                burst.count = count;
-                burst.lifetime = lifetime;
-                burst.speed = speed;
-                burst.size = size;
-            }};
+    return {std::move(name), [=](eng::GameObject& root) { AddBurst(root, colour, count, lifetime, speed, size); }};
 }
 
 void BuildBullet(eng::GameObject& root, const BossCatalogue& data, const eng::Prefab* coins) {
@@ -121,9 +114,7 @@ void BuildLaser(eng::GameObject& root, const BossCatalogue& data, glm::vec3 colo
     beam.localEnd = {0, 0, length};
     beam.width = 0.7f;
     beam.color = Rgb(colour, 0.85f);
-    eng::GameObject& core = Part(root, "Core", Primitive::Box, Rgb(1, 0.9f, 0.9f), {0, 0, length / 2}, {0.18f, 0.18f, length});
-    core.GetComponent<eng::MeshRenderer>()->material = "glow";
-    core.GetComponent<eng::MeshRenderer>()->castShadow = false;
+    GlowPart(root, "Core", Primitive::Box, Rgb(1, 0.9f, 0.9f), {0, 0, length / 2}, {0.18f, 0.18f, length});
 }
 
 void BuildBoss(eng::GameObject& root, const BossCatalogue& data, std::shared_ptr<const eng::AnimatorController> model) {

@@ -20,21 +20,12 @@ constexpr glm::vec4 WHITE{0.96f, 0.96f, 0.96f, 1};
 constexpr glm::vec4 BLACK{0.05f, 0.05f, 0.06f, 1};
 
 eng::GameObject& Glow(eng::GameObject& parent, std::string name, Primitive shape, glm::vec3 colour, glm::vec3 at, glm::vec3 size) {
-    eng::GameObject& o = Part(parent, std::move(name), shape, Rgb(colour), at, size);
-    o.GetComponent<eng::MeshRenderer>()->material = "glow";
-    o.GetComponent<eng::MeshRenderer>()->castShadow = false;
-    return o;
+    return GlowPart(parent, std::move(name), shape, Rgb(colour), at, size);
 }
 
 eng::ParticleBurst& Burst(eng::GameObject& parent, std::string name, glm::vec3 at, glm::vec3 colour, int count) {
     eng::GameObject& o = Child(parent, std::move(name), at);
-    auto& burst = o.AddComponent<eng::ParticleBurst>();
-    burst.color = Rgb(colour);
-    burst.count = count;
-    burst.lifetime = 0.45f;
-    burst.speed = 4;
-    burst.size = 0.2f;
-    burst.gravity = 0;
+    auto& burst = AddBurst(o, Rgb(colour), count, 0.45f, 4, 0.2f, 0);
     o.SetActive(false);
     return burst;
 }

@@ -22,6 +22,27 @@ eng::GameObject& WithMaterial(eng::GameObject& part, std::string material) {
     return part;
 }
 
+eng::GameObject& GlowPart(eng::GameObject& parent, std::string name, eng::Primitive shape, glm::vec4 colour,
+                          glm::vec3 position, glm::vec3 scale, glm::vec3 eulerDegrees) {
+    eng::GameObject& o = Part(parent, std::move(name), shape, colour, position, scale, eulerDegrees);
+    auto* look = o.GetComponent<eng::MeshRenderer>();
+    look->material = "glow";
+    look->castShadow = false;
+    return o;
+}
+
+eng::ParticleBurst& AddBurst(eng::GameObject& object, glm::vec4 colour, int count, float lifetime, float speed, float size,
+                             float gravity) {
+    auto& burst = object.AddComponent<eng::ParticleBurst>();
+    burst.color = colour;
+    burst.count = count;
+    burst.lifetime = lifetime;
+    burst.speed = speed;
+    burst.size = size;
+    burst.gravity = gravity;
+    return burst;
+}
+
 eng::GameObject& Child(eng::GameObject& parent, std::string name, glm::vec3 position) {
     eng::GameObject& o = parent.GetWorld().CreateObject(std::move(name), &parent.GetTransform());
     o.GetTransform().SetLocalPosition(position);

@@ -22,6 +22,14 @@ eng::GameObject& Part(eng::GameObject& parent, std::string name, eng::Primitive 
 // Gives a part's renderer another material ("glow", "seeThrough", ...) and returns the part.
 eng::GameObject& WithMaterial(eng::GameObject& part, std::string material);
 
+// A part that shines by itself ("glow") and casts no shadow: lamps, beams, muzzles, halos.
+eng::GameObject& GlowPart(eng::GameObject& parent, std::string name, eng::Primitive shape, glm::vec4 colour,
+                          glm::vec3 position, glm::vec3 scale, glm::vec3 eulerDegrees = glm::vec3(0));
+
+// A particle burst on the object, which plays each time the object becomes active.
+eng::ParticleBurst& AddBurst(eng::GameObject& object, glm::vec4 colour, int count, float lifetime, float speed, float size,
+                             float gravity = -6);
+
 // An empty child, for groups and position holders.
 eng::GameObject& Child(eng::GameObject& parent, std::string name, glm::vec3 position = glm::vec3(0));
 
