@@ -51,6 +51,6 @@ void AdoptPopUp(MenuPanel& slot, eng::GameObject& background, eng::GameObject& w
 
 // The clear "coming" body of a panel whose content arrives with a later update: its icon, the
 // words "Coming soon" and a line of what it will hold (a table key).
-void ComingSoon(const MenuPanel& panel, std::string whatKey);
+void ComingSoon(const MenuPanel& panel, const std::string& whatKey);
 
 } // namespace content

@@ -5,6 +5,7 @@
 #include "heroes/Heroes.h"
 #include "platform/core/World.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/Widgets.h"
 #include "run/GameManager.h"
 #include "run/Money.h"
 #include "shell/TransitionHandler.h"
@@ -60,3 +61,20 @@ TEST(MenuScene, TheManagersOfTheNextSceneRemoveThemselvesAndTheFirstOnesKeepThei
 }
 
 } // namespace
+
+// Before the locale tables are in, a label shows the text it was built with; the coming-soon
+// notes are built with their key, which must still be there once the key is handed over.
+TEST(MenuScene, ComingSoonNotesKeepTheirTextUntilTheTablesAreIn) {
+    eng::TestWorld tw(Scenes());
+    tw.LoadScene(content::MENU_SCENE);
+    int notes = 0;
+    tw.GetWorld().ForEachObject([&](eng::GameObject& o) {
+        if (o.Name() != "ComingWhat") return;
+        const eng::Label* label = o.GetComponent<eng::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->text.empty()) << label->localizationKey;
+        EXPECT_EQ(label->text, label->localizationKey);
+        ++notes;
+    });
+    EXPECT_GT(notes, 0);
+}
