@@ -85,6 +85,13 @@ void AudioController::BossTheme(int type) {
     }
 }
 
+void AudioController::PlayOrStop(std::string_view clip, bool play, float volume, bool loop) {
+    if (play)
+        Play(clip, EFFECTS_GROUP, volume, 1, loop);
+    else
+        Stop(clip);
+}
+
 void AudioController::PlayPickupBooster() { Play("PickupBooster", EFFECTS_GROUP, 1, 1, false); }
 
 void AudioController::PlayPickupCoin() { Play("PickupCoins", EFFECTS_GROUP, 1, 1, false); }
@@ -101,26 +108,11 @@ void AudioController::PlayTransition() { Play("transition", EFFECTS_GROUP, 1, 1,
 
 void AudioController::VantuzHit() { Play("VantuzHit", EFFECTS_GROUP, 1, 1, false); }
 
-void AudioController::CameraWomanAbility(bool activate) {
-    if (activate)
-        Play("CameraWomanAbility", EFFECTS_GROUP, 1, 1, false);
-    else
-        Stop("CameraWomanAbility");
-}
+void AudioController::CameraWomanAbility(bool activate) { PlayOrStop("CameraWomanAbility", activate); }
 
-void AudioController::TvManAbility(bool activate) {
-    if (activate)
-        Play("TvManAbility", EFFECTS_GROUP, 1, 1, false);
-    else
-        Stop("TvManAbility");
-}
+void AudioController::TvManAbility(bool activate) { PlayOrStop("TvManAbility", activate); }
 
-void AudioController::TvWomanAbility(bool activate) {
-    if (activate)
-        Play("TvWomanAbility", EFFECTS_GROUP, 1, 1, false);
-    else
-        Stop("TvWomanAbility");
-}
+void AudioController::TvWomanAbility(bool activate) { PlayOrStop("TvWomanAbility", activate); }
 
 void AudioController::PlayCameraManTitanAbility() { Play("CameraManTitanAbility", NO_GROUP, 1, 1, false); }
 
@@ -147,12 +139,7 @@ void AudioController::PlaySpawnerGetHit() { Play("SpawnerGetHit", EFFECTS_GROUP,
 void AudioController::PlayToiletRide() { Play("ToiletRide", EFFECTS_GROUP, 0.8f, 1, false); }
 
 // The thrust loops for the whole flight.
-void AudioController::JetpackThrust(bool activate) {
-    if (activate)
-        Play("JetpackThrust", EFFECTS_GROUP, 0.45f, 1, true);
-    else
-        Stop("JetpackThrust");
-}
+void AudioController::JetpackThrust(bool activate) { PlayOrStop("JetpackThrust", activate, 0.45f, true); }
 
 void AudioController::PlayBlasterHit() { Play("BlasterHit", EFFECTS_GROUP, 0.8f, THREE_PITCHES[Pick(3)], false); }
 

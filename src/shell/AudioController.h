@@ -52,5 +52,7 @@ private:
     void Play(std::string_view clip, int group, float volume, float pitch, bool loop);
     void PlayMusic(std::string_view clip);
     void Stop(std::string_view clip);
+    // An ability's or a flight's clip: started with its volume and loop flag, or stopped.
+    void PlayOrStop(std::string_view clip, bool play, float volume = 1, bool loop = false);
     int _musicVoice = -1;
 };
