@@ -9,6 +9,7 @@
 #include "ads/ShowAdWindow.h"
 #include "content/Content.h"
 #include "content/ShellTemplates.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -92,13 +93,8 @@ TEST(SimulatedPaths, FillsAreNamedAsOnTheCommandLine) {
 }
 
 struct ReportsFixture : ::testing::Test {
-    eng::TestWorld tw{Scenes()};
+    eng::TestWorld tw{gametest::GameScenes()};
     int rewards = 0;
-    static eng::TestWorld::Options Scenes() {
-        eng::TestWorld::Options o;
-        o.registerScenes = content::RegisterScenes;
-        return o;
-    }
     void SetUp() override {
         tw.LoadScene(content::MENU_SCENE);
         tw.RunFrames(1);

@@ -3,6 +3,7 @@
 #include "ads/AdsHandler.h"
 #include "ads/SimulatedVideoPanel.h"
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "platform/core/World.h"
 #include "platform/services/ScriptedAdsSdk.h"
 #include "platform/services/Tally.h"
@@ -13,14 +14,8 @@
 // The development SDK's video on screen, in the real scenes.
 namespace {
 
-eng::TestWorld::Options SceneOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 struct VideoPanel : ::testing::Test {
-    eng::TestWorld tw{SceneOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
     void SetUp() override {
         tw.LoadScene(content::MENU_SCENE);
         tw.Ads().SetLoaded(true);

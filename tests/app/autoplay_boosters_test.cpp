@@ -7,6 +7,7 @@
 #include "content/BoosterContent.h"
 #include "content/Content.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -18,12 +19,6 @@
 
 namespace {
 
-eng::TestWorld::Options GameOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 long long Pickups(eng::TestWorld& tw) {
     long long n = 0;
     for (const char* kind : {"toilet", "blaster", "jetpack", "doublecoins"})
@@ -33,7 +28,7 @@ long long Pickups(eng::TestWorld& tw) {
 
 // On the clear start street, a pickup two lanes over draws the bot across to take it.
 TEST(AutoplayBoosters, SteersAcrossToAPickupOnAClearRoad) {
-    eng::TestWorld tw(GameOptions());
+    eng::TestWorld tw(gametest::GameScenes());
     app::Autoplay bot;
     tw.LoadScene(content::GAME_SCENE);
     auto frame = [&] {

@@ -7,6 +7,7 @@
 #include "app/Autoplay.h"
 #include "content/Content.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "platform/core/World.h"
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
@@ -17,12 +18,6 @@
 
 // The bot's judgement in the road's tight spots, each laid out on an otherwise empty road.
 namespace {
-
-eng::TestWorld::Options SceneOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
 
 struct TightSpot {
     const char* name;
@@ -40,7 +35,7 @@ content::ChunkItem At(content::ItemKind kind, int lane, float x, content::Barrie
 
 class BotInATightSpot : public ::testing::TestWithParam<TightSpot> {
 protected:
-    eng::TestWorld tw{SceneOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
     std::unique_ptr<content::Library> library;
 };
 

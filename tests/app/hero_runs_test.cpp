@@ -4,6 +4,7 @@
 
 #include "app/Autoplay.h"
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "heroes/Ability.h"
 #include "heroes/BlorfAbility.h"
 #include "heroes/Heroes.h"
@@ -55,9 +56,7 @@ class HeroRuns : public ::testing::TestWithParam<int> {};
 // only ever what the moment allows, and back at 1 once the run is over and its effects have ended,
 // also after deaths in the middle of an ability.
 TEST_P(HeroRuns, NeverLeaveTheTimeScaleStuck) {
-    eng::TestWorld::Options o;
-    o.seed = static_cast<unsigned>(GetParam()) + 7;
-    o.registerScenes = content::RegisterScenes;
+    const eng::TestWorld::Options o = gametest::GameScenes(static_cast<unsigned>(GetParam()) + 7);
     eng::TestWorld tw(o);
     eng::Prefs::SetInt("CurrentHero", GetParam());
     app::Autoplay::Options botOptions;

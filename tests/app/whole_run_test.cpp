@@ -6,6 +6,7 @@
 #include "app/Autoplay.h"
 #include "content/Content.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/services/MemoryStore.h"
@@ -19,15 +20,8 @@
 
 namespace {
 
-eng::TestWorld::Options GameOptions(unsigned seed) {
-    eng::TestWorld::Options o;
-    o.seed = seed;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 struct WholeRun : ::testing::Test {
-    eng::TestWorld tw{GameOptions(2)};
+    eng::TestWorld tw{gametest::GameScenes(2)};
     app::Autoplay bot{ClumsyBot()};
     // A bot that misses one hazard in seven, so a whole run, end window included, stays short.
     static app::Autoplay::Options ClumsyBot() {

@@ -5,6 +5,7 @@
 #include "boosters/BoosterUpgrade.h"
 #include "content/Content.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Audio.h"
 #include "platform/services/KeyValueStore.h"
@@ -20,15 +21,9 @@ constexpr glm::vec4 NEXT{1, 0.8f, 0.2f, 1};
 constexpr glm::vec4 BOUGHT{0.3f, 0.82f, 0.42f, 1};
 constexpr glm::vec4 LATER{0.3f, 0.32f, 0.38f, 1};
 
-eng::TestWorld::Options MenuOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 // The menu's booster panel as the player opens it, its rows drawn from data/boosters.json.
 struct UpgradeFixture : ::testing::Test {
-    eng::TestWorld tw{MenuOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
     const BoosterConfig& blaster = content::Library::Get().Data().boosters.configs[1];
 
     void Open(int coins, const std::function<void()>& saved = [] {}) {

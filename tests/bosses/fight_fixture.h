@@ -12,6 +12,7 @@
 #include "common/Countdown.h"
 #include "common/ObjectPool.h"
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -25,16 +26,10 @@
 
 namespace bosstest {
 
-inline eng::TestWorld::Options GameOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 // The real "Game" scene with the run started and the hero behind the lasting shield, so the road
 // cannot end a test early. Fights are started by handing the score what the threshold asks.
 struct FightScene : ::testing::Test {
-    eng::TestWorld tw{GameOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
 
     void SetUp() override {
         tw.LoadScene(content::GAME_SCENE);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/services/Device.h"
@@ -10,14 +11,8 @@
 
 namespace {
 
-eng::TestWorld::Options SceneOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 struct BackKeyTest : ::testing::Test {
-    eng::TestWorld tw{SceneOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
     bool Paused() { return GameManager::Instance->_pauseWin->ActiveInHierarchy(); }
 };
 

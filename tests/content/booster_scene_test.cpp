@@ -8,6 +8,7 @@
 #include "content/BoosterEffects.h"
 #include "content/Content.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "heroes/ToiletSkins.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -20,14 +21,8 @@
 
 namespace {
 
-eng::TestWorld::Options GameOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 struct BoosterScene : ::testing::Test {
-    eng::TestWorld tw{GameOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
     void SetUp() override {
         tw.LoadScene(content::GAME_SCENE);
         tw.RunFrames(2);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
 #include "platform/services/MemoryStore.h"
@@ -17,14 +18,8 @@
 // A new player's first minute: the start hint, the swipe hints of the first runs, the best score.
 namespace {
 
-eng::TestWorld::Options SceneOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 struct FirstMinute : ::testing::Test {
-    eng::TestWorld tw{SceneOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
 
     bool Shown(const char* name) {
         const eng::GameObject* o = tw.Find(name);

@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Crc32.h"
 #include "platform/core/World.h"
@@ -23,15 +24,9 @@ namespace {
 
 constexpr int RUN_HASH = 1748754976;
 
-eng::TestWorld::Options GameOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 // The real "Game" scene with the road cleared, so a test can put one chunk of its own ahead.
 struct GameScene : ::testing::Test {
-    eng::TestWorld tw{GameOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
     std::unique_ptr<content::Library> testLibrary;
 
     void SetUp() override { tw.LoadScene(content::GAME_SCENE); }

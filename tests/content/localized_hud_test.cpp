@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Localization.h"
 #include "platform/testing/TestWorld.h"
 
 namespace {
-
-eng::TestWorld::Options SceneOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
 
 struct CaptionCase {
     const char* scene;
@@ -23,7 +18,7 @@ struct CaptionCase {
 class LocalizedCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(LocalizedCaptions, FollowTheSelectedLanguage) {
-    eng::TestWorld tw{SceneOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
     tw.GetWorld().LoadSceneNow(GetParam().scene);
     EXPECT_EQ(tw.LabelText(GetParam().object), GetParam().english) << "the built-in text until the tables are in";
     tw.RunFrames(2);

@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "heroes/Heroes.h"
 #include "platform/core/World.h"
 #include "platform/testing/TestWorld.h"
@@ -12,12 +13,6 @@
 
 namespace {
 
-eng::TestWorld::Options Scenes() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 int CountNamed(eng::World& world, const char* name) {
     int n = 0;
     world.ForEachObject([&](eng::GameObject& o) { n += o.Name() == name; });
@@ -25,7 +20,7 @@ int CountNamed(eng::World& world, const char* name) {
 }
 
 TEST(MenuScene, BootShowsTheBalanceAndPlayLoadsTheGameBehindTheTransition) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     content::Boot(tw.GetWorld());
     tw.RunSeconds(0.1);
     EXPECT_EQ(tw.GetWorld().ActiveScene().Name(), content::MENU_SCENE);
@@ -43,7 +38,7 @@ TEST(MenuScene, BootShowsTheBalanceAndPlayLoadsTheGameBehindTheTransition) {
 }
 
 TEST(MenuScene, TheManagersOfTheNextSceneRemoveThemselvesAndTheFirstOnesKeepTheirState) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::MENU_SCENE);
     tw.RunSeconds(0.1);
     Money* wallet = Money::Instance;
@@ -65,7 +60,7 @@ TEST(MenuScene, TheManagersOfTheNextSceneRemoveThemselvesAndTheFirstOnesKeepThei
 // Before the locale tables are in, a label shows the text it was built with; the coming-soon
 // notes are built with their key, which must still be there once the key is handed over.
 TEST(MenuScene, ComingSoonNotesKeepTheirTextUntilTheTablesAreIn) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::MENU_SCENE);
     int notes = 0;
     tw.GetWorld().ForEachObject([&](eng::GameObject& o) {

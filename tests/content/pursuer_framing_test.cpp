@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/ScreenRay.h"
@@ -11,12 +12,6 @@
 // Where the pursuer is drawn through the run's camera: during its surges a whole figure at the
 // bottom of the picture, below the hero's feet; resting, out of sight behind the camera.
 namespace {
-
-eng::TestWorld::Options SceneOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
 
 constexpr glm::vec2 SCREEN{540, 960};
 constexpr float CAP = 2.05f;  // the top of the pursuer's cap
@@ -35,7 +30,7 @@ Drawn At(const eng::CameraView& view, glm::vec3 world) {
 }
 
 TEST(PursuerFraming, SurgesShowItChasingBelowTheHerosFeetAndRestingItIsOutOfSight) {
-    eng::TestWorld tw{SceneOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
     tw.LoadScene(content::GAME_SCENE);
     tw.Tap();
     tw.RunSeconds(0.5); // the start surge

@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "content/Ui.h"
+#include "content/game_scenes.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/ScriptedAdsSdk.h"
@@ -19,14 +20,8 @@
 // buttons a player presses.
 namespace {
 
-eng::TestWorld::Options SceneOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 struct RevivePause : ::testing::Test {
-    eng::TestWorld tw{SceneOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
 
     void SetUp() override {
         tw.LoadScene(content::GAME_SCENE);

@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "platform/core/World.h"
 #include "platform/testing/TestWorld.h"
 #include "run/ChunkSpawner.h"
@@ -19,14 +20,8 @@
 // The road's rules as they play out with the shipped templates and scene numbers.
 namespace {
 
-eng::TestWorld::Options SceneOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 struct RoadRules : ::testing::Test {
-    eng::TestWorld tw{SceneOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
     std::unique_ptr<content::Library> testLibrary;
 
     void SetUp() override { tw.LoadScene(content::GAME_SCENE); }

@@ -6,6 +6,7 @@
 
 #include "content/Content.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "heroes/HeroProgress.h"
 #include "heroes/Heroes.h"
 #include "heroes/SavedValues.h"
@@ -22,15 +23,9 @@
 
 namespace {
 
-eng::TestWorld::Options Scenes() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 // The menu scene with the shipped catalogue, its hero screen on show.
 struct Menu : ::testing::Test {
-    eng::TestWorld tw{Scenes()};
+    eng::TestWorld tw{gametest::GameScenes()};
     void SetUp() override {
         tw.LoadScene(content::MENU_SCENE);
         tw.RunSeconds(0.3);
@@ -211,7 +206,7 @@ class VantuzCarryOver : public ::testing::TestWithParam<CarryOver> {};
 // progresses, and those who had bought both get 18000 coins, once.
 TEST_P(VantuzCarryOver, RunsOnceAtTheCatalogueStart) {
     const CarryOver& c = GetParam();
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     eng::Prefs::SetInt("SkinVantuz Man", c.ownsOld ? 1 : 0);
     eng::Prefs::SetInt("SkinPlunger Man", c.ownsNew ? 1 : 0);
     eng::Prefs::SetInt("current_levelVantuz Man", c.oldLevel);

@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "bosses/BossFightManager.h"
+#include "content/game_scenes.h"
 #include "heroes/Ability.h"
 #include "heroes/Heroes.h"
 #include "platform/core/GameObject.h"
@@ -17,18 +18,12 @@
 
 namespace herotest {
 
-inline eng::TestWorld::Options Scenes() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 // The game scene with a chosen hero, started by a tap. The road is slowed to a crawl and its
 // ramp stopped, so nothing reaches the hero while an ability plays out and the road speed is
 // the one the test sets (the ramp would overwrite it every frame).
 struct HeroRun : ::testing::Test {
     static constexpr float CRAWL = 0.01f;
-    eng::TestWorld tw{Scenes()};
+    eng::TestWorld tw{gametest::GameScenes()};
 
     void Start(int hero) {
         eng::Prefs::SetInt("CurrentHero", hero);

@@ -7,6 +7,7 @@
 #include "content/HeroPanels.h"
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "heroes/DescriptionController.h"
 #include "heroes/HeroPopUp.h"
 #include "heroes/Heroes.h"
@@ -22,8 +23,7 @@
 namespace {
 
 eng::TestWorld::Options Scenes() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
+    eng::TestWorld::Options o = gametest::GameScenes();
     o.localeDirectory = content::DataDirectory() + "/locale";
     return o;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Device.h"
@@ -16,12 +17,6 @@
 #include "shell/LanguageController.h"
 
 namespace {
-
-eng::TestWorld::Options Scenes() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
 
 void Start(eng::TestWorld& tw, const char* scene = content::MENU_SCENE) {
     tw.LoadScene(scene);
@@ -38,7 +33,7 @@ struct FirstStart {
 class FirstStarts : public ::testing::TestWithParam<FirstStart> {};
 
 TEST_P(FirstStarts, FollowTheSystemLanguage) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     tw.GetDevice().SetSystemLanguage(GetParam().system);
     Start(tw);
     EXPECT_EQ(LanguageController::Instance->Language, GetParam().language);
@@ -70,7 +65,7 @@ TEST(Language, ASavedChoiceIsRestoredAndBadValuesFallBack) {
         {[] { eng::Prefs::SetString("Language", "en"); }, "Ukrainian", Languages::Russian, "ru", "following the system language"},
     };
     for (const Saved& c : cases) {
-        eng::TestWorld tw(Scenes());
+        eng::TestWorld tw(gametest::GameScenes());
         tw.GetDevice().SetSystemLanguage(c.system);
         c.write();
         Start(tw);
@@ -83,7 +78,7 @@ TEST(Language, ASavedChoiceIsRestoredAndBadValuesFallBack) {
 }
 
 TEST(Language, SwitchingSavesTheChoiceAndTheNextStartKeepsIt) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     Start(tw);
     int changes = 0;
     LanguageController::Instance->LanguageChanged.Add([&] { ++changes; });
@@ -114,7 +109,7 @@ TEST(Language, SwitchingSavesTheChoiceAndTheNextStartKeepsIt) {
 }
 
 TEST(Language, AnUnknownLocaleIsLoggedAndChangesNothing) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     Start(tw);
     LanguageController::Instance->SetLanguage("de");
     tw.RunFrames(2);
@@ -128,7 +123,7 @@ TEST(Language, AnUnknownLocaleIsLoggedAndChangesNothing) {
 }
 
 TEST(Language, RecordNamesPickTheirRussianTextAndFallBackToEnglish) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     Start(tw);
     const std::string en = "Titan", ru = "Титан", none;
     EXPECT_EQ(LanguageController::DisplayName(en, ru), en);
@@ -150,7 +145,7 @@ bool HasLatinWord(const std::string& text) {
 
 TEST(Language, NoLabelIsLeftInEnglishInRussian) {
     for (const char* scene : {content::MENU_SCENE, content::GAME_SCENE}) {
-        eng::TestWorld tw(Scenes());
+        eng::TestWorld tw(gametest::GameScenes());
         tw.GetDevice().SetSystemLanguage("Russian");
         tw.GetDevice().SetReachability(eng::NetworkReachability::NotReachable);
         Start(tw, scene);

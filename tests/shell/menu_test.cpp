@@ -5,6 +5,7 @@
 
 #include "content/Content.h"
 #include "content/HeroPanels.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -26,14 +27,9 @@
 namespace {
 
 struct MenuFixture : ::testing::Test {
-    eng::TestWorld tw{Scenes()};
+    eng::TestWorld tw{gametest::GameScenes()};
     Menu* menu = nullptr;
 
-    static eng::TestWorld::Options Scenes() {
-        eng::TestWorld::Options o;
-        o.registerScenes = content::RegisterScenes;
-        return o;
-    }
     void SetUp() override {
         tw.LoadScene(content::MENU_SCENE);
         tw.RunFrames(2);

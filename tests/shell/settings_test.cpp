@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Audio.h"
@@ -24,12 +25,6 @@
 
 namespace {
 
-eng::TestWorld::Options Scenes() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 float Db(eng::TestWorld& tw, std::string_view parameter) {
     float db = 1;
     EXPECT_TRUE(AudioMixer::Main().GetFloat(parameter, db));
@@ -40,7 +35,7 @@ float Db(eng::TestWorld& tw, std::string_view parameter) {
 bool Shown(eng::TestWorld& tw, const char* name) { return tw.Find(name) && tw.Find(name)->ActiveSelf(); }
 
 struct SettingsFixture : ::testing::Test {
-    eng::TestWorld tw{Scenes()};
+    eng::TestWorld tw{gametest::GameScenes()};
     void Open() {
         tw.LoadScene(content::MENU_SCENE);
         tw.RunFrames(2);
@@ -146,7 +141,7 @@ TEST(SettingsRestart, MutedSwitchesStayMutedAfterARestart) {
 
 // The pause window's switches share "Music" and "Sound" with the settings panel.
 TEST(PauseSettings, SwitchesShareTheSavedKeysAndAreHeardAtOnce) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::GAME_SCENE);
     tw.RunFrames(2);
     Settings* settings = tw.GetWorld().FindObjectOfType<Settings>(true);

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/ShellTemplates.h"
 #include "content/TransitionOverlays.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -21,12 +22,6 @@
 
 namespace {
 
-eng::TestWorld::Options Scenes() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
-
 bool Shown(eng::TestWorld& tw, const char* name) {
     const eng::GameObject* o = tw.Find(name);
     return o && o->ActiveInHierarchy();
@@ -41,7 +36,7 @@ void RunAndBack(eng::TestWorld& tw) {
 }
 
 TEST(Notice, ShowsOnTheFirstMenuStartOnlyAndAgainAfterTheSavesAreCleared) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::MENU_SCENE);
     tw.RunFrames(2);
     ASSERT_TRUE(Shown(tw, "NoticeWindow"));
@@ -61,7 +56,7 @@ TEST(Notice, ShowsOnTheFirstMenuStartOnlyAndAgainAfterTheSavesAreCleared) {
 }
 
 TEST(NoInternet, TheMessageShowsOnEachMenuLoadWhileOffline) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::MENU_SCENE);
     tw.RunFrames(2);
     EXPECT_EQ(tw.Find("NoInternetWindow"), nullptr);
@@ -77,7 +72,7 @@ TEST(NoInternet, TheMessageShowsOnEachMenuLoadWhileOffline) {
 // Deleting every saved value starts over as on a first start: the wallet's balance and the
 // language come from the empty store, not from the managers of before.
 TEST(Reset, DeletesEverySavedValueAndStartsFreshManagers) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::MENU_SCENE);
     tw.RunFrames(2);
     Money::Instance->AddMoney(500);
@@ -102,7 +97,7 @@ TEST(Reset, DeletesEverySavedValueAndStartsFreshManagers) {
 }
 
 TEST(Reset, NoLeavesEverythingAsItWas) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::MENU_SCENE);
     tw.RunFrames(2);
     Money::Instance->AddMoney(500);
@@ -117,7 +112,7 @@ TEST(Reset, NoLeavesEverythingAsItWas) {
 }
 
 struct PromoFixture : ::testing::Test {
-    eng::TestWorld tw{Scenes()};
+    eng::TestWorld tw{gametest::GameScenes()};
     void SetUp() override {
         QuenboltOpenGame::PlayedGame = false;
         tw.LoadScene(content::MENU_SCENE);
@@ -168,7 +163,7 @@ TEST_F(PromoFixture, OpeningTheStoreIsRememberedAndTheWindowNeverComesBack) {
 // Every scene load waits for a transition overlay picked from the templates, which animates
 // itself and removes itself once the new scene is in view.
 TEST(TransitionOverlays, EachTemplateCoversTheLoadAndRemovesItself) {
-    eng::TestWorld tw(Scenes());
+    eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::MENU_SCENE);
     tw.RunFrames(2);
     TransitionHandler& handler = *TransitionHandler::Instance;
