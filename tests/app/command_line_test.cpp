@@ -60,9 +60,9 @@ TEST(CommandLine, HelpDescribesEveryOption) {
     ASSERT_TRUE(app::ParseCommandLine({"--help"}, cl, error));
     EXPECT_TRUE(cl.help);
     const std::string help = app::HelpText();
-    for (const char* option : {"--headless", "--autoplay", "--runs", "--seed", "--revive-share", "--save", "--scene", "--dev-keys",
-                               "--verbose", "--offscreen", "--fullscreen", "--width", "--height", "--seconds", "--screenshot",
-                               "--stats", "--help"})
+    for (const char* option : {"--headless", "--autoplay", "--runs", "--seed", "--revive-share", "--save", "--scene", "--hero",
+                               "--dev-keys", "--dev-boss", "--ads", "--verbose", "--offscreen", "--fullscreen", "--width",
+                               "--height", "--seconds", "--screenshot", "--stats", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("Runs to play (with --headless)"), std::string::npos) << "options come with their description";
 }
