@@ -6,7 +6,6 @@
 
 #include "content/Shapes.h"
 #include "heroes/AbilityDestroyers.h"
-#include "heroes/TvLazer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/GameObject.h"

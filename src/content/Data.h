@@ -7,7 +7,6 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "common/Enums.h"
 #include "content/BoosterData.h"
 #include "content/BossData.h"
 #include "content/HeroData.h"
