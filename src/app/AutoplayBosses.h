@@ -34,8 +34,6 @@ public:
     // `lane` is the hero's lane order, `busy` whether it is still changing lanes.
     Advice Look(eng::World& world, int lane, float heroX, bool busy);
 
-    // Lanes (index order + 1) under an aim marker, a laser or a projectile closing on the hero.
-
 private:
     void FindFightPieces(eng::World& world);
     void Scan(float heroX);
@@ -46,6 +44,7 @@ private:
     std::vector<LineShooter*> _found;
     eng::Ref<ObjectPool> _pool;
     bool _looked = false;
+    // Lanes (index order + 1) under an aim marker, a laser or a projectile closing on the hero.
     std::array<bool, 3> _threatened{};
     struct Projectile {
         int lane;

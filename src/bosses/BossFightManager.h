@@ -59,7 +59,6 @@ public:
     // The start test of one frame, on the score, the interval, the road's speed and the last
     // fight's end score (single-precision, as the game computes it).
     static bool ThresholdPassed(float score, float targetScore, float roadSpeed, int lastScore);
-    // The kind of the fight on (or of the last one), for those who ask between frames.
 
     void Awake() override;
     void Start() override;
@@ -76,7 +75,7 @@ private:
     float RoadSpeed() const;
     void WatchDeaths();
 
-    BossType _kind = BossType::Shooter;
+    BossType _kind = BossType::Shooter; // of the fight on, or of the last one
     int _kindShown = -1;
     bool _deathCounted = false;
 };
