@@ -33,10 +33,10 @@ void BossFightProcess::EndBossFight() {
     if (Movement::Instance) Movement::Instance->SetActiveAbilityButton(true);
     if (FindChunks* finder = Finder()) finder->ReturnChunks();
     _leaving = Boss_1_Spawned;
-    Invoke(&BossFightProcess::_BossLeaves, BOSS_LEAVES_SECONDS);
+    Invoke(&BossFightProcess::BossLeaves, BOSS_LEAVES_SECONDS);
 }
 
-void BossFightProcess::_BossLeaves() {
+void BossFightProcess::BossLeaves() {
     if (AudioController::Instance) AudioController::Instance->PlayBackgroundMusicPlay();
     if (eng::GameObject* boss = _leaving.Get()) eng::Destroy(*boss);
     _leaving = {};

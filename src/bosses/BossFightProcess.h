@@ -38,7 +38,7 @@ public:
     void Start() override;
 
 private:
-    void _BossLeaves();
+    void BossLeaves();
     FindChunks* Finder();
 
     eng::Ref<eng::GameObject> _leaving;
