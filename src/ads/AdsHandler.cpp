@@ -25,12 +25,16 @@ void AdsHandler::OnDestroy() {
 
 eng::RewardedAdsSdk* AdsHandler::Sdk() const { return eng::RewardedAdsSdk::Current(); }
 
+eng::RewardedAdsSdk* AdsHandler::ReadySdk() const {
+    eng::RewardedAdsSdk* sdk = Sdk();
+    return sdk && sdk->IsInitialized() && sdk->IsLoaded() && sdk->CanShow() ? sdk : nullptr;
+}
+
 void AdsHandler::ShowRewardedAd(eng::Action action) {
     _action = std::move(action);
     eng::Debug::Log("Try To Show REWARDED");
     eng::Tally::Count("ads.request");
-    eng::RewardedAdsSdk* sdk = Sdk();
-    if (sdk && sdk->IsInitialized() && sdk->IsLoaded() && sdk->CanShow()) {
+    if (eng::RewardedAdsSdk* sdk = ReadySdk()) {
         eng::Debug::Log("Show REWARDED");
         ShowVideo(*sdk);
     } else {
@@ -39,8 +43,7 @@ void AdsHandler::ShowRewardedAd(eng::Action action) {
 }
 
 void AdsHandler::ShowRewarded() {
-    eng::RewardedAdsSdk* sdk = Sdk();
-    if (sdk && sdk->IsInitialized() && sdk->IsLoaded() && sdk->CanShow()) ShowVideo(*sdk);
+    if (eng::RewardedAdsSdk* sdk = ReadySdk()) ShowVideo(*sdk);
 }
 
 void AdsHandler::ShowVideo(eng::RewardedAdsSdk& sdk) {

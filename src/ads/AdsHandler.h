@@ -36,6 +36,8 @@ public:
 
 private:
     eng::RewardedAdsSdk* Sdk() const;
+    // The SDK when it has a video it can show now, else null.
+    eng::RewardedAdsSdk* ReadySdk() const;
     void ShowVideo(eng::RewardedAdsSdk& sdk);
 
     std::atomic<bool> _finishedTrigger{false};

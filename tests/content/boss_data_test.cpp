@@ -7,6 +7,7 @@
 
 #include "content/BossData.h"
 #include "content/Data.h"
+#include "content/data_error_of.h"
 #include "platform/services/Log.h"
 
 namespace {
@@ -14,15 +15,6 @@ namespace {
 using nlohmann::json;
 
 json Shipped() { return content::ReadJsonFile(content::DataDirectory() + "/bosses.json"); }
-
-std::string ErrorOf(const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const content::DataError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST(BossData, ShippedFileHoldsEveryKindAndTheFightsNumbers) {
     const content::BossCatalogue c = content::ParseBosses(Shipped());
@@ -78,7 +70,7 @@ TEST(BossData, WrongValuesNameTheFileAndTheField) {
     for (const Case& c : cases) {
         json j = Shipped();
         c.spoil(j);
-        EXPECT_EQ(ErrorOf([&] { content::ParseBosses(j); }), c.message);
+        EXPECT_EQ(gametest::DataErrorOf([&] { content::ParseBosses(j); }), c.message);
     }
 }
 

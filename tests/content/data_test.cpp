@@ -6,21 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Data.h"
+#include "content/data_error_of.h"
 
 namespace {
 
 using nlohmann::json;
 
 json ShippedJson(const std::string& file) { return content::ReadJsonFile(content::DataDirectory() + "/" + file); }
-
-std::string ErrorOf(const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const content::DataError& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST(ShippedData, LoadsAndHoldsWhatTheRoadNeeds) {
     const content::GameData data = content::LoadGameData(content::DataDirectory());
@@ -58,7 +50,7 @@ class TuningErrors : public ::testing::TestWithParam<BadTuning> {};
 TEST_P(TuningErrors, NameTheFileAndTheField) {
     json j = ShippedJson("tuning.json");
     GetParam().spoil(j);
-    EXPECT_EQ(ErrorOf([&] { content::ParseTuning(j); }), GetParam().message);
+    EXPECT_EQ(gametest::DataErrorOf([&] { content::ParseTuning(j); }), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +81,7 @@ class ChunkErrors : public ::testing::TestWithParam<BadChunks> {};
 TEST_P(ChunkErrors, NameTheFileAndTheField) {
     json j = ShippedJson("chunks.json");
     GetParam().spoil(j);
-    EXPECT_EQ(ErrorOf([&] { content::ParseChunks(j, 60); }), GetParam().message);
+    EXPECT_EQ(gametest::DataErrorOf([&] { content::ParseChunks(j, 60); }), GetParam().message);
 }
 
 json& FirstItem(json& j) { return j["chunks"][0]["items"][0]; }
@@ -121,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadChunks>& c) { return std::string(c.param.name); });
 
 TEST(DataFiles, MissingOrBrokenFilesAreNamed) {
-    EXPECT_EQ(ErrorOf([] { content::ReadJsonFile("/nonexistent/dir/tuning.json"); }),
+    EXPECT_EQ(gametest::DataErrorOf([] { content::ReadJsonFile("/nonexistent/dir/tuning.json"); }),
               "tuning.json: cannot be read (/nonexistent/dir/tuning.json)");
-    EXPECT_EQ(ErrorOf([] { content::LoadGameData("/nonexistent/dir"); }),
+    EXPECT_EQ(gametest::DataErrorOf([] { content::LoadGameData("/nonexistent/dir"); }),
               "tuning.json: cannot be read (/nonexistent/dir/tuning.json)");
 }
 
