@@ -16,7 +16,6 @@ namespace content {
 
 namespace {
 
-constexpr glm::vec4 GOLD{1, 0.85f, 0.3f, 1};
 constexpr glm::vec4 PILL{0, 0, 0, 0.45f};
 
 struct SwipeLook {
@@ -62,7 +61,7 @@ void HintMotion::Update() {
 
 void BuildFirstRunHud(eng::GameObject& canvas, const Hud& hud) {
     auto& hints = canvas.AddComponent<RunHints>();
-    eng::Label& tap = Localized(Text(canvas, "TapToStart", "Tap to start", {0, 200}, {900, 130}, 84, GOLD), "tap_to_start");
+    eng::Label& tap = Localized(Text(canvas, "TapToStart", "Tap to start", {0, 200}, {900, 130}, 84, UiColours::GOLD), "tap_to_start");
     tap.GetGameObject().AddComponent<HintMotion>().pulse = 0.06f;
     hints._tapToStart = &tap.GetGameObject();
     for (int i = 0; i < RunHints::SWIPES; ++i) hints._swipeHints[static_cast<std::size_t>(i)] = &SwipeHint(canvas, SWIPES[i]);
@@ -70,18 +69,18 @@ void BuildFirstRunHud(eng::GameObject& canvas, const Hud& hud) {
     auto& best = canvas.AddComponent<BestScore>();
     eng::GameObject& end = *hud.endWindow;
     eng::GameObject& record = Panel(end, "NewRecord", {0, 355}, {620, 100}, {0.85f, 0.2f, 0.25f, 0.9f});
-    Localized(Text(record, "NewRecordText", "New record!", {0, 0}, {600, 96}, 64, GOLD), "new_record");
+    Localized(Text(record, "NewRecordText", "New record!", {0, 0}, {600, 96}, 64, UiColours::GOLD), "new_record");
     record.SetActive(false);
     best._newRecord = &record;
     eng::GameObject& line = Panel(end, "EndBestScore", {0, -110}, {760, 100}, glm::vec4(0));
     Localized(Text(line, "EndBestCaption", "Best", {-190, 0}, {340, 90}, 56, {0.8f, 0.82f, 0.9f, 1}), "best_score");
-    best._bestText = &Text(line, "EndBestScoreText", "000000", {150, 0}, {360, 90}, 56, GOLD);
+    best._bestText = &Text(line, "EndBestScoreText", "000000", {150, 0}, {360, 90}, 56, UiColours::GOLD);
 }
 
 void BuildMenuBestScore(eng::GameObject& slot) {
     eng::GameObject& line = Panel(slot, "MenuBestScore", {0, 0}, {700, 90}, {0, 0, 0, 0.3f});
     Localized(Text(line, "MenuBestCaption", "Best", {-160, 0}, {320, 80}, 52, {0.85f, 0.87f, 0.95f, 1}), "best_score");
-    eng::Label& value = Text(line, "MenuBestScoreText", "000000", {150, 0}, {340, 80}, 52, GOLD);
+    eng::Label& value = Text(line, "MenuBestScoreText", "000000", {150, 0}, {340, 80}, 52, UiColours::GOLD);
     value.GetGameObject().AddComponent<BestScoreText>()._text = &value;
 }
 

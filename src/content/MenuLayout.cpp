@@ -20,7 +20,6 @@ constexpr glm::vec4 DIM{0, 0, 0, 0.6f};
 constexpr glm::vec4 WINDOW{0.13f, 0.15f, 0.24f, 0.97f};
 constexpr glm::vec4 HEADER{0.2f, 0.24f, 0.38f, 1};
 constexpr glm::vec4 CLOSE_RED{0.82f, 0.26f, 0.26f, 1};
-constexpr glm::vec4 GOLD{1, 0.85f, 0.3f, 1};
 constexpr glm::vec4 PLAY_GREEN{0.2f, 0.75f, 0.35f, 1};
 constexpr glm::vec2 BUTTON{190, 190};
 constexpr float COLUMN_X = 420;
@@ -75,7 +74,7 @@ void Frame(MenuPanel& panel, eng::GameObject& window, glm::vec2 size, const std:
     panel.window = &window;
     const float header = 150;
     Panel(window, name + "Header", {0, size.y / 2 - header / 2}, {size.x, header}, HEADER);
-    panel.title = &Localized(Text(window, name + "Title", title, {0, size.y / 2 - header / 2}, {size.x - 300, header}, 72, GOLD), titleKey);
+    panel.title = &Localized(Text(window, name + "Title", title, {0, size.y / 2 - header / 2}, {size.x - 300, header}, 72, UiColours::GOLD), titleKey);
     panel.close = &MakeButton(window, name + "Close", "\xE2\x9C\x96", {size.x / 2 - 85, size.y / 2 - header / 2}, {120, 120}, CLOSE_RED);
     panel.contentSize = {size.x - 60, size.y - header - 60};
     panel.content = &Panel(window, name + "Content", {0, -header / 2}, panel.contentSize, glm::vec4(0));
@@ -121,7 +120,7 @@ void TopBar(MenuLayout& layout, Menu& menu) {
     Icon(settings.GetGameObject(), MenuIcon::Settings, 110);
     Bind(settings, menu, &Menu::OpenSettings);
 
-    Localized(Text(base, "Title", "Street Runner", {0, 700}, {1000, 160}, 104, GOLD), "menu_title");
+    Localized(Text(base, "Title", "Street Runner", {0, 700}, {1000, 160}, 104, UiColours::GOLD), "menu_title");
 }
 
 } // namespace
@@ -204,7 +203,7 @@ void AdoptPopUp(MenuPanel& slot, eng::GameObject& background, eng::GameObject& w
 void ComingSoon(const MenuPanel& panel, const std::string& whatKey) {
     eng::GameObject& slot = *panel.content;
     const float h = panel.contentSize.y;
-    Localized(Text(slot, "ComingSoon", "Coming soon", {0, h * 0.12f}, {panel.contentSize.x, 120}, 80, GOLD), "coming_soon");
+    Localized(Text(slot, "ComingSoon", "Coming soon", {0, h * 0.12f}, {panel.contentSize.x, 120}, 80, UiColours::GOLD), "coming_soon");
     eng::Label& what = Localized(Text(slot, "ComingWhat", whatKey, {0, -h * 0.08f}, {panel.contentSize.x - 40, 200}, 46), whatKey);
     what.color = glm::vec4(0.85f, 0.88f, 0.95f, 1);
 }

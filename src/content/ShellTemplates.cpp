@@ -21,9 +21,6 @@ constexpr int MESSAGE_SORT_ORDER = 600;
 constexpr int PROMO_SORT_ORDER = 900;
 constexpr glm::vec4 DIM{0, 0, 0, 0.6f};
 constexpr glm::vec4 WINDOW{0.13f, 0.15f, 0.24f, 0.98f};
-constexpr glm::vec4 GOLD{1, 0.85f, 0.3f, 1};
-constexpr glm::vec4 GREEN{0.2f, 0.72f, 0.35f, 1};
-constexpr glm::vec4 GREY{0.4f, 0.42f, 0.48f, 1};
 
 struct Message {
     const char* name;
@@ -41,10 +38,10 @@ void BuildMessage(eng::GameObject& root, const Message& m) {
     eng::GameObject& dim = Panel(root, std::string(m.name) + "Dim", {0, 0}, {1080, 1920}, DIM);
     dim.GetComponent<eng::Image>()->raycastTarget = true;
     eng::GameObject& window = Panel(dim, std::string(m.name) + "Window", {0, 0}, {880, 900}, WINDOW);
-    Localized(Text(window, std::string(m.name) + "Title", m.title, {0, 340}, {800, 130}, 72, GOLD), m.titleKey);
+    Localized(Text(window, std::string(m.name) + "Title", m.title, {0, 340}, {800, 130}, 72, UiColours::GOLD), m.titleKey);
     Icon(window, m.icon, 200, {0, 150});
     Localized(Text(window, std::string(m.name) + "Text", m.text, {0, -80}, {780, 260}, 46), m.textKey);
-    eng::Button& ok = Localized(MakeButton(window, std::string(m.name) + "Ok", "OK", {0, -330}, {360, 130}, GREEN), "ok");
+    eng::Button& ok = Localized(MakeButton(window, std::string(m.name) + "Ok", "OK", {0, -330}, {360, 130}, UiColours::GREEN), "ok");
     auto& behaviour = root.AddComponent<NotificationWindow>();
     behaviour._window = &window;
     ok.onClick.Add(&behaviour, &NotificationWindow::Close);
@@ -55,15 +52,15 @@ void BuildCrossPromotion(eng::GameObject& root) {
     eng::GameObject& layer = Panel(root, "PromoLayer", {0, 0}, {1080, 1920}, DIM);
     layer.GetComponent<eng::Image>()->raycastTarget = true;
     eng::GameObject& window = Panel(layer, "PromoWindow", {0, 0}, {900, 1100}, WINDOW);
-    Localized(Text(window, "PromoTitle", "Try our other game!", {0, 430}, {820, 140}, 68, GOLD), "promo_title");
+    Localized(Text(window, "PromoTitle", "Try our other game!", {0, 430}, {820, 140}, 68, UiColours::GOLD), "promo_title");
     // The other game's emblem: a bolt on a disc, in its own colours.
     eng::GameObject& logo = Panel(window, "PromoLogo", {0, 170}, {300, 300}, {0.35f, 0.2f, 0.7f, 1});
     logo.GetComponent<eng::Image>()->shape = eng::ImageShape::Circle;
     Text(logo, "PromoLogoMark", "Q", {0, 0}, {300, 300}, 220, {1, 0.9f, 0.4f, 1});
     Localized(Text(window, "PromoText", "A new game from the makers of this one, waiting on the store.", {0, -100}, {800, 200}, 46),
               "promo_text");
-    eng::Button& open = Localized(MakeButton(window, "PromoOpen", "Open store", {0, -300}, {520, 140}, GREEN), "promo_open");
-    eng::Button& later = Localized(MakeButton(window, "PromoLater", "Later", {0, -460}, {360, 110}, GREY), "promo_later");
+    eng::Button& open = Localized(MakeButton(window, "PromoOpen", "Open store", {0, -300}, {520, 140}, UiColours::GREEN), "promo_open");
+    eng::Button& later = Localized(MakeButton(window, "PromoLater", "Later", {0, -460}, {360, 110}, UiColours::GREY), "promo_later");
     auto& promo = root.AddComponent<QuenboltOpenGame>();
     promo.canvas = &layer;
     promo.window = &window;
@@ -78,11 +75,11 @@ void BuildAdWindow(eng::GameObject& root) {
     dim.color = DIM;
     dim.raycastTarget = true;
     eng::GameObject& window = Panel(root, "AdWindowPanel", {0, 0}, {860, 820}, WINDOW);
-    Localized(Text(window, "AdWindowTitle", "Free reward", {0, 300}, {780, 120}, 70, GOLD), "ad_title");
+    Localized(Text(window, "AdWindowTitle", "Free reward", {0, 300}, {780, 120}, 70, UiColours::GOLD), "ad_title");
     Icon(window, MenuIcon::Video, 220, {0, 110});
     Localized(Text(window, "AdWindowText", "Watch a short video to the end for the reward.", {0, -80}, {760, 160}, 46), "ad_text");
-    eng::Button& watch = Localized(MakeButton(window, "AdWindowWatch", "Watch", {0, -230}, {460, 130}, GREEN), "ad_watch");
-    eng::Button& close = Localized(MakeButton(window, "AdWindowClose", "No, thanks", {0, -350}, {360, 90}, GREY), "ad_close");
+    eng::Button& watch = Localized(MakeButton(window, "AdWindowWatch", "Watch", {0, -230}, {460, 130}, UiColours::GREEN), "ad_watch");
+    eng::Button& close = Localized(MakeButton(window, "AdWindowClose", "No, thanks", {0, -350}, {360, 90}, UiColours::GREY), "ad_close");
     auto& offer = root.AddComponent<ShowAdWindow>();
     offer._window = &window;
     watch.onClick.Add(&offer, &ShowAdWindow::ShowAD);

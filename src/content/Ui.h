@@ -18,6 +18,7 @@ struct UiColours {
     static constexpr glm::vec4 GREEN{0.2f, 0.72f, 0.35f, 1};
     static constexpr glm::vec4 BLUE{0.2f, 0.45f, 0.85f, 1};
     static constexpr glm::vec4 GREY{0.4f, 0.42f, 0.48f, 1};
+    static constexpr glm::vec4 GOLD{1, 0.85f, 0.3f, 1}; // titles and records
 };
 
 // UI pieces in canvas units (1080 x 1920, origin bottom-left; positions are centres relative to
