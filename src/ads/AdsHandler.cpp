@@ -90,6 +90,10 @@ void AdsHandler::OnAdRewarded() {
     eng::Debug::Log("RewardedVideo finished");
 }
 
+void AdsHandler::OnAdClicked() { eng::Debug::Log("RewardedVideo clicked"); }
+
+void AdsHandler::OnAdExpired() { eng::Debug::Log("RewardedVideo expired"); }
+
 void AdsHandler::OnAdClosed() {
     _videoEndedTrigger.store(true, std::memory_order_release);
     eng::Debug::Log("RewardedVideo closed");

@@ -33,6 +33,8 @@ public:
     void OnAdShowFailed(std::string_view error) override;
     void OnAdRewarded() override;
     void OnAdClosed() override;
+    void OnAdClicked() override;
+    void OnAdExpired() override;
 
 private:
     eng::RewardedAdsSdk* Sdk() const;

@@ -30,6 +30,13 @@ void SimulatedVideoPanel::Skip() {
     sdk->Skip();
 }
 
+void SimulatedVideoPanel::Click() {
+    eng::RewardedAdsSdk* sdk = eng::RewardedAdsSdk::Current();
+    if (!sdk || !sdk->OnScreen().playing) return;
+    eng::Tally::Count("ads.video.clicked");
+    sdk->Click();
+}
+
 void SimulatedVideoPanel::Update() {
     const eng::RewardedAdsSdk* sdk = eng::RewardedAdsSdk::Current();
     const eng::VideoOnScreen video = sdk ? sdk->OnScreen() : eng::VideoOnScreen{};

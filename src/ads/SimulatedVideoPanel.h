@@ -22,6 +22,8 @@ public:
 
     // Bound to the panel's skip button: the video closes early and pays nothing.
     void Skip();
+    // Bound to the video's picture: the SDK reports a click; the video plays on.
+    void Click();
     bool Showing() const;
 
     void Awake() override;

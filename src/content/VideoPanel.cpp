@@ -28,6 +28,9 @@ void BuildVideoPanel(eng::World& world) {
     blocker.AddComponent<eng::Button>();
     Localized(Text(panel, "VideoTitle", "Rewarded video", {0, 760}, {1000, 120}, 64, {0.8f, 0.82f, 0.9f, 1}), "video_title");
     eng::GameObject& picture = Panel(panel, "VideoPicture", {0, 120}, {960, 960}, PICTURE);
+    // A tap on the picture is a click on the advert, as on a real video.
+    picture.GetComponent<eng::Image>()->raycastTarget = true;
+    picture.AddComponent<eng::Button>().onClick.Add(&player, &SimulatedVideoPanel::Click);
     Panel(picture, "VideoSun", {0, 160}, {360, 360}, ACCENT).GetComponent<eng::Image>()->shape = eng::ImageShape::Circle;
     Panel(picture, "VideoGround", {0, -330}, {960, 300}, {0.2f, 0.55f, 0.3f, 1});
     eng::GameObject& badge = Panel(picture, "VideoBadge", {370, 370}, {170, 170}, {0, 0, 0, 0.6f});

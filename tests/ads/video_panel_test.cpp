@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/game_scenes.h"
 #include "platform/core/World.h"
+#include "platform/services/Log.h"
 #include "platform/services/ScriptedAdsSdk.h"
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
@@ -59,6 +60,24 @@ TEST_F(VideoPanel, TakesThePressesAndItsSkipButtonSkips) {
     tw.Ads().ReportClosed();
     tw.RunFrames(1);
     EXPECT_FALSE(Shown());
+}
+
+// A tap on the video's picture is the advert's click: the SDK is told and the handler logs it;
+// the video plays on. An expired video only leaves a log line.
+TEST_F(VideoPanel, ATapOnThePictureClicksTheAdvert) {
+    AdsHandler::Instance->ShowRewardedAd([] {});
+    tw.Ads().ReportShowStarted();
+    tw.RunFrames(1);
+    ASSERT_TRUE(tw.PressButton("VideoPicture"));
+    EXPECT_EQ(tw.Ads().ClickCount(), 1);
+    EXPECT_EQ(tw.Ads().SkipCount(), 0);
+    tw.Ads().ReportClicked();
+    tw.Ads().ReportExpired();
+    tw.RunFrames(1);
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(tw.GetLog().Contains("RewardedVideo clicked"));
+    EXPECT_TRUE(tw.GetLog().Contains("RewardedVideo expired"));
+    EXPECT_FALSE(tw.Ads().IsLoaded());
 }
 
 // One panel for the whole application: the next scene's copy removes itself.

@@ -25,6 +25,8 @@ public:
     void OnAdShowFailed(std::string_view reason) override { Add("show failed: " + std::string(reason)); }
     void OnAdRewarded() override { Add("rewarded"); }
     void OnAdClosed() override { Add("closed"); }
+    void OnAdClicked() override { Add("clicked"); }
+    void OnAdExpired() override { Add("expired"); }
 
     bool WaitFor(const std::string& report, int times = 1) {
         std::unique_lock lock(_mutex);
@@ -224,6 +226,37 @@ TEST(SimulatedAdsSdk, SteppedTimeMakesEveryReportAtItsStep) {
     for (std::thread::id id : listener.Threads()) EXPECT_NE(id, std::this_thread::get_id());
     sdk.Show();
     EXPECT_EQ(listener.Reports().back(), "show failed: no video loaded") << "the next one is still loading";
+    sdk.SetListener(nullptr);
+}
+
+// A tap on the playing video is reported and the video plays on to its reward; a loaded video
+// left unshown expires and another loads.
+TEST(SimulatedAdsSdk, ClicksAreReportedAndOldVideosExpire) {
+    RecordingListener listener;
+    SimulatedAdsSdk::Timing t;
+    t.loadDelay = std::chrono::milliseconds(500);
+    t.videoLength = std::chrono::milliseconds(3000);
+    t.expireAfter = std::chrono::seconds(60);
+    t.stepped = true;
+    SimulatedAdsSdk sdk(t);
+    sdk.SetListener(&listener);
+    sdk.Initialize("key", true);
+    sdk.Click(); // nothing playing: nothing to click
+    sdk.Advance(0.5);
+    sdk.Advance(59.99);
+    EXPECT_EQ(listener.Reports(), (std::vector<std::string>{"loaded"}));
+    sdk.Advance(0.01);
+    EXPECT_EQ(listener.Reports(), (std::vector<std::string>{"loaded", "expired"}));
+    EXPECT_FALSE(sdk.IsLoaded());
+    sdk.Advance(0.5);
+    ASSERT_TRUE(sdk.IsLoaded());
+    sdk.Show();
+    sdk.Click();
+    EXPECT_EQ(listener.Reports().back(), "clicked");
+    EXPECT_TRUE(sdk.OnScreen().playing);
+    sdk.Advance(3);
+    EXPECT_EQ(listener.Reports(), (std::vector<std::string>{"loaded", "expired", "loaded", "started", "clicked",
+                                                             "rewarded", "closed"}));
     sdk.SetListener(nullptr);
 }
 

@@ -13,6 +13,10 @@ struct AdsListener {
     virtual void OnAdShowFailed(std::string_view reason) {}
     virtual void OnAdRewarded() {}
     virtual void OnAdClosed() {}
+    // The viewer tapped the playing video (a real SDK opens the advertiser's page).
+    virtual void OnAdClicked() {}
+    // A loaded video grew too old to show; the SDK loads another.
+    virtual void OnAdExpired() {}
 };
 
 // What a development SDK's video shows: it has no screen of its own, so the game draws it. A
@@ -37,6 +41,8 @@ public:
     virtual VideoOnScreen OnScreen() const { return {}; }
     // Ends the playing video early, as the video's own skip button does: closed, and no reward.
     virtual void Skip() {}
+    // A tap on the playing video itself.
+    virtual void Click() {}
 
     static RewardedAdsSdk* Current();
     static void SetCurrent(RewardedAdsSdk* sdk);

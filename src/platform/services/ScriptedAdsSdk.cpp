@@ -44,4 +44,13 @@ void ScriptedAdsSdk::ReportClosed() {
     _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
 }
 
+void ScriptedAdsSdk::ReportClicked() {
+    _listener.Report([](AdsListener& l) { l.OnAdClicked(); });
+}
+
+void ScriptedAdsSdk::ReportExpired() {
+    _loaded = false;
+    _listener.Report([](AdsListener& l) { l.OnAdExpired(); });
+}
+
 } // namespace eng

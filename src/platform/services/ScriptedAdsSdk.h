@@ -22,12 +22,14 @@ public:
     VideoOnScreen OnScreen() const override { return {_playing, _secondsLeft, _length}; }
     // Only counts: the test decides what the SDK reports next.
     void Skip() override { ++_skips; }
+    void Click() override { ++_clicks; }
 
     void SetLoaded(bool loaded) { _loaded = loaded; }
     // Lets a test refuse a show while a video is loaded (capping, placement off).
     void SetCanShow(bool canShow) { _canShow = canShow; }
     int ShowCount() const { return _shows; }
     int SkipCount() const { return _skips; }
+    int ClickCount() const { return _clicks; }
     void SetVideoTime(float length, float secondsLeft) {
         _length = length;
         _secondsLeft = secondsLeft;
@@ -42,6 +44,9 @@ public:
     void ReportShowFailed(std::string_view reason = "show failed");
     void ReportRewarded();
     void ReportClosed();
+    void ReportClicked();
+    // ReportExpired also marks the video no longer loaded.
+    void ReportExpired();
 
 private:
     AdsListenerSlot _listener;
@@ -53,6 +58,7 @@ private:
     std::atomic<bool> _canShow{true};
     std::atomic<int> _shows{0};
     std::atomic<int> _skips{0};
+    std::atomic<int> _clicks{0};
     std::atomic<bool> _playing{false};
     std::atomic<float> _length{30};
     std::atomic<float> _secondsLeft{30};

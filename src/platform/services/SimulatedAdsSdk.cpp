@@ -108,6 +108,14 @@ void SimulatedAdsSdk::Skip() {
     WaitUntilIdle(lock);
 }
 
+void SimulatedAdsSdk::Click() {
+    std::unique_lock lock(_mutex);
+    if (_phase != Phase::Showing) return;
+    ++_clicks;
+    _wake.notify_all();
+    WaitUntilIdle(lock);
+}
+
 VideoOnScreen SimulatedAdsSdk::OnScreen() const {
     std::lock_guard lock(_mutex);
     const float length = static_cast<float>(Seconds(_timing.videoLength));
@@ -124,8 +132,9 @@ void SimulatedAdsSdk::Advance(double seconds) {
 }
 
 bool SimulatedAdsSdk::WorkDue() const {
-    const bool timed = _phase == Phase::Loading || _phase == Phase::Showing;
-    return _failedShows > 0 || _skipRequested || _phase == Phase::ShowRequested || (timed && Now() >= _due);
+    const bool timed = _phase == Phase::Loading || _phase == Phase::Showing || _phase == Phase::Loaded;
+    return _failedShows > 0 || _skipRequested || _clicks > 0 || _phase == Phase::ShowRequested ||
+           (timed && Now() >= _due);
 }
 
 void SimulatedAdsSdk::Run() {
@@ -150,6 +159,21 @@ void SimulatedAdsSdk::Run() {
             lock.lock();
             continue;
         }
+        if (_clicks > 0) {
+            --_clicks;
+            lock.unlock();
+            _listener.Report([](AdsListener& l) { l.OnAdClicked(); });
+            lock.lock();
+            continue;
+        }
+        if (_phase == Phase::Loaded && Now() >= _due) {
+            _phase = Phase::Loading;
+            _due = Now() + Seconds(_timing.loadDelay);
+            lock.unlock();
+            _listener.Report([](AdsListener& l) { l.OnAdExpired(); });
+            lock.lock();
+            continue;
+        }
         if (_skipRequested) {
             _skipRequested = false;
             if (_phase == Phase::Showing) {
@@ -168,6 +192,7 @@ void SimulatedAdsSdk::Run() {
             const bool skipped = finished == Phase::Showing && _skipping;
             if (finished == Phase::Loading && !noFill) {
                 _phase = Phase::Loaded;
+                _due = Now() + Seconds(_timing.expireAfter);
             } else {
                 // After no fill the next try waits longer, as SDKs back off.
                 _phase = Phase::Loading;
@@ -190,7 +215,7 @@ void SimulatedAdsSdk::Run() {
         // Nothing is due: tell a stepping caller, then sleep until the next due time or a request.
         _idle = true;
         _settled.notify_all();
-        if (timed && !_timing.stepped)
+        if ((timed || _phase == Phase::Loaded) && !_timing.stepped)
             _wake.wait_until(lock, _epoch + std::chrono::duration_cast<std::chrono::steady_clock::duration>(Duration(_due)));
         else
             _wake.wait(lock);

@@ -27,6 +27,8 @@ public:
     struct Timing {
         std::chrono::milliseconds loadDelay{500};
         std::chrono::milliseconds videoLength{5000};
+        // A loaded video not shown within this long expires, and another loads.
+        std::chrono::milliseconds expireAfter{std::chrono::minutes(30)};
         bool stepped = false;
         Fill fill = Fill::Fill;
     };
@@ -50,6 +52,8 @@ public:
     void SetListener(AdsListener* listener) override { _listener.Set(listener); }
     VideoOnScreen OnScreen() const override;
     void Skip() override;
+    // A tap on the playing video: reported as clicked; the video plays on.
+    void Click() override;
 
     // Stepped only: moves the SDK's time on and waits for the reports due by then.
     void Advance(double seconds);
@@ -76,6 +80,7 @@ private:
     double _videoEnd = 0; // when the playing video would end, for its countdown
     Fill _fill;
     bool _skipping = false; // the playing video is one the viewer closes halfway
+    int _clicks = 0;        // taps on the playing video not reported yet
     double _steppedNow = 0;
     bool _initialized = false;
     int _failedShows = 0;
