@@ -11,7 +11,7 @@
 #include "content/GameHud.h"
 #include "content/HeroRecords.h"
 #include "content/HeroTemplates.h"
-#include "content/Shapes.h"
+#include "content/StreetScenery.h"
 #include "content/Templates.h"
 #include "content/Ui.h"
 #include "platform/core/GameObject.h"
@@ -36,8 +36,6 @@
 namespace content {
 
 namespace {
-
-using eng::Primitive;
 
 // The chunk volumes run under the road; the zones sit at the same depth so nothing else meets them.
 constexpr float ZONE_DEPTH = 1.0f;
@@ -85,8 +83,6 @@ void BuildGameScene(eng::World& world) {
     eng::GameObject& floor = world.CreateObject("Floor");
     floor.GetTransform().SetPosition({0, -1.5f, laneZ});
     floor.AddComponent<eng::BoxCollider>(glm::vec3(30, 1, 12));
-    // A plain street under the chunks, so a stretch between two chunks never shows the void.
-    Part(world.CreateObject("Street"), "Surface", Primitive::Box, Rgb(0.22f, 0.23f, 0.26f), {150, -0.12f, laneZ}, {520, 0.1f, 7});
 
     Zone(world, "ShowZone", t.road.showZoneX, laneZ).AddComponent<ShowChunk>();
     Zone(world, "DestroyZone", t.road.destroyZoneX, laneZ).AddComponent<DestroyChunk>();
@@ -136,6 +132,7 @@ void BuildGameScene(eng::World& world) {
     spawner.targetSpeed = t.road.targetSpeed;
     spawner.speedIncreaseDuration = t.road.speedIncreaseDuration;
     spawner._speedRoadDistriction = t.road.speedRoadDistriction;
+    BuildStreet(world, spawner);
 
     manager._textCoin = hud.coins;
     manager._textScore = hud.score;

@@ -9,6 +9,7 @@
 #include "content/HeroTemplates.h"
 #include "content/Managers.h"
 #include "content/Shapes.h"
+#include "content/StreetScenery.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/GameObject.h"
@@ -62,18 +63,6 @@ void BuildBullet(eng::GameObject& root, const eng::Prefab* explosion) {
     auto& look = root.AddComponent<eng::MeshRenderer>(Primitive::Sphere, Rgb(1.0f, 0.35f, 0.1f));
     look.material = "glow";
     root.GetTransform().SetLocalScale(glm::vec3(0.35f));
-}
-
-void BuildRoad(eng::GameObject& group, float length, float laneWidth) {
-    const float width = laneWidth * 3 + 0.4f;
-    Part(group, "Asphalt", Primitive::Box, Rgb(0.24f, 0.25f, 0.28f), {0, -0.05f, 0}, {length, 0.1f, width});
-    for (float side : {-1.0f, 1.0f}) {
-        Part(group, "LaneLine", Primitive::Box, Rgb(0.92f, 0.92f, 0.85f), {0, 0.005f, side * laneWidth / 2}, {length * 0.9f, 0.02f, 0.08f});
-        // One block per side stands for the street's houses, right at the kerb.
-        const float h = side > 0 ? 9.0f : 6.5f;
-        const glm::vec4 colour = side > 0 ? Rgb(0.78f, 0.55f, 0.42f) : Rgb(0.55f, 0.62f, 0.72f);
-        Part(group, "Buildings", Primitive::Box, colour, {0, h / 2, side * (width / 2 + 2.9f)}, {length - 3.0f, h, 6.0f});
-    }
 }
 
 void BuildCarModel(eng::GameObject& car, glm::vec4 paint) {
@@ -138,8 +127,9 @@ void Library::BuildChunk(eng::GameObject& root, const ChunkLayout& layout) const
     root.AddComponent<RunnerChunk>();
     root.AddComponent<eng::BoxCollider>(glm::vec3(length, 0.4f, laneWidth * 3), glm::vec3(0, D::CHUNK_VOLUME_Y, 0), true);
 
-    eng::GameObject& road = Child(root, "Road");
-    BuildRoad(road, length, laneWidth);
+    // The chunk's road is the street's own surface (content/StreetScenery.cpp), which also lies
+    // under the chunks: a chunk removed in view leaves the same road. Houses are not the chunk's.
+    AddRoadSurface(Child(root, "Road"), length, laneWidth);
     eng::GameObject& obstacles = Child(root, "Obstacles");
     eng::GameObject& cars = Child(root, "Cars");
     cars.SetTag("CarObstacle");

@@ -1,0 +1,45 @@
+#pragma once
+#include <glm/glm.hpp>
+
+class ChunkSpawner;
+namespace eng {
+class GameObject;
+class World;
+} // namespace eng
+
+namespace content {
+
+// The look of the road surface, shared by a chunk's own road and the plain street under the
+// chunks: a stretch of road without its chunk shows the same asphalt and lane lines.
+struct RoadLook {
+    static constexpr glm::vec3 ASPHALT{0.22f, 0.23f, 0.26f};
+    static constexpr glm::vec3 LINE{0.92f, 0.92f, 0.85f};
+    static constexpr float SHOULDER = 0.5f; // asphalt beyond the outer lanes, up to the kerb
+    static constexpr float SURFACE_DEPTH = 0.1f;
+    static constexpr float LINE_WIDTH = 0.08f;
+    static constexpr float LINE_HEIGHT = 0.02f;
+
+    static float HalfWidth(float laneWidth) { return laneWidth * 1.5f + SHOULDER; }
+};
+
+// Where the street's things stand across the road, measured from the middle lane. Nothing taller
+// than the kerb stands nearer than TALL_CLEARANCE, so a boss in an outer lane, however the road
+// sways, is never hidden behind the street.
+struct StreetLayout {
+    static constexpr float PAVEMENT_END = 7.6f; // the pavement runs from the kerb to here
+    static constexpr float KERB_HEIGHT = 0.15f;
+    static constexpr float POST_LINE = 6.8f;    // lamp posts and trees
+    static constexpr float HOUSE_LINE = 8.0f;   // the houses' fronts
+    static constexpr float TALL_CLEARANCE = 5.6f;
+};
+
+// The road surface of a stretch of `length` along x, centred on the parent: asphalt and the two
+// lines between the lanes.
+void AddRoadSurface(eng::GameObject& parent, float length, float laneWidth);
+
+// The street around the road: the plain road, pavements and ground that lie still under the
+// chunks, and the row of houses, trees and lamp posts ("StreetScenery", a `SceneryStrip`) that
+// moves with the road. Built after the spawner, whose speed the row follows.
+void BuildStreet(eng::World& world, ChunkSpawner& spawner);
+
+} // namespace content
