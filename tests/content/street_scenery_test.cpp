@@ -43,6 +43,7 @@ struct Drawn {
     eng::Ref<eng::MeshRenderer> renderer;
     glm::vec3 min{0}, max{0};
     glm::vec4 colour{0};
+    std::string name;
     glm::vec3 Centre() const { return (min + max) * 0.5f; }
 };
 
@@ -65,7 +66,7 @@ std::vector<Drawn> DrawnParts(eng::World& world) {
         if (!renderer || !renderer->Enabled() || !o.ActiveInHierarchy() || !RoadOrStreet(o)) return;
         // Every primitive fits the unit cube of its transform.
         const glm::mat4 m = o.GetTransform().LocalToWorld();
-        Drawn d{renderer, glm::vec3(1e9f), glm::vec3(-1e9f), renderer->color};
+        Drawn d{renderer, glm::vec3(1e9f), glm::vec3(-1e9f), renderer->color, o.Name()};
         for (int c = 0; c < 8; ++c) {
             const glm::vec3 corner{(c & 1) ? 0.5f : -0.5f, (c & 2) ? 0.5f : -0.5f, (c & 4) ? 0.5f : -0.5f};
             const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1));
@@ -140,10 +141,13 @@ TEST_F(Street, RemovingTheStartChunksInViewLeavesTheStreetAndTheRoadAsTheyWere) 
         if (d.max.y < 0.5f || d.Centre().x < near || d.Centre().x > far) continue;
         ++standing;
         const auto same = std::find_if(after.begin(), after.end(), [&](const Drawn& a) { return a.renderer == d.renderer; });
-        ASSERT_NE(same, after.end()) << d.renderer->GetGameObject().Name() << " at x " << d.Centre().x << " vanished in view";
+        if (same == after.end()) {
+            ADD_FAILURE() << d.name << " at x " << d.Centre().x << " vanished in view";
+            continue;
+        }
         const float moved = same->Centre().x - d.Centre().x;
         EXPECT_TRUE(std::abs(moved - travel) < 1e-3f || std::abs(moved) < 1e-3f)
-            << d.renderer->GetGameObject().Name() << " jumped by " << moved << " while the road moved " << travel;
+            << d.name << " jumped by " << moved << " while the road moved " << travel;
     }
     EXPECT_GT(standing, 20) << "houses, trees and lamps stand in view";
 
