@@ -16,24 +16,11 @@ namespace {
 
 using eng::Primitive;
 using L = StreetLayout;
+using C = StreetLook;
 
 constexpr float BLOCK_LENGTH = 20;
 constexpr float HOUSE_DEPTH = 8;
 constexpr float GROUND_END = 40; // across the road, as far as the view reaches beside it
-constexpr glm::vec3 PAVEMENT{0.62f, 0.6f, 0.57f};
-constexpr glm::vec3 KERB{0.74f, 0.73f, 0.7f};
-constexpr glm::vec3 JOINT{0.46f, 0.45f, 0.43f};
-constexpr glm::vec3 GROUND{0.44f, 0.52f, 0.36f};
-constexpr glm::vec3 WINDOWS{0.33f, 0.42f, 0.55f};
-constexpr glm::vec3 SHOP{0.2f, 0.24f, 0.3f};
-constexpr glm::vec3 POST{0.3f, 0.31f, 0.33f};
-constexpr glm::vec3 LAMP{1.0f, 0.92f, 0.65f};
-constexpr glm::vec3 TRUNK{0.42f, 0.3f, 0.2f};
-constexpr glm::vec3 CROWN{0.3f, 0.55f, 0.28f};
-constexpr glm::vec3 FACADES[] = {{0.78f, 0.55f, 0.42f}, {0.55f, 0.62f, 0.72f}, {0.85f, 0.78f, 0.6f},
-                                 {0.66f, 0.45f, 0.42f}, {0.72f, 0.74f, 0.7f}, {0.5f, 0.58f, 0.5f}};
-constexpr glm::vec3 AWNINGS[] = {{0.8f, 0.25f, 0.2f}, {0.2f, 0.5f, 0.75f}, {0.9f, 0.7f, 0.2f}, {0.3f, 0.6f, 0.35f}};
-
 // A fixed scramble of a block's number and side, so neighbouring houses differ and every scene
 // builds the same street without drawing from the game's random numbers.
 unsigned Scramble(unsigned n) {
@@ -57,7 +44,7 @@ eng::GameObject& Piece(eng::GameObject& parent, std::string name, Primitive shap
 // `side` (+1 the hero's left, towards world +z).
 void AddHouse(eng::GameObject& block, float side, float x0, float width, unsigned look) {
     const float height = 5.5f + static_cast<float>(look % 7) * 1.2f;
-    const glm::vec3 facade = FACADES[(look >> 3) % std::size(FACADES)];
+    const glm::vec3 facade = C::FACADES[(look >> 3) % std::size(C::FACADES)];
     const float front = side * L::HOUSE_LINE;
     const float middle = side * (L::HOUSE_LINE + HOUSE_DEPTH / 2);
     const float cx = x0 + width / 2;
@@ -65,29 +52,29 @@ void AddHouse(eng::GameObject& block, float side, float x0, float width, unsigne
     Piece(block, "Roof", Primitive::Box, facade * 0.7f, {cx, height + 0.15f, middle}, {width + 0.3f, 0.3f, HOUSE_DEPTH + 0.3f});
     // The front faces the road: a shop window under an awning, then bands of windows.
     const float out = side * -0.04f;
-    Piece(block, "ShopWindow", Primitive::Box, SHOP, {cx, 1.2f, front + out}, {width - 1.6f, 1.6f, 0.08f});
-    Piece(block, "Awning", Primitive::Box, AWNINGS[(look >> 6) % std::size(AWNINGS)], {cx, 2.25f, front - side * 0.45f},
+    Piece(block, "ShopWindow", Primitive::Box, C::SHOP, {cx, 1.2f, front + out}, {width - 1.6f, 1.6f, 0.08f});
+    Piece(block, "Awning", Primitive::Box, C::AWNINGS[(look >> 6) % std::size(C::AWNINGS)], {cx, 2.25f, front - side * 0.45f},
           {width - 1.2f, 0.12f, 0.9f});
     for (int floor = 0; floor < 2; ++floor) {
         const float y = 3.6f + 2.6f * static_cast<float>(floor);
         if (y + 1.2f > height - 0.5f) break;
-        Piece(block, "Windows", Primitive::Box, WINDOWS, {cx, y, front + out}, {width - 1.4f, 1.0f, 0.08f});
+        Piece(block, "Windows", Primitive::Box, C::WINDOWS, {cx, y, front + out}, {width - 1.4f, 1.0f, 0.08f});
     }
 }
 
 void AddLampPost(eng::GameObject& block, float side, float x) {
     const float z = side * L::POST_LINE;
-    Piece(block, "LampPost", Primitive::Cylinder, POST, {x, L::KERB_HEIGHT + 2.3f, z}, {0.14f, 4.6f, 0.14f});
+    Piece(block, "LampPost", Primitive::Cylinder, C::POST, {x, L::KERB_HEIGHT + 2.3f, z}, {0.14f, 4.6f, 0.14f});
     // The arm leans over the pavement, never over the road.
-    Piece(block, "LampArm", Primitive::Box, POST, {x, L::KERB_HEIGHT + 4.55f, z - side * 0.4f}, {0.1f, 0.1f, 0.9f});
-    WithMaterial(Piece(block, "Lamp", Primitive::Box, LAMP, {x, L::KERB_HEIGHT + 4.4f, z - side * 0.8f}, {0.35f, 0.18f, 0.3f}),
+    Piece(block, "LampArm", Primitive::Box, C::POST, {x, L::KERB_HEIGHT + 4.55f, z - side * 0.4f}, {0.1f, 0.1f, 0.9f});
+    WithMaterial(Piece(block, "Lamp", Primitive::Box, C::LAMP, {x, L::KERB_HEIGHT + 4.4f, z - side * 0.8f}, {0.35f, 0.18f, 0.3f}),
                  "glow");
 }
 
 void AddTree(eng::GameObject& block, float side, float x) {
     const float z = side * L::POST_LINE;
-    Piece(block, "Trunk", Primitive::Cylinder, TRUNK, {x, L::KERB_HEIGHT + 0.9f, z}, {0.28f, 1.8f, 0.28f});
-    Piece(block, "Crown", Primitive::Sphere, CROWN, {x, L::KERB_HEIGHT + 2.9f, z}, {2.2f, 2.6f, 2.2f});
+    Piece(block, "Trunk", Primitive::Cylinder, C::TRUNK, {x, L::KERB_HEIGHT + 0.9f, z}, {0.28f, 1.8f, 0.28f});
+    Piece(block, "Crown", Primitive::Sphere, C::CROWN, {x, L::KERB_HEIGHT + 2.9f, z}, {2.2f, 2.6f, 2.2f});
 }
 
 // A block of the row: for each side two houses with an alley between, a lamp post and a tree, and
@@ -103,7 +90,7 @@ void BuildBlock(eng::GameObject& block, int index, float roadHalfWidth) {
         AddTree(block, side, lampFirst ? 14.0f : 4.0f);
         const float pavement = L::PAVEMENT_END - roadHalfWidth;
         for (float x : {0.0f, BLOCK_LENGTH / 2})
-            Piece(block, "Joint", Primitive::Box, JOINT, {x, L::KERB_HEIGHT + 0.004f, side * (roadHalfWidth + pavement / 2)},
+            Piece(block, "Joint", Primitive::Box, C::JOINT, {x, L::KERB_HEIGHT + 0.004f, side * (roadHalfWidth + pavement / 2)},
                   {0.08f, 0.01f, pavement - 0.3f});
     }
 }
@@ -141,11 +128,11 @@ void BuildStreet(eng::World& world, ChunkSpawner& spawner) {
         eng::GameObject& piece = Child(street, "Stretch", {x + stretch / 2, 0, 0});
         AddRoadSurface(piece, stretch, laneWidth);
         for (float side : {-1.0f, 1.0f}) {
-            Piece(piece, "Pavement", Primitive::Box, PAVEMENT, {0, L::KERB_HEIGHT / 2, side * (half + pavement / 2)},
+            Piece(piece, "Pavement", Primitive::Box, C::PAVEMENT, {0, L::KERB_HEIGHT / 2, side * (half + pavement / 2)},
                   {stretch, L::KERB_HEIGHT, pavement});
-            Piece(piece, "Kerb", Primitive::Box, KERB, {0, L::KERB_HEIGHT / 2 + 0.005f, side * (half + 0.15f)},
+            Piece(piece, "Kerb", Primitive::Box, C::KERB, {0, L::KERB_HEIGHT / 2 + 0.005f, side * (half + 0.15f)},
                   {stretch, L::KERB_HEIGHT + 0.01f, 0.3f});
-            Piece(piece, "Ground", Primitive::Box, GROUND, {0, 0.05f, side * (L::PAVEMENT_END + GROUND_END) / 2},
+            Piece(piece, "Ground", Primitive::Box, C::GROUND, {0, 0.05f, side * (L::PAVEMENT_END + GROUND_END) / 2},
                   {stretch, 0.1f, GROUND_END - L::PAVEMENT_END});
         }
     }

@@ -33,6 +33,23 @@ struct StreetLayout {
     static constexpr float TALL_CLEARANCE = 5.6f;
 };
 
+// The street's colours.
+struct StreetLook {
+    static constexpr glm::vec3 PAVEMENT{0.62f, 0.6f, 0.57f};
+    static constexpr glm::vec3 KERB{0.74f, 0.73f, 0.7f};
+    static constexpr glm::vec3 JOINT{0.46f, 0.45f, 0.43f};
+    static constexpr glm::vec3 GROUND{0.44f, 0.52f, 0.36f};
+    static constexpr glm::vec3 WINDOWS{0.33f, 0.42f, 0.55f};
+    static constexpr glm::vec3 SHOP{0.2f, 0.24f, 0.3f};
+    static constexpr glm::vec3 POST{0.3f, 0.31f, 0.33f};
+    static constexpr glm::vec3 LAMP{1.0f, 0.92f, 0.65f};
+    static constexpr glm::vec3 TRUNK{0.42f, 0.3f, 0.2f};
+    static constexpr glm::vec3 CROWN{0.3f, 0.55f, 0.28f};
+    static constexpr glm::vec3 FACADES[] = {{0.78f, 0.55f, 0.42f}, {0.55f, 0.62f, 0.72f}, {0.85f, 0.78f, 0.6f},
+                                            {0.66f, 0.45f, 0.42f}, {0.72f, 0.74f, 0.7f},  {0.5f, 0.58f, 0.5f}};
+    static constexpr glm::vec3 AWNINGS[] = {{0.8f, 0.25f, 0.2f}, {0.2f, 0.5f, 0.75f}, {0.9f, 0.7f, 0.2f}, {0.3f, 0.6f, 0.35f}};
+};
+
 // The road surface of a stretch of `length` along x, centred on the parent: asphalt and the two
 // lines between the lanes.
 void AddRoadSurface(eng::GameObject& parent, float length, float laneWidth);

@@ -14,6 +14,7 @@
 #include "content/BossContent.h"
 #include "content/BossLooks.h"
 #include "content/Content.h"
+#include "content/StreetScenery.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
 #include "frontend/SceneBatcher.h"
@@ -88,14 +89,15 @@ Sample Of(const eng::CameraView& view, std::string what, eng::GameObject& part, 
 
 // Pixels around `at` nearer `colour`, in light or shade, than anything else the run shows there.
 int CountLike(const frontend::Picture& p, glm::ivec2 at, int radius, glm::vec3 colour) {
-    const std::vector<glm::vec3> palette{colour,
-                                         {0.22f, 0.23f, 0.26f}, // road
-                                         {0.58f, 0.78f, 0.96f}, // sky
-                                         {0.78f, 0.55f, 0.42f}, // houses on the right
-                                         {0.55f, 0.62f, 0.72f}, // houses on the left
-                                         {0.92f, 0.92f, 0.85f}, // lane lines
-                                         {1.0f, 0.3f, 0.25f},   // lit aim markers
-                                         {0.16f, 0.52f, 0.92f}}; // the hero's shirt
+    using content::StreetLook;
+    std::vector<glm::vec3> palette{colour,
+                                   content::RoadLook::ASPHALT,
+                                   {0.58f, 0.78f, 0.96f}, // sky
+                                   content::RoadLook::LINE,
+                                   {1.0f, 0.3f, 0.25f},    // lit aim markers
+                                   {0.16f, 0.52f, 0.92f},  // the hero's shirt
+                                   StreetLook::PAVEMENT, StreetLook::GROUND, StreetLook::CROWN, StreetLook::WINDOWS};
+    for (const glm::vec3& facade : StreetLook::FACADES) palette.push_back(facade);
     int n = 0;
     for (int y = at.y - radius; y <= at.y + radius; ++y)
         for (int x = at.x - radius; x <= at.x + radius; ++x) {
