@@ -28,8 +28,11 @@ constexpr std::size_t LOOK_COUNT = static_cast<std::size_t>(Look::COUNT);
 // eight corners would swing aside as one flat face and leave a gap in the road.
 enum class MeshSlot : std::uint8_t { Box, Cylinder, Sphere, Plane, Capsule, LongBoxX, LongBoxZ, COUNT };
 constexpr std::size_t SLOT_COUNT = static_cast<std::size_t>(MeshSlot::COUNT);
-// A box whose side along the road is longer than this many units gets a segmented mesh.
-constexpr float LONG_BOX_LENGTH = 4;
+// A box whose side along the road is longer than this many units gets a segmented mesh. Drawn
+// from its corners alone, a straight edge of length L strays from the bent road by at most L^2 / 8
+// times the bend's curvature (0.0032 per unit at the widest sway): 0.06 units at 12, less than a
+// pixel where such boxes stand, while a chunk's 60-unit road would stray 1.4.
+constexpr float LONG_BOX_LENGTH = 12;
 
 MeshSlot SlotFor(eng::Primitive shape, const glm::mat4& model);
 

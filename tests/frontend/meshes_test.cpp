@@ -94,6 +94,8 @@ TEST(Meshes, LongBoxesAlongTheRoadGetTheCutMesh) {
     const Case cases[] = {
         {"a small box", eng::Primitive::Box, glm::scale(one, {1, 1, 1}), MeshSlot::Box},
         {"a road surface along x", eng::Primitive::Box, glm::scale(one, {60, 0.1f, 7}), MeshSlot::LongBoxX},
+        {"a house front along x, short enough to bend whole", eng::Primitive::Box, glm::scale(one, {11, 9, 8}), MeshSlot::Box},
+        {"a pavement stretch along x", eng::Primitive::Box, glm::scale(one, {20, 0.15f, 4}), MeshSlot::LongBoxX},
         {"a wall long in its own z", eng::Primitive::Box, glm::scale(one, {1, 3, 40}), MeshSlot::Box},
         {"the same wall turned onto the road", eng::Primitive::Box,
          glm::scale(glm::rotate(one, glm::radians(90.0f), {0, 1, 0}), {1, 3, 40}), MeshSlot::LongBoxZ},
