@@ -12,6 +12,7 @@
 #include "content/Content.h"
 #include "content/StreetScenery.h"
 #include "content/Templates.h"
+#include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -31,12 +32,6 @@
 // The road as the camera sees it while chunks come and go: the street beside it and the road's
 // surface stay whole, and the street's scenery moves with the road.
 namespace {
-
-eng::TestWorld::Options GameOptions() {
-    eng::TestWorld::Options o;
-    o.registerScenes = content::RegisterScenes;
-    return o;
-}
 
 // A drawn part of the scene: its renderer, world box and colour.
 struct Drawn {
@@ -92,7 +87,7 @@ glm::vec4 RoadColourAt(const std::vector<Drawn>& parts, float x, float z) {
 }
 
 struct Street : ::testing::Test {
-    eng::TestWorld tw{GameOptions()};
+    eng::TestWorld tw{gametest::GameScenes()};
 
     void SetUp() override { tw.LoadScene(content::GAME_SCENE); }
     ChunkSpawner& Spawner() { return *Movement::Instance->Spawner(); }

@@ -12,6 +12,7 @@
 #include "bosses/PathsManager.h"
 #include "common/Enums.h"
 #include "content/Content.h"
+#include "content/game_scenes.h"
 #include "frontend/SceneRenderer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -114,9 +115,7 @@ protected:
 TEST_P(StreetSightlines, NothingOfTheStreetHidesTheBossInAnyLane) {
     BossFightManager::DeveloperEarlyFight = true;
     BossFightManager::DeveloperKind = static_cast<int>(GetParam());
-    eng::TestWorld::Options options;
-    options.registerScenes = content::RegisterScenes;
-    eng::TestWorld tw(options);
+    eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::GAME_SCENE);
     Player::Instance->ActivateAbilityBlorq();
     tw.Tap();
