@@ -113,8 +113,10 @@ bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
         if (++_menuFrames >= LOOK_FRAMES && TapWidget(world, "PlayButton")) _menuFrames = 0;
         return true;
     }
-    if (manager != _lastManager) {
-        _lastManager = manager;
+    // By handle, not address: the next scene's manager may be made where the last one was.
+    const eng::Registry::Id id = manager->GetId();
+    if (id.index != _lastManager.index || id.generation != _lastManager.generation) {
+        _lastManager = id;
         _menuFrames = 0;
         Reset();
     }

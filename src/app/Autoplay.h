@@ -116,7 +116,7 @@ private:
     std::array<std::uint32_t, 64> _judged{};
     std::array<bool, 64> _missed{};
     std::size_t _judgedNext = 0;
-    const GameManager* _lastManager = nullptr;
+    eng::Registry::Id _lastManager; // the scene's manager the bot last reset for
     MenuTour _menuTour;
     int _menuFrames = 0;
     bool _releasePending = false;

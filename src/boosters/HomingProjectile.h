@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 class GameObject;
@@ -59,7 +60,7 @@ public:
 
     // Returns the shot sent, or nullptr without a template.
     HomingProjectile* SpawnVFX(eng::GameObject& target);
-    const std::vector<eng::Ref<HomingProjectile>>& Pool() const { return _pool; }
+    const eng::PooledVector<eng::Ref<HomingProjectile>>& Pool() const { return _pool; }
 
     void Start() override;
 
@@ -67,6 +68,6 @@ private:
     HomingProjectile* Take();
     HomingProjectile* Make();
 
-    std::vector<eng::Ref<HomingProjectile>> _pool;
+    eng::PooledVector<eng::Ref<HomingProjectile>> _pool;
     std::size_t _next = 0;
 };

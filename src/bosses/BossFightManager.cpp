@@ -9,6 +9,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/services/Localization.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
 #include "quests/QuestsExecutor.h"
@@ -34,7 +35,13 @@ const char* KIND_KEYS[] = {"boss_shooter", "boss_spawner", "boss_laser"};
 
 } // namespace
 
-void BossFightManager::Awake() { Instance = this; }
+void BossFightManager::Awake() {
+    Instance = this;
+    // The banner's label has room for every kind's name, so no fight's start reallocates it.
+    if (eng::Label* label = text.Get())
+        if (const eng::Localization* loc = eng::Localization::Current(); loc && loc->IsInitialized())
+            for (const char* key : KIND_KEYS) label->text.reserve(loc->LongestText(key));
+}
 
 void BossFightManager::Start() {
     if (eng::GameObject* banner = BossName.Get()) animator = banner->GetComponent<eng::Animator>();

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 class FindChunks;
 class LineShooter;
@@ -25,7 +26,7 @@ public:
     eng::Ref<eng::GameObject> Boss_1_Spawned;
     glm::vec3 bossPos{0};
     eng::Ref<FindChunks> findChunks;
-    std::vector<eng::Ref<LineShooter>> _lineShooters;
+    eng::PooledVector<eng::Ref<LineShooter>> _lineShooters;
 
     void StartBossFight();
     void EndBossFight();

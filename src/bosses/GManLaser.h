@@ -5,6 +5,7 @@
 
 #include "bosses/LaneAttackAim.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 class GManLaserVisualsHandler;
 namespace eng {
@@ -17,9 +18,9 @@ class ParticleBurst;
 // lanes (three beams for the left side, three for the right) and go out again.
 class GManLaser : public LaneAttackAim {
 public:
-    std::vector<eng::Ref<eng::ParticleBurst>> _particles;
-    std::vector<eng::Ref<eng::LineBeam>> _laserLineRenderers; // 0-2 the left group, 3-5 the right
-    std::vector<eng::Ref<eng::GameObject>> _laserEyes;
+    eng::PooledVector<eng::Ref<eng::ParticleBurst>> _particles;
+    eng::PooledVector<eng::Ref<eng::LineBeam>> _laserLineRenderers; // 0-2 the left group, 3-5 the right
+    eng::PooledVector<eng::Ref<eng::GameObject>> _laserEyes;
     eng::Ref<GManLaserVisualsHandler> _laserVisualHandler;
 
     void OnPrepareAttack() override;

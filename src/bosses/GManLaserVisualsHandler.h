@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 class GameObject;
@@ -15,8 +16,8 @@ class LineBeam;
 // where the first beam of each side ends.
 class GManLaserVisualsHandler : public eng::Component {
 public:
-    std::vector<eng::Ref<eng::GameObject>> _sparks;
-    std::vector<eng::Ref<eng::LineBeam>> _lasers;
+    eng::PooledVector<eng::Ref<eng::GameObject>> _sparks;
+    eng::PooledVector<eng::Ref<eng::LineBeam>> _lasers;
     eng::Ref<eng::GameObject> _leftHit;
     eng::Ref<eng::GameObject> _rightHit;
     glm::vec3 _hitOffset{0};

@@ -12,7 +12,7 @@ void PlayBurst(eng::ParticleBurst& burst) {
     object.SetActive(true);
 }
 
-void LaneAttackAim::Subscribe(const std::vector<eng::Ref<LineShooter>>& lines) {
+void LaneAttackAim::Subscribe(const eng::PooledVector<eng::Ref<LineShooter>>& lines) {
     _lineShooters = lines;
     if (eng::GameObject* pivot = eng::Find("PlayerPivot")) _player = pivot;
     for (const auto& line : _lineShooters)

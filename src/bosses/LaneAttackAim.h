@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 class LineShooter;
 namespace eng {
@@ -19,11 +20,11 @@ public:
     static constexpr float SWEEP_DELAY = 0.5f;
     static constexpr float STEP_WAIT = 0.01f;
 
-    std::vector<eng::Ref<LineShooter>> _lineShooters;
+    eng::PooledVector<eng::Ref<LineShooter>> _lineShooters;
     glm::vec3 _offset{0};
     eng::Ref<eng::GameObject> _player;
 
-    void Subscribe(const std::vector<eng::Ref<LineShooter>>& lines);
+    void Subscribe(const eng::PooledVector<eng::Ref<LineShooter>>& lines);
     virtual void OnPrepareAttack() {}
     void Ability(bool left, bool mid, bool right);
 

@@ -5,6 +5,7 @@
 
 #include "bosses/LaneAttackAim.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 class GameObject;
@@ -15,7 +16,7 @@ class ParticleBurst;
 // lanes with their muzzles flashing.
 class TerGun : public LaneAttackAim {
 public:
-    std::vector<eng::Ref<eng::GameObject>> _particlesMuzzle;
+    eng::PooledVector<eng::Ref<eng::GameObject>> _particlesMuzzle;
     eng::Ref<eng::ParticleBurst> _leftParticlesAttack;
     eng::Ref<eng::ParticleBurst> _rightParticlesAttack;
     eng::Ref<eng::GameObject> _left;

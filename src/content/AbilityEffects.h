@@ -23,7 +23,7 @@ public:
         std::int32_t state;
         float scale;
     };
-    std::vector<Entry> scales;
+    eng::PooledVector<Entry> scales;
     float speed = 5; // share of the way per second
     void LateUpdate() override;
 

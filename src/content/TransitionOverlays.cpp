@@ -81,8 +81,8 @@ float OverlayAnimation::Coverage(float t) const {
 }
 
 void OverlayAnimation::Awake() {
-    std::vector<eng::Image*> images;
-    std::vector<eng::Label*> labels;
+    eng::PooledVector<eng::Image*> images;
+    eng::PooledVector<eng::Label*> labels;
     for (const auto& part : parts)
         if (eng::GameObject* o = part.Get()) {
             o->GetComponentsInChildren(images, true);

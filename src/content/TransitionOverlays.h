@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 class TransitionBehaviour;
 namespace eng {
@@ -23,7 +24,8 @@ public:
     float coverSeconds = 0.3f;
     float holdSeconds = 0.45f;
     float uncoverSeconds = 0.35f;
-    std::vector<eng::Ref<eng::GameObject>> parts;
+    // Pooled lists, as the overlay is spawned for every scene change.
+    eng::PooledVector<eng::Ref<eng::GameObject>> parts;
     eng::Ref<TransitionBehaviour> behaviour;
 
     // 0 uncovered .. 1 covered, at `seconds` after the start.
@@ -40,7 +42,7 @@ private:
         eng::Ref<eng::Label> label;
         float alpha;
     };
-    std::vector<Faded> _faded; // what the fade makes see-through, with its own opacity
+    eng::PooledVector<Faded> _faded; // what the fade makes see-through, with its own opacity
     float _elapsed = 0;
     bool _done = false;
 };

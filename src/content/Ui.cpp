@@ -42,7 +42,7 @@ eng::Button& MakeButton(eng::GameObject& parent, std::string name, std::string c
 }
 
 eng::Label& Localized(eng::Label& label, std::string key) {
-    label.SetLocalizationKey(std::move(key));
+    label.SetLocalizationKey(key);
     return label;
 }
 

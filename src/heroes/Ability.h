@@ -28,7 +28,7 @@ public:
     eng::Ref<eng::GameObject> pinkEffect;
     eng::Ref<eng::GameObject> abilityButton;
     eng::Ref<eng::GameObject> superAbilityButton;
-    std::string nameAnimation;
+    std::string_view nameAnimation; // the animator trigger, one of the game's own names
     float coldownTimer = 0;
     float coldownSuperAbilityTimer = 0;
     eng::Ref<eng::Image> coldownSlider;

@@ -5,15 +5,21 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
 
+// Room for every part of the model twice over (boosters and effects mounted in the run add parts),
+// made with the hero, so the switch in the run does not grow the lists.
+void MoonTitanAbility::Awake() {
+    GetGameObject().GetComponentsInChildren<eng::MeshRenderer>(_found, true);
+    const std::size_t room = 2 * _found.size();
+    _found.clear();
+    _found.reserve(room);
+    _renderers.reserve(room);
+    _originalMaterials.reserve(room);
+}
+
 void MoonTitanAbility::Start() {
     executionTime = 5;
     nameAnimation = "CameraManTitanAbility";
     _runnerChunk.Find();
-    // Room for every part of the model, so the switch in the run does not grow the lists.
-    GetGameObject().GetComponentsInChildren<eng::MeshRenderer>(_found, true);
-    _renderers.reserve(_found.size());
-    _originalMaterials.reserve(_found.size());
-    _found.clear();
 }
 
 void MoonTitanAbility::SetLayerWeight() {

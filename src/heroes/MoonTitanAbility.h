@@ -4,6 +4,7 @@
 
 #include "heroes/Ability.h"
 #include "heroes/RoadLink.h"
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 class Collider;
@@ -16,16 +17,17 @@ class MoonTitanAbility : public Ability {
 public:
     RoadLink _runnerChunk;
     eng::Ref<eng::Collider> _collider;
-    std::vector<eng::Ref<eng::MeshRenderer>> _renderers;
+    eng::PooledVector<eng::Ref<eng::MeshRenderer>> _renderers;
     // Each collected renderer with the material it had (a renderer here holds one material).
     struct OriginalMaterial {
         eng::Ref<eng::MeshRenderer> renderer;
         std::string material;
     };
-    std::vector<OriginalMaterial> _originalMaterials;
+    eng::PooledVector<OriginalMaterial> _originalMaterials;
     std::string material = "seeThrough";
 
     MoonTitanAbility() : Ability("heroes.ability.moontitan") {}
+    void Awake() override;
     void Start() override;
     void SetLayerWeight() override;
     void StopAbility() override;
@@ -34,5 +36,5 @@ public:
 private:
     void BeginInvisibility();
     void EndInvisibility();
-    std::vector<eng::MeshRenderer*> _found; // the renderer search's buffer, kept between uses
+    eng::PooledVector<eng::MeshRenderer*> _found; // the renderer search's buffer, kept between uses
 };

@@ -5,6 +5,11 @@
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
 
+void FindChunks::Awake() {
+    // More than the road ever holds, so the first fight of a scene does not grow the buffer.
+    _chunks.reserve(CHUNKS_RESERVED);
+}
+
 void FindChunks::Start() {
     // "When first active": the pivot is found by name, as the scene was wired.
     if (eng::GameObject* pivot = eng::World::Current().Find("PlayerPivot")) Player = pivot;

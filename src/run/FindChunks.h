@@ -19,6 +19,9 @@ public:
     glm::vec3 lastPlayerPos{0};
     const eng::Prefab* _hideEffect = nullptr;
 
+    static constexpr std::size_t CHUNKS_RESERVED = 64;
+
+    void Awake() override;
     void Start() override;
 
     void RemoveChildObjectsExceptTownRoad1();

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "bosses/BossFightManager.h"
+#include "common/SavedKey.h"
 #include "boosters/Boost.h"
 #include "heroes/Ability.h"
+#include "heroes/HeroProgress.h"
 #include "heroes/Heroes.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -292,7 +294,7 @@ void Movement::SetActiveAbilityButton(bool activate) {
     Ability* ability = _ablity.Get();
     if (!ability) return;
     const Hero* hero = Heroes::Instance ? &Heroes::Instance->CurrentHero() : nullptr;
-    if (hero && eng::Prefs::GetInt("current_level" + hero->Name) < 0) return;
+    if (hero && eng::Prefs::GetInt(SavedKey(HeroProgress::CURRENT_LEVEL, hero->Name)) < 0) return;
     if (!activate) {
         ability->DeactvateAbilityButton();
         return;

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 class Movement;
 namespace eng {
@@ -23,5 +24,5 @@ private:
     void PlayEffect();
     // Copies already spawned; one that has played and hidden itself is shown again instead of
     // spawning another, so a pickup takes no allocation in steady play.
-    std::vector<eng::Ref<eng::GameObject>> _effects;
+    eng::PooledVector<eng::Ref<eng::GameObject>> _effects;
 };

@@ -47,9 +47,10 @@ void AudioController::ApplyVolumeSwitches() {
 void AudioController::Play(std::string_view clip, int group, float volume, float pitch, bool loop) {
     eng::AudioOutput* output = eng::AudioOutput::Current();
     if (!output) return;
-    eng::AudioRequest request;
-    request.clip = clip;
-    request.group = GroupName(group);
+    // One request, reused: its names keep their room, so a sound on a frame takes no heap.
+    eng::AudioRequest& request = _request;
+    request.clip.assign(clip);
+    request.group.assign(GroupName(group));
     request.volume = volume;
     request.pitch = pitch;
     request.loop = loop;
@@ -61,9 +62,11 @@ void AudioController::PlayMusic(std::string_view clip) {
     eng::AudioOutput* output = eng::AudioOutput::Current();
     if (!output) return;
     if (_musicVoice > 0) output->Stop(_musicVoice);
-    eng::AudioRequest request;
-    request.clip = clip;
-    request.group = GroupName(MUSIC_GROUP);
+    eng::AudioRequest& request = _request;
+    request.clip.assign(clip);
+    request.group.assign(GroupName(MUSIC_GROUP));
+    request.volume = 1;
+    request.pitch = 1;
     request.loop = true;
     _musicVoice = output->Play(request);
 }

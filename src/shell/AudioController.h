@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "platform/services/Audio.h"
 
 // The one way the game makes a sound: each operation plays or stops one named clip with its
 // fixed volume, pitch, mixer group and loop flag.
@@ -55,4 +56,5 @@ private:
     // An ability's or a flight's clip: started with its volume and loop flag, or stopped.
     void PlayOrStop(std::string_view clip, bool play, float volume = 1, bool loop = false);
     int _musicVoice = -1;
+    eng::AudioRequest _request;
 };

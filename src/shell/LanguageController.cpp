@@ -92,8 +92,7 @@ eng::Routine LanguageController::SetLocale(std::string localeCode) {
     eng::Localization* localization = eng::Localization::Current();
     if (!localization) co_return;
     co_await localization->Initialize();
-    const std::vector<std::string> locales = localization->AvailableLocales();
-    if (std::find(locales.begin(), locales.end(), localeCode) == locales.end()) {
+    if (!eng::Localization::HasLocale(localeCode)) {
         eng::Debug::LogError("Locale " + localeCode + " not found.");
         co_return;
     }

@@ -4,10 +4,16 @@
 #include "platform/ui/Widgets.h"
 #include "shell/LanguageController.h"
 
-void LocalizedName::Set(std::string name, std::string russianName) {
-    Name = std::move(name);
-    RussianName = std::move(russianName);
+void LocalizedName::Set(std::string_view name, std::string_view russianName) {
+    Name.assign(name);
+    RussianName.assign(russianName);
     Refresh();
+}
+
+void LocalizedName::Awake() {
+    Name.reserve(NAME_ROOM);
+    RussianName.reserve(NAME_ROOM);
+    if (eng::Label* label = _text.Get()) label->text.reserve(NAME_ROOM);
 }
 
 void LocalizedName::Refresh() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
 // Linked into the allocation tests and the benchmarks, this replaces the global allocator with one
 // that counts, so a stretch of frames can be shown to allocate nothing. Only the main thread's
@@ -7,4 +8,7 @@
 namespace alloc_test {
 void StartCounting();
 std::size_t StopCounting(); // allocations since StartCounting
+// Where the first allocation since StartCounting came from, one frame of the call stack a line
+// (names where the binary exports them, offsets otherwise); empty when nothing was allocated.
+std::string FirstAllocationStack();
 } // namespace alloc_test

@@ -4,12 +4,14 @@
 
 #include "platform/core/Function.h"
 #include "platform/core/MethodKey.h"
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 
 // A plain multicast event. Handlers are keyed by (object, member function) so that a subscriber
 // unsubscribes with the same pair it subscribed with; handlers added or removed while the event
-// is raised take effect from the next raise.
+// is raised take effect from the next raise. The handler list lives in the slab pool: events of
+// spawned objects and scenes' own objects fill a new one each time, off the heap.
 template <class... Args> class Event {
 public:
     using Handler = Function<void(Args...), 40>;
@@ -91,7 +93,7 @@ private:
         std::erase_if(_entries, [](const Entry& e) { return !e.call; });
         _dirty = false;
     }
-    std::vector<Entry> _entries;
+    PooledVector<Entry> _entries;
     std::uint32_t _nextId = 0;
     int _raising = 0;
     bool _dirty = false;

@@ -51,7 +51,8 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) return t;
         return nullptr;
     }
-    template <class T> void GetComponents(std::vector<T*>& out) const {
+    // Any list of pointers will do (a pooled one, in a component that templates spawn).
+    template <class T, class A> void GetComponents(std::vector<T*, A>& out) const {
         for (auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) out.push_back(t);
     }
@@ -62,7 +63,7 @@ public:
             if (T* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T, class A> void GetComponentsInChildren(std::vector<T*, A>& out, bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) return;
         GetComponents<T>(out);
         for (Transform* child : _transform.Children())

@@ -27,6 +27,8 @@ public:
         return s.generation == id.generation ? s.object : nullptr;
     }
     std::size_t LiveCount() const { return _live; }
+    // Room for a quarter more handles than were ever live at once (a scene load calls it).
+    void KeepHeadroom() { _slots.reserve(_slots.size() + _slots.size() / 4); }
 
     // The registry of the running world; handles resolve through it.
     static Registry* Current() { return _current; }

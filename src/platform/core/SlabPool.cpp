@@ -34,6 +34,10 @@ std::vector<std::unique_ptr<std::byte[]>>& Slabs() {
 struct ThreadPool {
     std::array<std::vector<void*>, CLASSES> free;
     std::size_t live = 0;
+    // Per class: blocks handed out now, the most ever out at once, and every block carved.
+    std::array<std::size_t, CLASSES> liveIn{};
+    std::array<std::size_t, CLASSES> peakIn{};
+    std::array<std::size_t, CLASSES> carvedIn{};
 
     void Refill(std::size_t index) {
         const std::size_t block = (index + 1) * GRANULE;
@@ -44,7 +48,9 @@ struct ThreadPool {
             Slabs().push_back(std::move(slab));
         }
         std::vector<void*>& list = free[index];
-        list.reserve(list.size() + SLAB_BYTES / block);
+        // Room for every block of the class at once, so giving them all back never grows the list.
+        carvedIn[index] += SLAB_BYTES / block;
+        list.reserve(carvedIn[index]);
         // Handed out from the start of the slab onwards, so objects made one after another sit
         // one after another.
         for (std::size_t offset = SLAB_BYTES / block * block; offset >= block; offset -= block) {
@@ -93,6 +99,7 @@ void* Allocate(std::size_t size) {
     list.pop_back();
     RUNNER_UNPOISON(block, (index + 1) * GRANULE);
     ++pool->live;
+    if (++pool->liveIn[index] > pool->peakIn[index]) pool->peakIn[index] = pool->liveIn[index];
     return block;
 }
 
@@ -109,6 +116,19 @@ void Free(void* block, std::size_t size) noexcept {
     RUNNER_POISON(block, (index + 1) * GRANULE);
     pool->free[index].push_back(block);
     --pool->live;
+    // A block another thread carved is freed into this one's list; the counts stay at 0.
+    if (pool->liveIn[index] > 0) --pool->liveIn[index];
+}
+
+void KeepHeadroom() {
+    ThreadPool* pool = Pool();
+    if (!pool) return;
+    for (std::size_t index = 0; index < CLASSES; ++index) {
+        const std::size_t peak = pool->peakIn[index];
+        const std::size_t live = pool->liveIn[index];
+        const std::size_t wanted = peak + peak / HEADROOM_DIVISOR;
+        while (live + pool->free[index].size() < wanted) pool->Refill(index);
+    }
 }
 
 std::size_t LiveBlocks() {

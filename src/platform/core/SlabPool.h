@@ -16,6 +16,12 @@ void Free(void* block, std::size_t size) noexcept;
 // Blocks handed out and not freed yet, on this thread (for tests).
 std::size_t LiveBlocks();
 
+// Busier moments than any before would carve new slabs mid-play: called while a scene loads, this
+// gives every size class room for a quarter more blocks than it ever had out at once, on this
+// thread, so play that stays within that takes no heap.
+constexpr std::size_t HEADROOM_DIVISOR = 4;
+void KeepHeadroom();
+
 } // namespace eng::slab
 
 namespace eng {

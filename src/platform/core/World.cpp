@@ -40,9 +40,17 @@ World::World(std::unique_ptr<Services> services) : _services(std::move(services)
     // Room for a frame that wrecks much at once (a road chunk with its contents, a wave through a
     // row of cars), so such a frame does not grow the destroy pass's lists mid-run.
     constexpr std::size_t DESTROYS_RESERVED = 1024;
+    constexpr std::size_t KEPT_OBJECTS_RESERVED = 256;
     _pendingDestroy.reserve(DESTROYS_RESERVED);
     _destroyingObjects.reserve(DESTROYS_RESERVED);
     _subtree.reserve(DESTROYS_RESERVED);
+    // Delayed destroys wait seconds: every shot and effect of a busy stretch of a fight at once.
+    _delayedDestroys.reserve(DESTROYS_RESERVED);
+    _pendingComponentDestroy.reserve(DESTROYS_RESERVED);
+    _destroyingComponents.reserve(DESTROYS_RESERVED);
+    _keptSubtree.reserve(DESTROYS_RESERVED);
+    // Room for what is kept over scene loads (managers, a transition's overlay on top).
+    _persistentScene->_objects.reserve(KEPT_OBJECTS_RESERVED);
     // Made once, so keeping a dead object's shell never grows the list in play.
     _spareObjects.reserve(MAX_SPARE_OBJECTS);
     for (FoundName& f : _found) f.name.reserve(63);
@@ -104,6 +112,7 @@ GameObject& World::MakeObject(std::string_view name, std::string_view suffix, Tr
         scene._objects.back()->Revive(*this, scene, name, suffix);
     }
     GameObject& o = *scene._objects.back();
+    _objectsPeak = std::max(_objectsPeak, _activeScene->_objects.size() + _persistentScene->_objects.size());
     ObjectsChanged();
     if (parent) {
         o._transform._parent = parent;
@@ -123,6 +132,7 @@ void World::QueueActivation(GameObject& o) {
 
 void World::Register(Component& c, ComponentCalls calls) {
     _components.push_back(&c);
+    _componentsPeak = std::max(_componentsPeak, _components.size());
     if (calls.update || calls.start) _updateList.push_back(&c);
     else c._started = true; // nothing to start: fixed and late calls need not wait for a frame
     if (calls.fixedUpdate) _fixedList.push_back(&c);
@@ -211,7 +221,9 @@ void World::DontDestroyOnLoad(GameObject& o) {
     GameObject& root = rootT.GetGameObject();
     if (root._scene == _persistentScene.get()) return;
     Scene& from = *root._scene;
-    std::vector<GameObject*> subtree;
+    // A transition's overlay is kept over every scene change: its list is the world's, reused.
+    std::vector<GameObject*>& subtree = _keptSubtree;
+    subtree.clear();
     auto collect = [&](auto&& self, GameObject& g) -> void {
         subtree.push_back(&g);
         for (Transform* c : g._transform.Children()) self(self, c->GetGameObject());
@@ -253,7 +265,27 @@ void World::LoadSceneNow(std::string_view name) {
     BeginBuild();
     it->second(*this);
     EndBuild();
+    KeepHeadroom();
     SceneLoaded.Invoke(*_activeScene);
+}
+
+// A scene load allocates anyway: it also makes room for play busier than any seen so far (a
+// quarter more objects, components, handles and pooled blocks than were ever live at once), so a
+// revive's road clearing or a flight's line of coins past the old peak takes no heap mid-run.
+void World::KeepHeadroom() {
+    const std::size_t live = _activeScene->_objects.size() + _persistentScene->_objects.size();
+    _objectsPeak = std::max(_objectsPeak, live);
+    const std::size_t objects = _objectsPeak + _objectsPeak / 4;
+    _activeScene->_objects.reserve(objects);
+    while (live + _spareObjects.size() < objects && _spareObjects.size() < MAX_SPARE_OBJECTS) {
+        auto shell = std::make_unique<GameObject>(*this, *_activeScene, std::string());
+        shell->Retire();
+        _spareObjects.push_back(std::move(shell));
+    }
+    const std::size_t components = _componentsPeak + _componentsPeak / 4;
+    for (auto* list : {&_components, &_updateList, &_fixedList, &_lateList}) list->reserve(components);
+    _registry.KeepHeadroom();
+    slab::KeepHeadroom();
 }
 
 GameObject* World::Find(std::string_view name) const {

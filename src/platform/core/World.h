@@ -136,6 +136,7 @@ private:
     void RunInvokes();
     void FixedStep();
     void UnloadActiveScene();
+    void KeepHeadroom();
     GameObject& MakeObject(std::string_view name, std::string_view suffix, Transform* parent);
 
     static inline World* _current = nullptr;
@@ -182,6 +183,10 @@ private:
     std::vector<Component*> _destroyingComponents;
     std::vector<GameObject*> _destroyingObjects;
     std::vector<GameObject*> _subtree;
+    std::vector<GameObject*> _keptSubtree; // DontDestroyOnLoad's
+    // The most objects and components ever live at once, for the headroom a scene load makes.
+    std::size_t _objectsPeak = 0;
+    std::size_t _componentsPeak = 0;
     // Find's answers, valid while no object was made, destroyed, (de)activated, renamed or moved
     // between scenes: the game and the bot look the same names up every frame among thousands.
     void ObjectsChanged() { ++_objectsVersion; }

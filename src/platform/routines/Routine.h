@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/Function.h"
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 
@@ -22,10 +23,11 @@ struct WaitUntil {
     Function<bool()> predicate;
 };
 
-// A completion that routines and tasks can await; the transition overlay hands one out.
+// A completion that routines and tasks can await; the transition overlay hands one out. Its
+// shared flag lives in the slab pool, so a completion made in play takes no heap.
 class Completion {
 public:
-    static Completion Make() { return Completion(std::make_shared<bool>(false)); }
+    static Completion Make() { return Completion(std::allocate_shared<bool>(SlabAllocator<bool>{}, false)); }
     Completion() = default;
     void Complete() const {
         if (_done) *_done = true;

@@ -79,9 +79,23 @@ std::vector<std::string> Localization::AvailableLocales() const {
     return {std::begin(LOCALES), std::end(LOCALES)};
 }
 
+bool Localization::HasLocale(std::string_view code) {
+    return std::any_of(std::begin(LOCALES), std::end(LOCALES), [&](const char* c) { return code == c; });
+}
+
+std::size_t Localization::LongestText(std::string_view key) const {
+    std::size_t longest = 0;
+    bool found = false;
+    for (const auto& [code, table] : _tables)
+        if (auto it = table.find(key); it != table.end()) {
+            longest = std::max(longest, it->second.size());
+            found = true;
+        }
+    return found ? longest : key.size();
+}
+
 void Localization::SetSelectedLocale(std::string_view code) {
-    const bool known = std::any_of(std::begin(LOCALES), std::end(LOCALES), [&](const char* c) { return code == c; });
-    if (!known) {
+    if (!HasLocale(code)) {
         Debug::LogWarning("Localization: unknown locale \"" + std::string(code) + "\"; keeping \"" + _selected + "\"");
         return;
     }

@@ -26,6 +26,8 @@ public:
     bool IsInitialized() const { return _initialized; }
 
     std::vector<std::string> AvailableLocales() const;
+    // The same question without building the list.
+    static bool HasLocale(std::string_view code);
     const std::string& SelectedLocale() const { return _selected; }
     // An unknown code is logged and changes nothing.
     void SetSelectedLocale(std::string_view code);
@@ -37,6 +39,9 @@ public:
     // valid until the tables change.
     std::string_view Text(std::string_view key);
     bool HasKey(std::string_view key) const;
+    // The length of the key's longest text over every locale (the key's own length where no
+    // locale has it): room a label reserves so a change of language does not reallocate.
+    std::size_t LongestText(std::string_view key) const;
 
     Event<> SelectedLocaleChanged;
 

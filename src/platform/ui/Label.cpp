@@ -5,8 +5,9 @@ namespace eng {
 
 // Before its OnEnable has been delivered (a label being built), a new key waits for it: a label
 // that subscribed then would never hear its OnDisable if a parent is hidden before it wakes.
-void Label::SetLocalizationKey(std::string key) {
-    localizationKey = std::move(key);
+void Label::SetLocalizationKey(std::string_view key) {
+    localizationKey.assign(key);
+    if (const Localization* loc = Localization::Current(); loc && loc->IsInitialized()) text.reserve(loc->LongestText(key));
     if (!_live) return;
     Unsubscribe();
     OnEnable();

@@ -75,8 +75,10 @@ public:
     void SetText(std::string t) { text = std::move(t); }
     const std::string& Text() const { return text; }
     ~Label() override;
-    // Changes the key at run time and re-translates at once when enabled.
-    void SetLocalizationKey(std::string key);
+    // Changes the key at run time and re-translates at once when enabled. The text keeps room for
+    // the key's longest translation, so neither a change of language nor the first showing of a
+    // label built in a later scene reallocates it.
+    void SetLocalizationKey(std::string_view key);
     void OnEnable() override;
     void OnDisable() override;
 
