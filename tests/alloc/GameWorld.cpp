@@ -1,9 +1,12 @@
 #include "GameWorld.h"
 
 #include "content/Content.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/input/Input.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Log.h"
+#include "run/Player.h"
 
 namespace alloc_test {
 
@@ -27,6 +30,14 @@ void GameWorld::Tap(glm::vec2 at, int framesAfter) {
     Frames(1);
     world.GetInput().QueuePointerUp(at);
     Frames(framesAfter);
+}
+
+void GameWorld::Crash() {
+    if (!Player::Instance || Player::Instance->_death) return;
+    eng::GameObject& barrier = world.CreateObject("CountedBarrier");
+    barrier.SetTag("Obstacles");
+    Player::Instance->OnTriggerEnter(barrier.AddComponent<eng::BoxCollider>());
+    world.Destroy(barrier);
 }
 
 void GameWorld::StartRun(int framesAfter) {

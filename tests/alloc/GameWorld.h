@@ -30,6 +30,8 @@ struct GameWorld {
     void Tap(glm::vec2 at = CENTRE, int framesAfter = 1);
     // A fresh game scene, its run started with the first tap, `framesAfter` frames on.
     void StartRun(int framesAfter = 10);
+    // The hero runs into a barrier (the revive offer follows, then the pursuer's catch).
+    void Crash();
 };
 
 // Allocations made while `work` runs.

@@ -4,17 +4,12 @@
 
 #include <glm/glm.hpp>
 
-#include "CountingAllocator.h"
+#include "GameWorld.h"
 #include "boosters/Boost.h"
 #include "boosters/HomingProjectile.h"
-#include "content/Content.h"
 #include "content/Templates.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/services/Audio.h"
-#include "platform/services/Services.h"
 #include "platform/services/Tally.h"
 #include "run/Movement.h"
 #include "run/Obstacles.h"
@@ -22,27 +17,14 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
-std::unique_ptr<eng::Services> QuietServices() {
-    auto services = eng::Services::MakeHeadless(1);
-    services->audio = std::make_unique<eng::SilentAudio>();
-    return services;
-}
-
 // The real game scene with one booster on, a barrier after another coming into the blaster's
 // reach: once a first scene has played the same stretch (so the engine's pools and lists have
 // grown to it), a fresh scene's booster starts, and its frames run, without the heap.
-class BoosterFrames : public ::testing::TestWithParam<int> {
+class BoosterFrames : public ::testing::TestWithParam<int>, public alloc_test::GameWorld {
 protected:
-    eng::World world{QuietServices()};
     std::vector<eng::GameObject*> barriers;
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(FRAME);
-    }
     void SetUp() override {
-        content::RegisterScenes(world);
         Ready();
         Start();
         Stretch();
@@ -51,13 +33,7 @@ protected:
     // A fresh scene a moment into its run, the booster not yet on.
     void Ready() {
         barriers.clear();
-        world.LoadSceneNow(content::GAME_SCENE);
-        Frames(2);
-        const glm::vec2 centre{540, 960};
-        world.GetInput().QueuePointerDown(centre);
-        Frames(1);
-        world.GetInput().QueuePointerUp(centre);
-        Frames(10);
+        StartRun(10);
         // Barriers kept far off until one is brought into the blaster's reach.
         for (int i = 0; i < 6; ++i) {
             eng::GameObject& b = world.CreateObject("TestBarrier");
@@ -97,20 +73,17 @@ protected:
 
 // Starting a booster, a flight's line of air coins included, takes its objects from the pools.
 TEST_P(BoosterFrames, StartingTheBoosterAllocatesNothing) {
-    alloc_test::StartCounting();
-    Boost::Instance->ActiveBoost(GetParam());
-    Frames(2);
-    const std::size_t allocations = alloc_test::StopCounting();
-    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(alloc_test::Counted([&] {
+                  Boost::Instance->ActiveBoost(GetParam());
+                  Frames(2);
+              }),
+              0u);
 }
 
 TEST_P(BoosterFrames, AllocateNothingOnceTheBoosterRuns) {
     Start();
     const long long shotBefore = eng::Tally::Current()->Get("boosters.blaster.shot");
-    alloc_test::StartCounting();
-    Stretch();
-    const std::size_t allocations = alloc_test::StopCounting();
-    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(alloc_test::Counted([&] { Stretch(); }), 0u);
     ASSERT_FALSE(Player::Instance->_death);
     const Boost& b = *Boost::Instance;
     const bool on[] = {b.toilet, b.laser, b.jetpack, b.boostCoin};

@@ -5,14 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "CountingAllocator.h"
+#include "GameWorld.h"
 #include "bosses/BossFightManager.h"
 #include "common/Countdown.h"
 #include "content/Content.h"
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/services/Audio.h"
-#include "platform/services/Services.h"
 #include "run/ChunkSpawner.h"
 #include "run/GameManager.h"
 #include "run/Movement.h"
@@ -20,23 +16,9 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
-std::unique_ptr<eng::Services> QuietServices() {
-    auto services = eng::Services::MakeHeadless(1);
-    services->audio = std::make_unique<eng::SilentAudio>();
-    return services;
-}
-
 // The real game scene with the hero shielded, taken through one whole fight of a kind so every
 // pool, routine and timer slot that kind needs has been used once.
-struct WarmFight : ::testing::TestWithParam<BossType> {
-    eng::World world{QuietServices()};
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(FRAME);
-    }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+struct WarmFight : ::testing::TestWithParam<BossType>, alloc_test::GameWorld {
     BossFightManager& Fight() { return *BossFightManager::Instance; }
     void StartFight() {
         BossFightManager::DeveloperKind = static_cast<int>(GetParam());
@@ -47,13 +29,10 @@ struct WarmFight : ::testing::TestWithParam<BossType> {
     }
 
     void SetUp() override {
-        content::RegisterScenes(world);
         world.LoadSceneNow(content::GAME_SCENE);
         Frames(2);
         Player::Instance->ActivateAbilityBlorq();
-        world.GetInput().QueuePointerDown({540, 960});
-        Frames(1);
-        world.GetInput().QueuePointerUp({540, 960});
+        Tap(alloc_test::CENTRE, 0);
         Seconds(BossFightManager::WARM_UP_SECONDS);
         StartFight();
         ASSERT_TRUE(Fight().BossFight);
@@ -68,8 +47,8 @@ struct WarmFight : ::testing::TestWithParam<BossType> {
     void TearDown() override { BossFightManager::DeveloperKind = -1; }
 };
 
-// Frames in which the road spawns its next chunks or removes passed ones build or free whole
-// templates; they are the road's, and left out.
+// Every frame of the attacks, those in which the road spawns its next chunks or removes passed
+// ones included.
 TEST_P(WarmFight, AttackFramesAllocateNothing) {
     std::vector<eng::GameObject*> chunks;
     chunks.reserve(64);
@@ -78,18 +57,14 @@ TEST_P(WarmFight, AttackFramesAllocateNothing) {
         world.FindGameObjectsWithTag("Chunk", chunks);
         return std::pair{Movement::Instance->Spawner()->currentCount, chunks.size()};
     };
+    int roadChanges = 0;
     std::size_t allocations = 0;
-    int counted = 0;
     for (int frame = 0; frame < 8 * 60; ++frame) {
         const auto before = road();
-        alloc_test::StartCounting();
-        world.Step(FRAME);
-        const std::size_t n = alloc_test::StopCounting();
-        if (road() != before) continue;
-        allocations += n;
-        ++counted;
+        allocations += alloc_test::Counted([&] { Frames(1); });
+        if (road() != before) ++roadChanges;
     }
-    EXPECT_GT(counted, 7 * 60);
+    EXPECT_GT(roadChanges, 0) << "the road must have changed while counting";
     EXPECT_TRUE(Fight().Started);
     EXPECT_FALSE(Player::Instance->_death);
     EXPECT_EQ(allocations, 0u);

@@ -1,64 +1,36 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <glm/glm.hpp>
 
-#include "CountingAllocator.h"
+#include "GameWorld.h"
 #include "content/Content.h"
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/services/Audio.h"
 #include "platform/services/ScriptedAdsSdk.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Widgets.h"
 #include "run/GameManager.h"
-#include "run/Player.h"
 #include "run/RunHints.h"
 
 // The first minute's frames: the start hint, a swipe hint, the revive countdown held under a
 // playing video, the Paused panel. Each allocates nothing once warm.
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-const glm::vec2 CENTRE{540, 960};
+using alloc_test::Counted;
 
 struct FirstMinuteFrames : ::testing::Test {
     eng::ScriptedAdsSdk* ads = nullptr;
-    eng::World world{Services()};
+    alloc_test::GameWorld game{Services()};
+    eng::World& world = game.world;
 
     std::unique_ptr<eng::Services> Services() {
-        auto services = eng::Services::MakeHeadless(1);
-        services->audio = std::make_unique<eng::SilentAudio>();
+        auto services = alloc_test::QuietServices();
         ads = static_cast<eng::ScriptedAdsSdk*>(services->ads.get());
         return services;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(FRAME);
-    }
-    void Tap() {
-        world.GetInput().QueuePointerDown(CENTRE);
-        Frames(1);
-        world.GetInput().QueuePointerUp(CENTRE);
-        Frames(1);
-    }
+    void Frames(int n) { game.Frames(n); }
+    void Tap() { game.Tap(); }
     void SetUp() override {
-        content::RegisterScenes(world);
         world.LoadSceneNow(content::GAME_SCENE);
         ads->SetLoaded(true);
         Frames(30);
-    }
-    void Crash() {
-        eng::GameObject& barrier = world.CreateObject("CountedBarrier");
-        barrier.SetTag("Obstacles");
-        Player::Instance->OnTriggerEnter(barrier.AddComponent<eng::BoxCollider>());
-        world.Destroy(barrier);
-    }
-    static std::size_t Counted(const std::function<void()>& frames) {
-        alloc_test::StartCounting();
-        frames();
-        return alloc_test::StopCounting();
     }
 };
 
@@ -73,7 +45,7 @@ TEST_F(FirstMinuteFrames, TheStartAndSwipeHintsAllocateNothing) {
 TEST_F(FirstMinuteFrames, TheHeldCountdownUnderAPlayingVideoAllocatesNothing) {
     Tap();
     Frames(60);
-    Crash();
+    game.Crash();
     Frames(60);
     ASSERT_TRUE(world.Find("ReviveWindow")->ActiveInHierarchy());
     world.Find("VideoButton")->GetComponent<eng::Button>()->Click();

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
-#include "CountingAllocator.h"
-#include "content/Content.h"
-#include "platform/core/World.h"
+#include "GameWorld.h"
 #include "platform/input/Input.h"
-#include "platform/services/Audio.h"
-#include "platform/services/Services.h"
 #include "run/ChunkSpawner.h"
 #include "run/GameManager.h"
 #include "run/Movement.h"
@@ -16,20 +14,10 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-const glm::vec2 CENTRE{540, 960};
+using alloc_test::CENTRE;
 
-struct Finger {
-    eng::World& world;
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(FRAME);
-    }
-    void Tap() {
-        world.GetInput().QueuePointerDown(CENTRE);
-        Frames(1);
-        world.GetInput().QueuePointerUp(CENTRE);
-        Frames(1);
-    }
+// A world on the real game scene whose pools have seen a first run with every move.
+struct WarmGame : ::testing::Test, alloc_test::GameWorld {
     void Swipe(glm::vec2 direction) {
         world.GetInput().QueuePointerDown(CENTRE);
         Frames(1);
@@ -49,32 +37,12 @@ struct Finger {
         Swipe({0, -1});
         Frames(40);
     }
-};
-
-// Headless services with silent audio: the recording back-end of tests keeps every sound.
-std::unique_ptr<eng::Services> QuietServices() {
-    auto services = eng::Services::MakeHeadless(1);
-    services->audio = std::make_unique<eng::SilentAudio>();
-    return services;
-}
-
-// A world on the real game scene whose pools have seen a first run with every move.
-struct WarmGame : ::testing::Test {
-    eng::World world{QuietServices()};
-    Finger finger{world};
 
     void SetUp() override {
-        content::RegisterScenes(world);
-        world.LoadSceneNow(content::GAME_SCENE);
-        finger.Frames(2);
-        finger.Tap();
-        finger.Frames(10);
-        finger.Moves();
+        StartRun(11);
+        Moves();
         // The counted stretch runs on a fresh scene, inside the start chunk, clear of pickups.
-        world.LoadSceneNow(content::GAME_SCENE);
-        finger.Frames(2);
-        finger.Tap();
-        finger.Frames(10);
+        StartRun(11);
         ASSERT_GT(Movement::Instance->Spawner()->movingSpeed, 0);
     }
     void TearDown() override {
@@ -85,17 +53,11 @@ struct WarmGame : ::testing::Test {
 };
 
 TEST_F(WarmGame, RunningFramesAllocateNothing) {
-    alloc_test::StartCounting();
-    finger.Frames(150);
-    const std::size_t allocations = alloc_test::StopCounting();
-    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(alloc_test::Counted([&] { Frames(150); }), 0u);
 }
 
 TEST_F(WarmGame, LaneChangesJumpsAndSlidesAllocateNothing) {
-    alloc_test::StartCounting();
-    finger.Moves();
-    const std::size_t allocations = alloc_test::StopCounting();
-    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(alloc_test::Counted([&] { Moves(); }), 0u);
 }
 
 // Coins laid in the hero's path one after another, each picked up in a physics step: the count,
@@ -108,14 +70,14 @@ struct CoinPickups : WarmGame {
             auto& coin = world.Instantiate(content::Library::Get().Coin(), glm::vec3(0, -50, 0), glm::quat(1, 0, 0, 0));
             coins.push_back(&coin);
         }
-        finger.Frames(2);
+        Frames(2);
         // Pickups closer together than the counted ones, so every effect copy the count needs exists.
         for (int i = 0; i < 8; ++i) PickUp(*coins[static_cast<std::size_t>(i)], 4);
-        finger.Frames(60);
+        Frames(60);
     }
     void PickUp(eng::GameObject& coin, int framesAfter = 12) {
         coin.GetTransform().SetPosition(Movement::Instance->Target()->GetTransform().Position() + glm::vec3(0, 0.8f, 0));
-        finger.Frames(framesAfter);
+        Frames(framesAfter);
     }
     void TearDown() override {}
 };

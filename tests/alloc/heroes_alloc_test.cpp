@@ -2,28 +2,18 @@
 
 #include <string>
 
-#include "CountingAllocator.h"
+#include "GameWorld.h"
 #include "content/Content.h"
 #include "bosses/BossFightManager.h"
 #include "heroes/Ability.h"
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/services/Audio.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/services/Services.h"
 #include "run/ChunkSpawner.h"
 #include "run/Movement.h"
 #include "run/Player.h"
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
-std::unique_ptr<eng::Services> QuietServices() {
-    auto services = eng::Services::MakeHeadless(1);
-    services->audio = std::make_unique<eng::SilentAudio>();
-    return services;
-}
+using alloc_test::FRAME;
 
 // A stretch of an ability's effect in seconds after the press, clear of the frames that spawn
 // or remove its objects (a wave, a television, a knife, a fault).
@@ -38,9 +28,9 @@ class AbilityFrames : public ::testing::TestWithParam<Effect> {};
 
 TEST_P(AbilityFrames, SteadyFramesWithTheEffectOnAllocateNothing) {
     const Effect& e = GetParam();
-    eng::World world(QuietServices());
+    alloc_test::GameWorld game;
+    eng::World& world = game.world;
     eng::Prefs::SetInt("CurrentHero", e.hero);
-    content::RegisterScenes(world);
     world.LoadSceneNow(content::GAME_SCENE);
     // The road crawls, so nothing reaches the hero and no refill spawns; a flight's landing starts
     // the road's ramp again, so the crawl is set again before every frame.
@@ -55,10 +45,7 @@ TEST_P(AbilityFrames, SteadyFramesWithTheEffectOnAllocateNothing) {
         }
     };
     frames(2 * FRAME);
-    world.GetInput().QueuePointerDown({540, 960});
-    frames(FRAME);
-    world.GetInput().QueuePointerUp({540, 960});
-    frames(3 * FRAME);
+    game.Tap(alloc_test::CENTRE, 3);
     spawner = Movement::Instance->Spawner();
     // No boss fight either: its threshold is out of reach.
     BossFightManager::Instance->BossFightTargetScore = 1e9f;
@@ -78,10 +65,7 @@ TEST_P(AbilityFrames, SteadyFramesWithTheEffectOnAllocateNothing) {
     use();
     ASSERT_TRUE(e.super ? ability->isCooldownSupedAbitlity : ability->isCooldown);
     frames(e.from);
-    alloc_test::StartCounting();
-    frames(e.to - e.from);
-    const std::size_t allocations = alloc_test::StopCounting();
-    EXPECT_EQ(allocations, 0u) << e.name;
+    EXPECT_EQ(alloc_test::Counted([&] { frames(e.to - e.from); }), 0u) << e.name;
     EXPECT_FALSE(Player::Instance->_death);
 }
 

@@ -3,24 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "CountingAllocator.h"
+#include "GameWorld.h"
 #include "content/Content.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
-#include "platform/services/Audio.h"
-#include "platform/services/Services.h"
 #include "platform/ui/Widgets.h"
 #include "shell/Menu.h"
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60.0;
-
-std::unique_ptr<eng::Services> QuietServices() {
-    auto services = eng::Services::MakeHeadless(1);
-    services->audio = std::make_unique<eng::SilentAudio>();
-    return services;
-}
 
 struct PanelButtons {
     const char* open;
@@ -35,12 +24,7 @@ const PanelButtons PANELS[] = {
     {"DonateButton", "DonateClose"},
 };
 
-struct WarmMenu : ::testing::Test {
-    eng::World world{QuietServices()};
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(FRAME);
-    }
+struct WarmMenu : ::testing::Test, alloc_test::GameWorld {
     void Press(const char* name) {
         eng::GameObject* o = world.Find(name);
         ASSERT_NE(o, nullptr) << name;
@@ -53,7 +37,6 @@ struct WarmMenu : ::testing::Test {
         Frames(20);
     }
     void SetUp() override {
-        content::RegisterScenes(world);
         world.LoadSceneNow(content::MENU_SCENE);
         Frames(5);
         Press("NoticeOk");
@@ -65,12 +48,7 @@ struct WarmMenu : ::testing::Test {
 // After a panel's first open, opening and closing it again (its scale or slide, the camera move,
 // the delayed hide, the press sound, the counters) runs on warm pools.
 TEST_F(WarmMenu, OpeningAndClosingAPanelAgainAllocatesNothing) {
-    for (const PanelButtons& panel : PANELS) {
-        alloc_test::StartCounting();
-        OpenAndClose(panel);
-        const std::size_t allocations = alloc_test::StopCounting();
-        EXPECT_EQ(allocations, 0u) << panel.open;
-    }
+    for (const PanelButtons& panel : PANELS) EXPECT_EQ(alloc_test::Counted([&] { OpenAndClose(panel); }), 0u) << panel.open;
 }
 
 TEST_F(WarmMenu, SwitchingTheSettingsBackAndForthAllocatesNothing) {
@@ -81,14 +59,14 @@ TEST_F(WarmMenu, SwitchingTheSettingsBackAndForthAllocatesNothing) {
         Press(name);
         Frames(2);
     }
-    alloc_test::StartCounting();
-    for (const char* name : {"MusicSwitch", "SoundSwitch", "BadGraphicsSwitch"}) {
-        Press(name);
-        Frames(2);
-        Press(name);
-        Frames(2);
-    }
-    const std::size_t allocations = alloc_test::StopCounting();
+    const std::size_t allocations = alloc_test::Counted([&] {
+        for (const char* name : {"MusicSwitch", "SoundSwitch", "BadGraphicsSwitch"}) {
+            Press(name);
+            Frames(2);
+            Press(name);
+            Frames(2);
+        }
+    });
     EXPECT_EQ(allocations, 0u);
 }
 

@@ -4,15 +4,12 @@
 
 #include <glm/glm.hpp>
 
-#include "CountingAllocator.h"
+#include "GameWorld.h"
 #include "content/Content.h"
 #include "content/Templates.h"
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
-#include "platform/services/Audio.h"
-#include "platform/services/Services.h"
 #include "boosters/Boost.h"
 #include "bosses/BossFightManager.h"
+#include "platform/input/Input.h"
 #include "run/ChunkSpawner.h"
 #include "run/Movement.h"
 #include "run/Player.h"
@@ -22,23 +19,14 @@
 // the copies come from the engine's pools, so these frames allocate nothing either.
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
-std::unique_ptr<eng::Services> QuietServices() {
-    auto services = eng::Services::MakeHeadless(1);
-    services->audio = std::make_unique<eng::SilentAudio>();
-    return services;
-}
-
-struct Road : ::testing::Test {
-    eng::World world{QuietServices()};
+struct Road : ::testing::Test, alloc_test::GameWorld {
     int refills = 0;
     int explosionFrames = 0;
     eng::Ref<eng::GameObject> last;
 
     // One frame, noting a new chunk at the back of the road and an explosion on screen.
     void Frame() {
-        world.Step(FRAME);
+        Frames(1);
         const ChunkSpawner* spawner = Movement::Instance ? Movement::Instance->Spawner() : nullptr;
         if (spawner && !(spawner->lastChunk == last)) {
             last = spawner->lastChunk;
@@ -53,13 +41,11 @@ struct Road : ::testing::Test {
     }
 
     void SetUp() override {
-        content::RegisterScenes(world);
         world.LoadSceneNow(content::GAME_SCENE);
         for (int i = 0; i < 2; ++i) Frame();
-        const glm::vec2 centre{540, 960};
-        world.GetInput().QueuePointerDown(centre);
+        world.GetInput().QueuePointerDown(alloc_test::CENTRE);
         Frame();
-        world.GetInput().QueuePointerUp(centre);
+        world.GetInput().QueuePointerUp(alloc_test::CENTRE);
         Frame();
         ASSERT_NE(Player::Instance, nullptr);
         // The lasting shield: the hero ploughs through barriers and cars, which explode.
@@ -89,9 +75,7 @@ struct Road : ::testing::Test {
 TEST_F(Road, RefillsAndExplosionsAllocateNothingAfterAWarmUp) {
     refills = 0;
     explosionFrames = 0;
-    alloc_test::StartCounting();
-    UntilRefills(4, 20000);
-    const std::size_t allocations = alloc_test::StopCounting();
+    const std::size_t allocations = alloc_test::Counted([&] { UntilRefills(4, 20000); });
     ASSERT_GE(refills, 4) << "the road must have refilled while counting";
     ASSERT_GT(explosionFrames, 0) << "an explosion must have played while counting";
     EXPECT_FALSE(Player::Instance->_death);

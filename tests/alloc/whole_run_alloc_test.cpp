@@ -15,7 +15,6 @@
 #include "content/Content.h"
 #include "heroes/Ability.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/Collider.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/SimulatedAdsSdk.h"
 #include "platform/services/Tally.h"
@@ -196,15 +195,6 @@ protected:
             findings.push_back({label + ", frame " + std::to_string(world.FrameCount()) + ": " + HappeningNow(world) + CountsChanged(), n, std::move(stack)});
     }
 
-    // Ends a run the way a player's ends: a crash into a barrier.
-    void Crash() {
-        if (!Player::Instance || Player::Instance->_death) return;
-        eng::GameObject& barrier = world.CreateObject("AuditBarrier");
-        barrier.SetTag("Obstacles");
-        Player::Instance->OnTriggerEnter(barrier.AddComponent<eng::BoxCollider>());
-        world.Destroy(barrier);
-    }
-
     // From the menu (its look round on the first visit) or the last end window, through one run,
     // to the end window, whose restart the bot presses; `next` is the hero chosen for the run the
     // restart loads.
@@ -221,7 +211,7 @@ protected:
         const std::string deathsBefore = Deaths();
         const int limit = static_cast<int>(seconds / FRAME);
         for (int i = 0; !manager->GameEnd; ++i) {
-            if (i >= limit && i % 120 == 0) Crash();
+            if (i >= limit && i % 120 == 0) game.Crash();
             Frame(counted, label);
             ASSERT_EQ(sceneLoads, lastRunLoad) << label << ": a scene loaded mid-run";
             // Only the first fight's kind is chosen; the later ones draw theirs.
