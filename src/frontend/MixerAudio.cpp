@@ -18,6 +18,10 @@ int PitchKey(float pitch) { return static_cast<int>(std::lround(pitch * 1000)); 
 } // namespace
 
 MixerAudio::MixerAudio() : _channels(CHANNELS) {
+    for (Channel& ch : _channels) {
+        ch.clip.reserve(NAME_ROOM);
+        ch.group.reserve(NAME_ROOM);
+    }
     // Sound drivers print their probing of missing devices straight to stderr.
     StderrCapture capture;
     const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -29,7 +33,7 @@ MixerAudio::MixerAudio() : _channels(CHANNELS) {
     }
     _open = true;
     Mix_AllocateChannels(CHANNELS);
-    for (std::string_view name : ClipSynth::ClipNames()) ChunkFor(std::string(name), 1);
+    for (std::string_view name : ClipSynth::ClipNames()) ChunkFor(name, 1);
 }
 
 MixerAudio::~MixerAudio() {
@@ -46,10 +50,10 @@ int MixerAudio::MixVolume(float volume, float groupDb) {
     return std::clamp(static_cast<int>(std::lround(volume * linear * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
 }
 
-Mix_Chunk* MixerAudio::ChunkFor(const std::string& clip, float pitch) {
-    const auto key = std::make_pair(clip, PitchKey(pitch));
+Mix_Chunk* MixerAudio::ChunkFor(std::string_view clip, float pitch) {
+    const std::pair<std::string_view, int> key(clip, PitchKey(pitch));
     if (auto it = _clips.find(key); it != _clips.end()) return it->second->chunk;
-    if (!ClipSynth::Knows(clip)) eng::Debug::LogWarning("audio: no clip named \"" + clip + "\", playing a blip");
+    if (!ClipSynth::Knows(clip)) eng::Debug::LogWarning("audio: no clip named \"" + std::string(clip) + "\", playing a blip");
     // Pitched copies are rare (a few shots), so their source is synthesized again, not kept.
     const std::vector<float> source = ClipSynth::Synthesize(clip);
     auto made = std::make_unique<Clip>();
@@ -57,16 +61,20 @@ Mix_Chunk* MixerAudio::ChunkFor(const std::string& clip, float pitch) {
     made->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made->pcm.data()),
                                     static_cast<Uint32>(made->pcm.size() * sizeof(std::int16_t)));
     Mix_Chunk* chunk = made->chunk;
-    _clips.emplace(key, std::move(made));
+    _clips.emplace(std::pair<std::string, int>(std::string(clip), key.second), std::move(made));
     return chunk;
 }
 
 bool MixerAudio::Playing(int channel) const { return _open && Mix_Playing(channel) != 0; }
 
 int MixerAudio::Play(const eng::AudioRequest& request) {
-    // The record only backs voice ids and tests; old entries are dropped so long runs stay small.
-    if (_record.Records().size() > MAX_RECORDS) _record.Clear();
-    const int voice = _record.Play(request);
+    const int voice = ++_nextVoice > 0 ? _nextVoice : (_nextVoice = 1);
+    if (request.loop) {
+        auto free = std::find_if(_loops.begin(), _loops.end(), [](const Loop& l) { return l.voice == 0; });
+        if (free == _loops.end()) free = _loops.insert(_loops.end(), Loop{});
+        free->voice = voice;
+        free->clip.assign(request.clip);
+    }
     if (!_open) return voice;
     Mix_Chunk* chunk = ChunkFor(request.clip, request.pitch);
     if (!chunk) return voice;
@@ -84,25 +92,37 @@ int MixerAudio::Play(const eng::AudioRequest& request) {
         }
     }
     if (channel < 0 || channel >= CHANNELS) return voice;
-    _channels[static_cast<std::size_t>(channel)] = {voice, request.clip, request.group, request.volume, request.loop, ++_started};
+    // Field by field, so the names go into the room the channel's strings already have.
+    Channel& ch = _channels[static_cast<std::size_t>(channel)];
+    ch.voice = voice;
+    ch.clip.assign(request.clip);
+    ch.group.assign(request.group);
+    ch.volume = request.volume;
+    ch.loop = request.loop;
+    ch.started = ++_started;
     Mix_Volume(channel, MixVolume(request.volume, GroupVolumeDb(request.group)));
     return voice;
 }
 
 void MixerAudio::Stop(int voice) {
-    _record.Stop(voice);
+    for (Loop& loop : _loops)
+        if (loop.voice == voice) loop.voice = 0;
     for (int c = 0; c < CHANNELS; ++c)
         if (_channels[static_cast<std::size_t>(c)].voice == voice && Playing(c)) Mix_HaltChannel(c);
 }
 
 void MixerAudio::StopClip(std::string_view clip) {
-    _record.StopClip(clip);
+    for (Loop& loop : _loops)
+        if (loop.clip == clip) loop.voice = 0;
     for (int c = 0; c < CHANNELS; ++c)
         if (_channels[static_cast<std::size_t>(c)].clip == clip && Playing(c)) Mix_HaltChannel(c);
 }
 
 void MixerAudio::SetGroupVolumeDb(std::string_view group, float db) {
-    _record.SetGroupVolumeDb(group, db);
+    db = ClampDb(db);
+    auto it = std::find_if(_groups.begin(), _groups.end(), [&](const auto& g) { return g.first == group; });
+    if (it == _groups.end()) _groups.emplace_back(std::string(group), db);
+    else it->second = db;
     if (!_open) return;
     for (int c = 0; c < CHANNELS; ++c) {
         const Channel& ch = _channels[static_cast<std::size_t>(c)];
@@ -110,10 +130,18 @@ void MixerAudio::SetGroupVolumeDb(std::string_view group, float db) {
     }
 }
 
-float MixerAudio::GroupVolumeDb(std::string_view group) const { return _record.GroupVolumeDb(group); }
+float MixerAudio::GroupVolumeDb(std::string_view group) const {
+    for (const auto& g : _groups)
+        if (g.first == group) return g.second;
+    return 0;
+}
+
+bool MixerAudio::IsLooping(std::string_view clip) const {
+    return std::any_of(_loops.begin(), _loops.end(), [&](const Loop& l) { return l.voice != 0 && l.clip == clip; });
+}
 
 void MixerAudio::SetPaused(bool paused) {
-    _record.SetPaused(paused);
+    _paused = paused;
     if (!_open) return;
     if (paused) {
         Mix_Pause(-1);

@@ -14,11 +14,13 @@ namespace frontend {
 
 // The game's audio through SDL2_mixer: every clip synthesized at start-up, each voice on its own
 // channel at the request's volume times its mixer group's volume (decibels), pitch by resampling.
-// Without an audio device it stays silent and only records what was asked.
+// Without an audio device it stays silent and only keeps what was asked (voices, loops, group
+// volumes, the pause). A sound played in steady play takes no heap: the channels keep their names'
+// room and the few loops and groups are kept in lists that stop growing once each was seen.
 class MixerAudio final : public eng::AudioOutput {
 public:
     static constexpr int CHANNELS = 32;
-    static constexpr std::size_t MAX_RECORDS = 4096;
+    static constexpr std::size_t NAME_ROOM = 47; // room of each channel's clip and group names
 
     MixerAudio();
     ~MixerAudio() override;
@@ -33,7 +35,9 @@ public:
     void SetPaused(bool paused) override;
 
     bool Audible() const { return _open; }
-    const eng::RecordingAudio& Record() const { return _record; }
+    // A looping voice of the clip was started and not stopped yet.
+    bool IsLooping(std::string_view clip) const;
+    bool IsPaused() const { return _paused; }
     // The 0..128 volume a voice gets for a request volume in a group at `groupDb`.
     static int MixVolume(float volume, float groupDb);
 
@@ -50,12 +54,27 @@ private:
         bool loop = false;
         std::uint64_t started = 0;
     };
-    Mix_Chunk* ChunkFor(const std::string& clip, float pitch);
+    struct Loop {
+        int voice = 0; // 0 once stopped; the entry is then reused
+        std::string clip;
+    };
+    // Clips by name and pitch, looked up by a view of the name without copying it.
+    struct ClipOrder {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            const std::string_view x = a.first, y = b.first;
+            return x < y || (x == y && a.second < b.second);
+        }
+    };
+    Mix_Chunk* ChunkFor(std::string_view clip, float pitch);
     bool Playing(int channel) const;
 
-    eng::RecordingAudio _record;
     bool _open = false;
-    std::map<std::pair<std::string, int>, std::unique_ptr<Clip>> _clips;
+    bool _paused = false;
+    int _nextVoice = 0;
+    std::vector<std::pair<std::string, float>> _groups;
+    std::vector<Loop> _loops;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Clip>, ClipOrder> _clips;
     std::vector<Channel> _channels;
     std::uint64_t _started = 0;
 };

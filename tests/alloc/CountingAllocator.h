@@ -11,4 +11,11 @@ std::size_t StopCounting(); // allocations since StartCounting
 // Where the first allocation since StartCounting came from, one frame of the call stack a line
 // (names where the binary exports them, offsets otherwise); empty when nothing was allocated.
 std::string FirstAllocationStack();
+
+// Allocations made while `work` runs.
+template <class F> std::size_t Counted(F&& work) {
+    StartCounting();
+    work();
+    return StopCounting();
+}
 } // namespace alloc_test

@@ -34,11 +34,4 @@ struct GameWorld {
     void Crash();
 };
 
-// Allocations made while `work` runs.
-template <class F> std::size_t Counted(F&& work) {
-    StartCounting();
-    work();
-    return StopCounting();
-}
-
 } // namespace alloc_test

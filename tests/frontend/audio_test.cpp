@@ -91,12 +91,12 @@ TEST_P(MixerAudioDrivers, PlaysStopsAndKeepsGroupVolumes) {
     EXPECT_FLOAT_EQ(audio.GroupVolumeDb("Effects"), 0);
     audio.SetGroupVolumeDb("Effects", -200);
     EXPECT_FLOAT_EQ(audio.GroupVolumeDb("Effects"), eng::AudioOutput::MIN_DB);
-    EXPECT_TRUE(audio.Record().IsLooping("BackgroundMusic"));
+    EXPECT_TRUE(audio.IsLooping("BackgroundMusic"));
     audio.SetPaused(true);
-    EXPECT_TRUE(audio.Record().IsPaused());
+    EXPECT_TRUE(audio.IsPaused());
     audio.SetPaused(false);
     audio.StopClip("BackgroundMusic");
-    EXPECT_FALSE(audio.Record().IsLooping("BackgroundMusic"));
+    EXPECT_FALSE(audio.IsLooping("BackgroundMusic"));
     audio.Stop(coin);
     audio.Stop(12345); // unknown voices are no one's concern
     unsetenv("SDL_AUDIODRIVER");

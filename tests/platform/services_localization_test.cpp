@@ -41,6 +41,16 @@ TEST_F(LocalizationTables, InitialisationCompletesOnTheNextPoll) {
     EXPECT_EQ(l.Get("play"), "Play");
 }
 
+// The room a label keeps for a key: its longest text over both locales, or the key where none has it.
+TEST_F(LocalizationTables, TheLongestTextOfAKeyIsMeasuredOverEveryLocale) {
+    Localization l = Ready();
+    EXPECT_EQ(l.LongestText("play"), std::string("Играть").size()); // the Russian, in bytes
+    EXPECT_EQ(l.LongestText("only_en"), std::string("English only").size());
+    EXPECT_EQ(l.LongestText("no_such_key"), std::string("no_such_key").size());
+    EXPECT_TRUE(Localization::HasLocale("ru"));
+    EXPECT_FALSE(Localization::HasLocale("de"));
+}
+
 TEST_F(LocalizationTables, TranslatesInTheSelectedLocaleAndNotifiesChanges) {
     Localization l = Ready();
     int changes = 0;
