@@ -82,7 +82,7 @@ std::string HappeningNow(eng::World& world) {
     }
     if (Player::Instance && Player::Instance->_death) s << ", hero down";
     if (const BossFightManager* fight = BossFightManager::Instance; fight && fight->Started)
-        s << ", boss fight (kind " << static_cast<int>(fight->CurrentKind()) << ")";
+        s << ", boss fight (kind " << fight->lastBossType << ")";
     if (const Boost* boost = Boost::Instance) {
         if (boost->toilet) s << ", toilet ride";
         if (boost->laser) s << ", blaster";
@@ -147,11 +147,17 @@ protected:
     static const eng::Tally& Counts() { return *eng::Tally::Current(); }
     static long long Fights() { return Counts().Get("bosses.fight.shooter") + Counts().Get("bosses.fight.spawner") + Counts().Get("bosses.fight.laser"); }
 
-    static std::string Deaths() {
+    // The run's deaths by kind ("car", "boss", "other" for the crash that ends a long run), from
+    // the counters and their values before it.
+    static std::string DeathsSince(const eng::Tally& before) {
         std::string out;
-        for (std::size_t i = 0; i < Counts().Size(); ++i)
-            if (Counts().At(i).Name().starts_with("run.death.")) out += std::string(Counts().At(i).Name().substr(10)) + "=" + std::to_string(Counts().At(i).value) + " ";
-        return out;
+        for (std::size_t i = 0; i < Counts().Size(); ++i) {
+            const std::string_view name = Counts().At(i).Name();
+            const long long n = Counts().At(i).value - before.Get(name);
+            if (!name.starts_with("run.death.") || n == 0) continue;
+            out += (out.empty() ? "" : ", ") + std::string(name.substr(10)) + " " + std::to_string(n);
+        }
+        return out.empty() ? "none" : out;
     }
 
     // What changed in the counters this frame: the pickups, fights, taps and presses it saw.
@@ -208,7 +214,7 @@ protected:
         const double start = world.GameTime();
         const long long fightsBefore = Fights();
         const long long usesBefore = plan.ability ? Counts().Get(plan.ability) : 0;
-        const std::string deathsBefore = Deaths();
+        const eng::Tally runStart = Counts();
         const int limit = static_cast<int>(seconds / FRAME);
         for (int i = 0; !manager->GameEnd; ++i) {
             if (i >= limit && i % 120 == 0) game.Crash();
@@ -220,9 +226,9 @@ protected:
         if (next) eng::Prefs::SetInt("CurrentHero", next->hero);
         const long long uses = plan.ability ? Counts().Get(plan.ability) - usesBefore : 0;
         char line[200];
-        std::snprintf(line, sizeof line, "%s: hero %d, %.0f s, score %d, fights %lld, %s %lld, deaths %s -> %s\n", label.c_str(), plan.hero,
+        std::snprintf(line, sizeof line, "%s: hero %d, %.0f s, score %d, fights %lld, %s %lld, deaths: %s\n", label.c_str(), plan.hero,
                       world.GameTime() - start, static_cast<int>(manager->_score), Fights() - fightsBefore,
-                      plan.ability ? plan.ability : "no ability", uses, deathsBefore.c_str(), Deaths().c_str());
+                      plan.ability ? plan.ability : "no ability", uses, DeathsSince(runStart).c_str());
         runLines += line;
         if (counted && plan.ability) {
             EXPECT_GT(uses, 0) << label << ": the bot never used " << plan.ability;
