@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,13 +20,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/SimulatedAdsSdk.h"
+#include "platform/services/SqliteStore.h"
 #include "platform/services/Tally.h"
 #include "run/GameManager.h"
 #include "run/Movement.h"
 #include "run/Player.h"
 #include "run/PoliceZubbo.h"
 
-// The whole game as a player meets it, played by the autoplay bot from the menu: the look round
+// The whole game as a player meets it, on the window's save store, played by the autoplay bot
+// from the menu: the look round
 // every panel, runs with every hero that has an ability, boosters, boss fights of every kind,
 // revives through a video, the end window and its restart. After a warm-up that plays the same
 // heroes once, every frame must allocate nothing, with one exception: a frame that loads a scene
@@ -107,6 +112,18 @@ protected:
         int frames = 1;
     };
 
+    // A folder of its own for the save, gone after the world (and its store) is.
+    struct SaveFolder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() / ("runner_alloc_whole_run_" + std::to_string(::getpid()));
+        SaveFolder() {
+            std::filesystem::remove_all(path);
+            std::filesystem::create_directories(path);
+        }
+        ~SaveFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } saveFolder;
     eng::SimulatedAdsSdk* ads = nullptr;
     alloc_test::GameWorld game{Services()};
     eng::World& world = game.world;
@@ -122,9 +139,11 @@ protected:
     int exemptFrames = 0;
     std::string runLines;
 
-    // The app's headless services, the video SDK stepped with the frames so revives replay.
+    // The window's save store (an SQLite file, its writer on a thread of its own), and the video
+    // SDK stepped with the frames so revives replay.
     std::unique_ptr<eng::Services> Services() {
         auto services = alloc_test::QuietServices();
+        services->store = std::make_unique<eng::SqliteStore>((saveFolder.path / "save.db").string());
         eng::SimulatedAdsSdk::Timing timing;
         timing.stepped = true;
         auto sdk = std::make_unique<eng::SimulatedAdsSdk>(timing);
@@ -134,6 +153,7 @@ protected:
     }
 
     void SetUp() override {
+        ASSERT_TRUE(static_cast<eng::SqliteStore&>(*world.GetServices().store).IsPersistent()) << "the save file opens";
         world.SceneLoaded.Add([this](eng::Scene&) {
             sceneLoaded = true;
             ++sceneLoads;
@@ -143,6 +163,7 @@ protected:
         BossFightManager::DeveloperEarlyFight = false;
         BossFightManager::DeveloperKind = -1;
     }
+
 
     static const eng::Tally& Counts() { return *eng::Tally::Current(); }
     static long long Fights() { return Counts().Get("bosses.fight.shooter") + Counts().Get("bosses.fight.spawner") + Counts().Get("bosses.fight.laser"); }
