@@ -28,13 +28,12 @@
 #include "run/PoliceZubbo.h"
 
 // The whole game as a player meets it, on the window's save store, played by the autoplay bot
-// from the menu: the look round
-// every panel, runs with every hero that has an ability, boosters, boss fights of every kind,
-// revives through a video, the end window and its restart. After a warm-up that plays the same
-// heroes once, every frame must allocate nothing, with one exception: a frame that loads a scene
-// (the menu's Play and the end window's restart load the next scene at their frame's end, and
-// building a scene is the load's own work). A frame that allocates is named with what was going
-// on and where its first allocation came from.
+// from the menu: the look round every panel, runs with every hero that has an ability, boosters,
+// boss fights of every kind, revives through a video, the end window and its restart. After a
+// warm-up that plays the same heroes once, every frame must allocate nothing, with one exception:
+// a frame that loads a scene (the menu's Play and the end window's restart load the next scene at
+// their frame's end, and building a scene is the load's own work). A frame that allocates is named
+// with what was going on and where its first allocation came from.
 namespace {
 
 using alloc_test::FRAME;
