@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "CountingAllocator.h"
 #include "platform/services/SqliteStore.h"
@@ -41,6 +42,36 @@ TEST(StoreFrames, RepeatedKeysBackToBackAllocateNothingOnTheCallersSide) {
     {
         eng::SqliteStore reopened((dir / "prefs.db").string());
         EXPECT_EQ(reopened.GetInt("Coin"), 5999);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A frame that changes more keys at once than any frame before (a reset of the settings, a run's
+// end) still hands them over without the heap: every batch has room for the game's keys.
+TEST(StoreFrames, AFrameOfManyKeysAfterFramesOfOneAllocatesNothing) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("runner_alloc_store_many_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        eng::SqliteStore store((dir / "prefs.db").string());
+        ASSERT_TRUE(store.IsPersistent());
+        std::vector<std::string> keys;
+        for (int i = 0; i < 200; ++i) keys.push_back("current_level Hero Number " + std::to_string(i));
+        // Each key known to the store, one a frame, each batch holding one key at a time.
+        for (const std::string& key : keys) {
+            store.SetInt(key, 0);
+            store.EndFrame();
+            ASSERT_TRUE(store.Flush());
+        }
+        const std::size_t allocations = alloc_test::Counted([&] {
+            for (int frame = 1; frame <= 3; ++frame) {
+                for (const std::string& key : keys) store.SetInt(key, frame);
+                store.EndFrame();
+            }
+        });
+        EXPECT_EQ(allocations, 0u);
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(store.GetInt(keys.back()), 3);
     }
     std::filesystem::remove_all(dir);
 }

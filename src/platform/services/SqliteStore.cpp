@@ -339,6 +339,8 @@ bool MoveAside(const std::string& path, const std::string& aside, std::string& e
 } // namespace
 
 SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
+    _discarded.Reserve(BATCH_KEYS, KEY_ROOM);
+    _handed.Reserve(BATCH_KEYS, KEY_ROOM);
     std::unique_ptr<Database> database = Open();
     if (!database) return;
     _state = StoreState::Saving;
@@ -524,6 +526,8 @@ void SqliteStore::Close() {
 void SqliteStore::WriterLoop(std::unique_ptr<Database> database) {
     StoreBatch writing;  // what the next commit writes; kept after a failed commit
     StoreBatch incoming; // taken from the caller, by swap, under the lock
+    writing.Reserve(BATCH_KEYS, KEY_ROOM);
+    incoming.Reserve(BATCH_KEYS, KEY_ROOM);
     int sinceCheckpoint = 0;
     int failedAtStop = 0;
     std::string error;

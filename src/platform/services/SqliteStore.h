@@ -67,6 +67,10 @@ private:
     std::string _setAside;
     StoreState _state = StoreState::Unavailable;
     int _lockFd = -1;
+    // Every batch has room for more keys than the game has, so however the batches change hands
+    // and however far the writer lags, handing a frame's changes over never allocates.
+    static constexpr std::size_t BATCH_KEYS = 256;
+    static constexpr std::size_t KEY_ROOM = 63;
     StoreBatch _discarded; // changes dropped when nothing is saved
     bool _closed = false;
     bool _warnedClosed = false;

@@ -42,6 +42,17 @@ void StoreBatch::Add(std::string_view key, const StoreValue& value) {
     v.s.assign(value.s);
 }
 
+void StoreBatch::Reserve(std::size_t keys, std::size_t keyRoom) {
+    if (_items.size() < keys) _items.resize(keys);
+    for (StoreChange& item : _items) item.key.reserve(keyRoom);
+    std::size_t index = 16;
+    while (index < 2 * (keys + 1)) index *= 2;
+    if (_index.size() < index) {
+        _index.assign(index, 0);
+        for (std::size_t n = 0; n < _count; ++n) *Lookup(_items[n].key, HashKey(_items[n].key)) = n + 1;
+    }
+}
+
 void StoreBatch::Merge(const StoreBatch& later) {
     if (later._deleteAll) MarkDeleteAll();
     for (std::size_t i = 0; i < later._count; ++i) Add(later._items[i].key, later._items[i].value);
@@ -62,7 +73,12 @@ const StoreValue* StoreTable::Find(std::string_view key) const {
 
 StoreTable::Entry& StoreTable::Touch(std::string_view key) {
     auto it = _values.find(key);
-    if (it == _values.end()) it = _values.emplace(std::string(key), Entry{}).first;
+    if (it == _values.end()) {
+        it = _values.emplace(std::string(key), Entry{}).first;
+        // A new key allocates anyway; the list of changed keys gets room for every key then, so a
+        // frame that changes many known keys at once never grows it.
+        if (_dirty.capacity() < _values.size()) _dirty.reserve(2 * _values.size());
+    }
     if (!it->second.dirty) {
         it->second.dirty = true;
         _dirty.push_back(&*it);

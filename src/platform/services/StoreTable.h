@@ -45,6 +45,8 @@ public:
     }
     // Records the key's latest value; a deletion is a value of type None.
     void Add(std::string_view key, const StoreValue& value);
+    // Room for `keys` keys of up to `keyRoom` characters, so filling it never allocates.
+    void Reserve(std::size_t keys, std::size_t keyRoom);
     // Folds a later batch into this one: its delete-all wipes what this one held, its values win.
     void Merge(const StoreBatch& later);
     void Swap(StoreBatch& other) noexcept;
