@@ -73,6 +73,8 @@ void RunHints::Update() {
     const bool ended = manager && manager->GameEnd;
     SetActive(_tapToStart, !started && !ended);
     if (!started) return;
+    _started = true;
+    if (ended) FirstRunOver();
     // Nothing to teach while the hero is down, the run is paused or over.
     const bool playing = !ended && !(Player::Instance && Player::Instance->_death) && eng::Time::TimeScale() > 0;
     // A hint up when the run stops comes back with it.
@@ -96,4 +98,16 @@ void RunHints::Update() {
             Show(swipe);
             return;
         }
+}
+
+// Leaving a run for the menu ends it as surely as being caught.
+void RunHints::OnDestroy() {
+    if (_started) FirstRunOver();
+}
+
+void RunHints::FirstRunOver() {
+    if (_done == ALL_DONE) return;
+    _done = ALL_DONE;
+    eng::Prefs::SetInt(KEY, _done);
+    eng::Debug::Log("SwipeHintsDone: the first run is over; no swipe hints from now on");
 }

@@ -9,9 +9,9 @@ class GameObject;
 }
 
 // What a new player is told in the first moments of a run: "Tap to start" until the first tap,
-// then, while the player has not yet done them, the three swipes one after another (change lanes,
-// jump, slide), each until the player does it or for a few seconds. The swipes done are saved
-// ("SwipeHintsDone", one bit per swipe), so each is taught on the first runs only.
+// then, on the very first run, the three swipes one after another (change lanes, jump, slide), each
+// until the player does it or for a few seconds. "SwipeHintsDone" keeps one bit per swipe: a swipe is
+// marked the moment it is done, and all three once the first run ends, so later runs show none.
 class RunHints : public eng::Component {
 public:
     static constexpr const char* KEY = "SwipeHintsDone";
@@ -30,13 +30,16 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void FirstRunOver();
     bool Followed(int swipe) const;
     void Show(int swipe);
     void Hide();
 
     int _done = 0;
+    bool _started = false;
     int _shownThisRun = 0;
     int _current = -1;
     float _wait = 0;

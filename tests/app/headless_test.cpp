@@ -62,6 +62,7 @@ TEST(Headless, TotalsAreOneJsonObjectAndTheWalletIsSaved) {
     std::filesystem::remove(file);
     std::filesystem::remove(file.string() + "-wal");
     std::filesystem::remove(file.string() + "-shm");
+    std::filesystem::remove(file.string() + ".lock");
 }
 
 // The bot watches the revive video in its share of the runs; the video plays on the simulated

@@ -75,18 +75,35 @@ TEST_F(FirstMinute, SwipeHintsTeachEachSwipeOnceAndAreRemembered) {
     }
 }
 
-// A hint the player does not follow gives way after a while and comes back on the next run.
-TEST_F(FirstMinute, AHintNotFollowedComesBackNextRun) {
+// The swipe hints are for the very first run: however it ends, caught or left for the menu, with
+// swipes learnt or ignored, the next run shows none. A run left before its first tap was no run.
+class FirstRunEnds : public FirstMinute, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstRunEnds, NoSwipeHintsAfterIt) {
+    const bool caught = GetParam();
+    LoadEmptyRun();
     LoadEmptyRun();
     tw.Tap();
-    ASSERT_TRUE(tw.RunUntil([&] { return Shown("LanesHint"); }, 2));
-    ASSERT_TRUE(tw.RunUntil([&] { return Shown("JumpHint"); }, 8));
+    ASSERT_TRUE(tw.RunUntil([&] { return Shown("LanesHint"); }, 2)) << "a run left before its first tap is no run";
+    ASSERT_TRUE(tw.RunUntil([&] { return Shown("JumpHint"); }, 8)) << "an ignored hint gives way to the next";
     tw.Swipe(eng::SwipeDirection::Up, 100);
-    EXPECT_EQ(SavedHints(), 1 << RunHints::JUMP);
+    EXPECT_EQ(SavedHints(), 1 << RunHints::JUMP) << "a swipe counts the moment it is done";
+    if (caught) {
+        GameManager::Instance->End();
+        tw.RunFrames(2);
+        EXPECT_EQ(SavedHints(), RunHints::ALL_DONE) << "as soon as the run is over";
+    }
     LoadEmptyRun();
+    EXPECT_EQ(SavedHints(), RunHints::ALL_DONE);
     tw.Tap();
-    EXPECT_TRUE(tw.RunUntil([&] { return Shown("LanesHint"); }, 2));
+    for (int i = 0; i < 10 * 60; ++i) {
+        tw.RunFrames(1);
+        ASSERT_EQ(tw.Get<RunHints>("Canvas")->Shown(), -1) << "no hint on a second run";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstRunEnds, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& c) { return c.param ? "Caught" : "LeftForTheMenu"; });
 
 // While the hero is down or the run is paused, a hint gives the screen up and comes back after.
 TEST_F(FirstMinute, HintsWaitOutThePause) {

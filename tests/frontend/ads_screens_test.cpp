@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "ads/AdsHandler.h"
 #include "ads/ShowAdWindow.h"
 #include "content/Content.h"
@@ -42,7 +43,7 @@ const Session& Played() {
     static const Session session = [] {
         Session s;
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const auto dir = std::filesystem::temp_directory_path() / ("runner_ads_screens-" + std::to_string(getpid()));
+        const auto dir = frontend::ScratchDir("ads_screens");
         std::filesystem::create_directories(dir);
         std::filesystem::remove(dir / "ads.db");
         auto sdk = std::make_shared<eng::SimulatedAdsSdk*>(nullptr);

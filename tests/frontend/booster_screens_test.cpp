@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "boosters/Boost.h"
 #include "boosters/HomingProjectile.h"
 #include "content/BoosterContent.h"
@@ -106,7 +107,7 @@ void PlaceBarrier(eng::World& world) {
 
 Seen Shoot(int index) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("frontend_test");
     std::filesystem::create_directories(dir);
     Seen seen;
     seen.path = (dir / ("booster-" + std::to_string(index) + ".png")).string();
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Boosters, BoosterScreen, testing::Values(0, 1, 2, 3));
 // icon, its pips and its price.
 TEST(BoosterPanelScreen, OpensWithARowPerKind) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("frontend_test");
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "booster-panel.png").string();
     std::filesystem::remove(path);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "bosses/BossFightManager.h"
 #include "bosses/BossFightProcess.h"
 #include "bosses/LineShooter.h"
@@ -169,7 +170,7 @@ void Record(eng::World& world, BossType kind, Seen& seen) {
 
 Seen Shoot(BossType kind) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("frontend_test");
     std::filesystem::create_directories(dir);
     Seen seen;
     const std::string name = "boss-" + std::to_string(static_cast<int>(kind));

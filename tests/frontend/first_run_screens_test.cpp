@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "content/Content.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
@@ -56,7 +57,7 @@ void Press(eng::World& world, const char* name) {
 // One session, pictures kept by name at the frames the script names.
 std::map<std::string, frontend::Picture> FirstRun() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_first_run_screens-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("first_run_screens");
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir / "first.db");
     const std::map<int, std::string> shots{{20, "tap"}, {110, "lanes"}, {135, "paused"}, {260, "video"}, {520, "record"}};

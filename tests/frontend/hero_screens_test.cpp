@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "content/BoosterEffects.h"
 #include "content/Content.h"
 #include "content/HeroData.h"
@@ -39,7 +40,7 @@ constexpr int COLUMNS = 5;
 constexpr float SPACING = 1.7f, ROW_DROP = 2.6f;
 
 std::filesystem::path Folder() {
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("frontend_test");
     std::filesystem::create_directories(dir);
     return dir;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "content/Content.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
@@ -88,7 +89,7 @@ void Press(eng::World& world, const char* name) {
 std::map<std::string, frontend::Picture> RunSession(const std::string& tag, const std::string& systemLanguage, bool offline,
                                                     Script script, double seconds) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_menu_screens-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("menu_screens");
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir / (tag + ".db"));
     frontend::Options options;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "demo_scene.h"
 #include "frontend/CameraRig.h"
 #include "frontend/Frontend.h"
@@ -46,7 +47,7 @@ template <class Quality> class OffscreenDemo : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         setenv("SDL_AUDIODRIVER", "dummy", 0); // sound is not under test here; keep the log quiet
-        const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+        const auto dir = frontend::ScratchDir("frontend_test");
         std::filesystem::create_directories(dir);
         _path = (dir / ("demo-" + std::to_string(Quality::value) + ".png")).string();
         std::filesystem::remove(_path);

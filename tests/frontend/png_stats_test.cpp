@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "frontend/FrameStats.h"
 #include "frontend/Png.h"
 
 namespace {
 
 std::string TempFile(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("frontend_test");
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "frontend/Png.h"
 #include "missing_on_ci.h"
 #include "platform/render/RenderSettings.h"
@@ -41,7 +42,7 @@ Outcome RunCommand(const std::string& command) {
 }
 
 Outcome RunRunner(const std::string& arguments, const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("frontend_test");
     std::filesystem::create_directories(dir);
     const std::string shot = (dir / (name + ".png")).string();
     std::filesystem::remove(shot);
@@ -121,7 +122,7 @@ TEST_F(RunnerBinary, AWindowWithoutADisplayIsRefused) {
 // A normal start prints nothing but warnings and errors: no developer lines, no library chatter
 // (the sound drivers probe for devices on stderr).
 TEST_F(RunnerBinary, NormalStartIsQuiet) {
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_frontend_test-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("frontend_test");
     std::filesystem::create_directories(dir);
     const std::string save = (dir / "quiet.db").string();
     const Outcome out = RunCommand("'" + std::string(BINARY) + "' --offscreen --seconds 0.5 --save '" + save + "'");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "scratch_dir.h"
 #include "content/Content.h"
 #include "content/StreetScenery.h"
 #include "content/Templates.h"
@@ -77,7 +78,7 @@ void Record(eng::World& world, Seen& seen) {
 
 Seen Shoot() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto dir = std::filesystem::temp_directory_path() / ("runner_street_screens-" + std::to_string(getpid()));
+    const auto dir = frontend::ScratchDir("street_screens");
     std::filesystem::create_directories(dir);
     Seen seen;
     seen.path = (dir / "street.png").string();
