@@ -37,7 +37,8 @@ eng::Button& MakeButton(eng::GameObject& parent, std::string name, std::string c
     o.AddComponent<eng::UiRect>().Place(position, size);
     o.AddComponent<eng::Image>().color = colour;
     auto& button = o.AddComponent<eng::Button>();
-    Text(o, name + "Text", std::move(caption), glm::vec2(0), size, size.y * 0.45f);
+    // The caption keeps a margin from the button's edges, where a long translation would touch them.
+    Text(o, name + "Text", std::move(caption), glm::vec2(0), {size.x - size.y * 0.3f, size.y}, size.y * 0.45f);
     return button;
 }
 

@@ -79,7 +79,25 @@ int WidestWord(TTF_Font* font, const std::string& text) {
 
 } // namespace
 
-TextCache::Text TextCache::Rasterise(const std::string& text, int pixelSize, bool bold, int boxWidth, int boxHeight) {
+// The largest size below `pixelSize` at which the text fits `boxWidth` on one line.
+int TextCache::OneLineSize(const std::string& text, int pixelSize, bool bold, int boxWidth) {
+    int size = pixelSize;
+    for (;;) {
+        TTF_Font* font = Font(size, bold);
+        int w = 0, h = 0;
+        if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0 || w <= boxWidth || size <= MIN_PIXEL_SIZE) return size;
+        // Widths grow about linearly with the size; the step of one pixel at least ends the search.
+        size = std::max(MIN_PIXEL_SIZE, std::min(size - 1, size * boxWidth / w));
+    }
+}
+
+TextCache::Text TextCache::Rasterise(const std::string& text, int pixelSize, bool bold, int boxWidth, int boxHeight,
+                                     eng::TextAlign align) {
+    TTF_Font* first = Font(pixelSize, bold);
+    if (!first) return {};
+    // Two lines squeezed edge to edge into a box read worse than one smaller line.
+    const bool oneLineBox = boxHeight > 0 && boxHeight * 10 < 2 * TTF_FontLineSkip(first) * 11;
+    if (oneLineBox && boxWidth > 0) pixelSize = OneLineSize(text, pixelSize, bold, boxWidth);
     SDL_Surface* surface = nullptr;
     for (int size = pixelSize;; size = std::max(MIN_PIXEL_SIZE, size * 7 / 8)) {
         TTF_Font* font = Font(size, bold);
@@ -95,8 +113,14 @@ TextCache::Text TextCache::Rasterise(const std::string& text, int pixelSize, boo
             if (lines * TTF_FontLineSkip(font) > boxHeight * 11 / 10) continue;
         }
         const SDL_Color white{255, 255, 255, 255};
-        surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(boxWidth))
-                       : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        if (wrap) {
+            TTF_SetFontWrappedAlign(font, align == eng::TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                          : align == eng::TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                           : TTF_WRAPPED_ALIGN_LEFT);
+            surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(boxWidth));
+        } else {
+            surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+        }
         if (!surface || size == MIN_PIXEL_SIZE || boxHeight <= 0 || surface->h <= boxHeight * 11 / 10) break;
         SDL_FreeSurface(surface);
         surface = nullptr;
@@ -123,18 +147,19 @@ TextCache::Text TextCache::Rasterise(const std::string& text, int pixelSize, boo
     return out;
 }
 
-const TextCache::Text& TextCache::Get(std::string_view text, int pixelSize, bool bold, int boxWidth, int boxHeight) {
+const TextCache::Text& TextCache::Get(std::string_view text, int pixelSize, bool bold, int boxWidth, int boxHeight,
+                                      eng::TextAlign align) {
     static const Text NONE{};
     if (!Valid() || text.empty() || pixelSize <= 0) return NONE;
     pixelSize = std::max(pixelSize, MIN_PIXEL_SIZE);
     // The key reuses one buffer: the text, then the layout as fixed-width bytes, so a text shown
     // every frame costs no allocation to look up.
     _key.assign(text);
-    for (const int n : {pixelSize, bold ? 1 : 0, boxWidth, boxHeight})
+    for (const int n : {pixelSize, bold ? 1 : 0, boxWidth, boxHeight, static_cast<int>(align)})
         _key.append(reinterpret_cast<const char*>(&n), sizeof n);
     auto it = _texts.find(_key);
     if (it == _texts.end())
-        it = _texts.emplace(_key, Entry{Rasterise(std::string(text), pixelSize, bold, boxWidth, boxHeight), 0}).first;
+        it = _texts.emplace(_key, Entry{Rasterise(std::string(text), pixelSize, bold, boxWidth, boxHeight, align), 0}).first;
     it->second.lastUsed = _frame;
     return it->second.text;
 }

@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/ui/Widgets.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace frontend {
@@ -30,8 +32,11 @@ public:
     bool Valid() const { return !_regularPath.empty(); }
 
     // The text at `pixelSize`, wrapped to `boxWidth` when wider, and made smaller (not below
-    // MIN_PIXEL_SIZE) until it fits `boxHeight`. Sizes are in pixels.
-    const Text& Get(std::string_view text, int pixelSize, bool bold, int boxWidth, int boxHeight);
+    // MIN_PIXEL_SIZE) until it fits `boxHeight`. A box too low for two lines at `pixelSize` (a
+    // button's caption) gets the text on one line, smaller, instead. Wrapped lines are aligned as
+    // `align` says. Sizes are in pixels.
+    const Text& Get(std::string_view text, int pixelSize, bool bold, int boxWidth, int boxHeight,
+                    eng::TextAlign align = eng::TextAlign::Left);
     // Releases what was not used since the last call KEEP_UNUSED_FRAMES calls ago.
     void EndFrame();
     std::size_t Size() const { return _texts.size(); }
@@ -45,7 +50,8 @@ private:
         std::uint64_t lastUsed = 0;
     };
     TTF_Font* Font(int pixelSize, bool bold);
-    Text Rasterise(const std::string& text, int pixelSize, bool bold, int boxWidth, int boxHeight);
+    int OneLineSize(const std::string& text, int pixelSize, bool bold, int boxWidth);
+    Text Rasterise(const std::string& text, int pixelSize, bool bold, int boxWidth, int boxHeight, eng::TextAlign align);
 
     std::string _regularPath, _boldPath;
     TTF_Font* _fonts[2] = {nullptr, nullptr}; // regular, bold

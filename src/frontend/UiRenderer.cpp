@@ -208,7 +208,7 @@ void UiRenderer::DrawLabel(const eng::UiDrawItem& item, const eng::Rect& r, floa
     // Texts are laid out at the widget's unscaled size, so a pop-up's scale tween reuses them.
     const auto box = [&](float pixels) { return static_cast<int>(pixels / objectScale / 4) * 4; };
     const int pixelSize = static_cast<int>(std::lround(item.fontSize * scale));
-    const TextCache::Text& text = _texts.Get(item.text, pixelSize, item.bold, box(r.Size().x), box(r.Size().y));
+    const TextCache::Text& text = _texts.Get(item.text, pixelSize, item.bold, box(r.Size().x), box(r.Size().y), item.align);
     float w = static_cast<float>(text.width) * objectScale, h = static_cast<float>(text.height) * objectScale;
     if (w > r.Size().x && w > 0) {
         h *= r.Size().x / w;

@@ -79,4 +79,17 @@ TEST_F(TextCacheTest, WrappingNeverSplitsAWord) {
     EXPECT_GT(sentence.height, line.height * 3 / 2) << "two lines at the size asked for";
 }
 
+// A caption box with room for one line (a button) takes a long translation on one line, smaller,
+// instead of two lines squeezed into it; a box with room for two still wraps at the size asked for.
+TEST_F(TextCacheTest, ALowBoxKeepsItsTextOnOneLine) {
+    const TextCache::Text line = Cache().Get("Смотреть видео", 36, true, 2000, 44);
+    const int boxWidth = line.width * 3 / 4;
+    const TextCache::Text caption = Cache().Get("Смотреть видео", 36, true, boxWidth, 44, eng::TextAlign::Center);
+    EXPECT_LE(caption.width, boxWidth);
+    EXPECT_GT(caption.width, boxWidth * 9 / 10) << "no smaller than it needs to be";
+    EXPECT_LT(caption.height, line.height * 3 / 2) << "one line";
+    const TextCache::Text paragraph = Cache().Get("Смотреть видео", 36, true, boxWidth, 200, eng::TextAlign::Center);
+    EXPECT_GT(paragraph.height, line.height * 3 / 2) << "two lines";
+}
+
 } // namespace
