@@ -111,14 +111,15 @@ void BossFightManager::WriteKindName() {
     }
 }
 
-// A hero brought down by the boss's attacks during a fight, counted once per death.
+// A hero brought down by the boss's attacks, counted once per death: also by a projectile still
+// flying after the countdown has run out.
 void BossFightManager::WatchDeaths() {
     const Player* player = Player::Instance;
     if (!player || !player->_death) {
         _deathCounted = false;
         return;
     }
-    if (_deathCounted || !BossFight || player->currentDeathType != Player::DeathType::Boss) return;
+    if (_deathCounted || player->currentDeathType != Player::DeathType::Boss) return;
     _deathCounted = true;
     eng::Tally::Count("bosses.deaths");
 }
@@ -141,7 +142,9 @@ void BossFightManager::_BossFightIntroDelay() {
     // The run's final loss during the intro took the boss and the countdown: nothing to show.
     Countdown* countdown = timer.Get();
     if (!countdown) return;
-    if (eng::GameObject* bar = healthBar.Get()) bar->SetActive(true);
+    // Only a spawner can be hurt: any other kind's bar would flash for the frame until the boss
+    // hides it.
+    if (eng::GameObject* bar = healthBar.Get()) bar->SetActive(_kind == BossType::Spawner);
     countdown->GetGameObject().SetActive(true);
     countdown->StartTimer();
     if (_kind == BossType::Spawner) SetHeroGun(true);

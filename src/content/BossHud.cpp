@@ -22,8 +22,9 @@ BossHud BuildBossHud(eng::GameObject& canvas) {
     eng::GameObject& banner = Panel(canvas, "BossName", {0, 560}, {760, 170}, {0, 0, 0, 0});
     banner.AddComponent<eng::Animator>(MakeShowController(BANNER_SECONDS));
     eng::GameObject& plate = Panel(banner, "BossNamePlate", {0, 0}, {760, 170}, {0.55f, 0.06f, 0.08f, 0.9f});
-    Text(plate, "BossNameWarning", "!", {-300, 0}, {100, 150}, 110, {1, 0.85f, 0.3f, 1});
-    h.nameText = &Text(plate, "BossNameText", "", {20, 0}, {600, 150}, 96);
+    // The sign keeps a gap from the name, which a long translation fills to the box's edge.
+    Text(plate, "BossNameWarning", "!", {-325, 0}, {70, 150}, 110, {1, 0.85f, 0.3f, 1});
+    h.nameText = &Text(plate, "BossNameText", "", {45, 0}, {590, 150}, 96);
     plate.SetActive(false);
     banner.AddComponent<StateShowLook>().shown = &plate;
     h.bossName = &banner;

@@ -86,9 +86,12 @@ TEST_F(FightScene, TheFightsTextsFollowTheLanguage) {
 }
 
 TEST_F(FightScene, TheHealthBarShowsOnlyInSpawnerFights) {
-    StartFight(BossType::Laser);
-    tw.RunFrames(2);
-    EXPECT_FALSE(Fight().healthBar.Get()->ActiveSelf());
+    StartFight(BossType::Laser, false);
+    // Not for a single frame either, the one on which the intro ends included.
+    for (int frame = 0; frame < 60 * (BossFightManager::INTRO_SECONDS + 1); ++frame) {
+        tw.RunFrames(1);
+        ASSERT_FALSE(Fight().healthBar.Get()->ActiveSelf()) << "frame " << frame;
+    }
     EXPECT_TRUE(Timer().GetGameObject().ActiveSelf());
     EXPECT_EQ(tw.LabelText("BossNameText"), "Laser");
 }
@@ -187,6 +190,21 @@ TEST_F(FightScene, ABossKillsTheHeroAsABossDeathAndTheFightStopsAttacking) {
     tw.RunFrames(1);
     EXPECT_EQ(Boss(), nullptr) << "the final loss takes the boss and the countdown";
     EXPECT_FALSE(Fight().timer);
+}
+
+// A projectile still flying once the countdown has run out kills as the boss's attack it is.
+TEST_F(FightScene, AHitFromTheBossAfterTheCountdownIsStillABossDeath) {
+    StartFight(BossType::Shooter);
+    RunOutCountdown();
+    ASSERT_FALSE(Fight().BossFight);
+    Player::Instance->DeactivateAbilityBlorq();
+    eng::GameObject& bullet = tw.GetWorld().CreateObject("LateBullet");
+    bullet.SetTag("Obstacles");
+    bullet.SetLayer(Player::BOSS_ATTACK_LAYER);
+    Player::Instance->OnTriggerEnter(bullet.AddComponent<eng::BoxCollider>());
+    tw.RunFrames(2);
+    EXPECT_EQ(Player::Instance->currentDeathType, Player::DeathType::Boss);
+    EXPECT_EQ(tw.Counts().Get("bosses.deaths"), 1);
 }
 
 // A run lost for good during the intro leaves no health bar and no hero's blaster for a boss that
