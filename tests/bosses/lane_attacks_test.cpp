@@ -246,3 +246,38 @@ TEST_F(FightScene, TheLatestProjectileGoesWhenTheAttacksStop) {
 }
 
 } // namespace
+
+namespace {
+
+using bosstest::FightScene;
+
+// The countdown rests at 0 between fights, so a later fight's shooters come in closed: nothing
+// until under 18 s, then an attack each time the boss comes back into a lane; bursts under way
+// stop at 1.6 s.
+TEST_F(FightScene, ALaterFightsShootersWaitForTheLastEighteenSeconds) {
+    StartFight(BossType::Shooter);
+    tw.RunSeconds(1.5);
+    RunOutCountdown();
+    tw.RunSeconds(3.5);
+    StartFight(BossType::Laser);
+    std::vector<double> at;
+    for (int order = -1; order <= 1; ++order)
+        Shooter(order).Attacked.Add([&](bool, bool, bool) { at.push_back(Timer().remainingTime); });
+    tw.RunUntil([&] { return Timer().remainingTime < 18.5; }, 10);
+    EXPECT_TRUE(at.empty()) << "first attack with " << at.front() << " s left";
+    tw.RunUntil([&] { return Timer().remainingTime < 3; }, 20);
+    ASSERT_GE(at.size(), 2u) << "the boss keeps coming back into the lanes";
+    for (double remaining : at) EXPECT_LT(remaining, 18);
+}
+
+TEST_F(FightScene, ABurstUnderWayStopsAtOnePointSixSecondsLeft) {
+    StartFight(BossType::Shooter, false);
+    ASSERT_TRUE(tw.RunUntil([&] { return LiveCopies("Santa500Coins(Clone)") > 0; }, 15));
+    const int fired = LiveCopies("Santa500Coins(Clone)");
+    ASSERT_LT(fired, 6) << "caught mid-burst";
+    Timer().remainingTime = 1.55;
+    tw.RunSeconds(0.5);
+    EXPECT_EQ(LiveCopies("Santa500Coins(Clone)"), fired) << "no bullet after the stop";
+}
+
+} // namespace
