@@ -70,6 +70,7 @@ void BoosterUpgrade::UpdateLevel() {
     eng::Label* price = _priceButton.Get();
     eng::Label* duration = _durationText.Get();
     eng::Image* buy = _buyButton.Get();
+    if (eng::GameObject* coin = _priceCoin.Get()) coin->SetActive(level < top);
     if (level >= top) {
         if (duration) duration->GetGameObject().SetActive(false);
         if (price) price->SetLocalizationKey("boosters.max_level");

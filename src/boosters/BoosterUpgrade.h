@@ -9,6 +9,7 @@
 
 struct BoosterConfig;
 namespace eng {
+class GameObject;
 class Image;
 class Label;
 class Localization;
@@ -25,6 +26,7 @@ public:
     const BoosterConfig* _booster = nullptr;
     std::vector<glm::vec4> _colorButtonBuy; // [0] cannot pay, [1] can pay (and at the top)
     std::vector<glm::vec4> _colorLevel;     // [0] the next pip, [1] bought, [2] beyond the next
+    eng::Ref<eng::GameObject> _priceCoin;   // the coin sign over the price; no price, no coin at the top
 
     const std::string& _levelKey() const;
     int Level() const;

@@ -49,7 +49,7 @@ BoosterUpgrade& BuildRow(eng::GameObject& window, std::size_t kind, float y) {
     auto& buy = MakeButton(row, "BuyButton", "", {330, -10}, {220, 150}, CANNOT_PAY);
     eng::Label& price = *buy.GetGameObject().GetComponentInChildren<eng::Label>(true);
     price.fontSize = 44;
-    Text(buy.GetGameObject(), "Coin", "$", {0, 48}, {220, 50}, 38, {1, 0.8f, 0.15f, 1});
+    upgrade._priceCoin = &Text(buy.GetGameObject(), "Coin", "$", {0, 48}, {220, 50}, 38, {1, 0.8f, 0.15f, 1}).GetGameObject();
     upgrade._buyButton = buy.GetGameObject().GetComponent<eng::Image>();
     upgrade._priceButton = &price;
     buy.onClick.Add(&upgrade, &BoosterUpgrade::Upgrade);

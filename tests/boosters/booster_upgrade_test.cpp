@@ -42,6 +42,7 @@ struct UpgradeFixture : ::testing::Test {
     glm::vec4 BuyColour(int kind) { return Row(kind)._buyButton->color; }
     const eng::Label& Duration(int kind) { return *Row(kind)._durationText; }
     bool Buy(int kind) { return Row(kind)._buyButton->GetGameObject().GetComponent<eng::Button>()->Click(); }
+    bool CoinShown(int kind) { return Row(kind)._priceCoin->ActiveSelf(); }
     int Saved() { return eng::Prefs::GetInt("BoosterLevelBlaster", -1); }
 };
 
@@ -53,6 +54,7 @@ TEST_F(UpgradeFixture, ARowWithNoSavedLevelOffersTheFirstLevel) {
     EXPECT_EQ(Duration(1).text, std::to_string(blaster.Duration[1]) + "s");
     EXPECT_EQ(Duration(1).GetTransform().Parent(), &Row(1)._levelsImage[0]->GetTransform()) << "shown on the next pip";
     EXPECT_EQ(Price(1), std::to_string(blaster.Price[0]));
+    EXPECT_TRUE(CoinShown(1));
     EXPECT_EQ(BuyColour(1), Row(1)._colorButtonBuy[0]) << "100 coins cannot pay";
 }
 
@@ -95,12 +97,13 @@ struct TopCase {
 
 class AtTheTop : public UpgradeFixture, public ::testing::WithParamInterface<TopCase> {};
 
-// At the maximum level (or a saved level above it) the row shows "MAX LEVEL", no duration, every
-// pip bought, and the buy button does nothing.
+// At the maximum level (or a saved level above it) the row shows "MAX LEVEL" with no coin sign over
+// it, no duration, every pip bought, and the buy button does nothing.
 TEST_P(AtTheTop, ShowsMaxLevelAndRefusesToBuy) {
     Open(100000, GetParam().saved);
     EXPECT_EQ(Row(1).Level(), blaster.MaxLevel);
     EXPECT_EQ(Price(1), "MAX LEVEL");
+    EXPECT_FALSE(CoinShown(1));
     EXPECT_FALSE(Duration(1).GetGameObject().ActiveSelf());
     for (int i = 0; i < blaster.MaxLevel; ++i) EXPECT_EQ(Pip(1, i), BOUGHT) << i;
     EXPECT_EQ(BuyColour(1), Row(1)._colorButtonBuy[1]);
