@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -8,11 +9,14 @@
 
 #include "scratch_dir.h"
 #include "boosters/Boost.h"
+#include "boosters/Booster.h"
 #include "boosters/HomingProjectile.h"
+#include "bosses/BossFightManager.h"
 #include "content/BoosterContent.h"
 #include "content/BoosterEffects.h"
 #include "content/Content.h"
 #include "content/Shapes.h"
+#include "content/Templates.h"
 #include "frontend/CameraRig.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
@@ -185,6 +189,74 @@ TEST_P(BoosterScreen, DrawsItsModelOnTheHeroAndItsBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterScreen, testing::Values(0, 1, 2, 3));
+
+// A pickup of each kind laid across the road ahead of the hero before the first tap, each drawn
+// in its own look. A pickup draws its kind when it starts, so each is handed only its kind's look.
+TEST(BoosterPickupScreen, EachKindShowsItsOwnLook) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto dir = frontend::ScratchDir("frontend_test");
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "booster-pickups.png").string();
+    std::filesystem::remove(path);
+    frontend::CameraRig rig;
+    int frame = 0;
+    std::array<eng::Ref<eng::GameObject>, 4> models{};
+    std::array<bool, 4> laid{}, present{};
+    std::array<glm::ivec2, 4> at{};
+    std::array<glm::vec3, 4> colours{};
+    frontend::Options options;
+    options.offscreen = true;
+    options.width = WIDTH;
+    options.height = HEIGHT;
+    options.seconds = 60 * eng::Time::FIXED_DELTA;
+    options.screenshotPath = path;
+    options.savePath = (dir / "booster-pickups.db").string();
+    options.registerScenes = content::RegisterScenes;
+    options.boot = [](eng::World& world) { world.LoadSceneNow(content::GAME_SCENE); };
+    options.beforeStep = [&](eng::World& world) {
+        ++frame;
+        rig.Update(world, eng::Time::FIXED_DELTA);
+        // The scene's first seconds count as a fight, which clears pickups; these are to stay.
+        if (BossFightManager::Instance) BossFightManager::Instance->BossFight = false;
+        if (frame == 30 && Movement::Instance) {
+            const auto& looks = content::Library::Get().Data().boosters.looks;
+            const glm::vec3 hero = Movement::Instance->Target()->GetTransform().Position();
+            for (std::size_t kind = 0; kind < looks.size(); ++kind) {
+                eng::GameObject& pickup = world.CreateObject("TestPickup" + std::to_string(kind));
+                pickup.GetTransform().SetPosition({hero.x + 7, 0, hero.z + 3.3f - 2.2f * static_cast<float>(kind)});
+                content::BuildBoosterPickup(pickup, looks);
+                Booster* booster = pickup.GetComponent<Booster>();
+                booster->_boosterMeshes.assign(looks.begin() + static_cast<long>(kind), looks.begin() + static_cast<long>(kind) + 1);
+                models[kind] = booster->_meshFilter;
+                laid[kind] = true;
+            }
+        }
+        if (frame == 56) eng::Time::SetTimeScale(0);
+        if (frame != 58) return;
+        for (std::size_t kind = 0; kind < models.size(); ++kind) {
+            eng::GameObject* model = models[kind].Get();
+            if (!model) continue;
+            present[kind] = true;
+            at[kind] = Project(rig.Pose(), model->GetTransform().Position());
+            colours[kind] = DrawnColour(*model);
+        }
+    };
+    ASSERT_EQ(frontend::Run(options), 0);
+    const frontend::Picture p = frontend::ReadPng(path);
+    ASSERT_EQ(p.width, WIDTH) << path;
+    // Lit, a look is brighter than its colour; it must still be nearer to its own kind than to
+    // any other kind or to the road and sky around it.
+    std::vector<glm::vec3> palette(colours.begin(), colours.end());
+    palette.push_back({0.24f, 0.25f, 0.28f});
+    palette.push_back({0.58f, 0.78f, 0.96f});
+    for (std::size_t kind = 0; kind < models.size(); ++kind) {
+        ASSERT_TRUE(laid[kind]) << "pickup " << kind << " was laid";
+        ASSERT_TRUE(present[kind]) << "pickup " << kind << " is still there";
+        const glm::vec3 seen = shots::MeanColour(p, at[kind].x, at[kind].y, 3);
+        EXPECT_EQ(shots::NearestOf(seen, palette), kind) << "pickup " << kind << " at " << at[kind].x << "," << at[kind].y
+                                                          << " looks " << seen.r << " " << seen.g << " " << seen.b << " in " << path;
+    }
+}
 
 // The menu's booster panel opened from its button: the window with a row per kind, each with its
 // icon, its pips and its price.
