@@ -120,7 +120,8 @@ DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Libra
     eng::GameObject& window = Panel(group, "AbilityDescription", {0, 430}, {900, 480}, C::PANEL);
     window.GetComponent<eng::Image>()->raycastTarget = true;
     d.descriptionIcon = &Picture(window, "AbilityDescriptionIcon", {-300, 80}, 220, library);
-    d.descriptionText = &Text(window, "AbilityDescriptionText", "", {110, 60}, {560, 300}, 38);
+    // Clear of the picture on its left and the close button in the top right corner.
+    d.descriptionText = &Text(window, "AbilityDescriptionText", "", {75, 40}, {460, 340}, 38);
     MakeButton(window, "AbilityDescriptionClose", "X", {380, 190}, {90, 90}, C::GREY).onClick.Add(&d, &DescriptionController::CloseDescription);
     window.GetTransform().SetLocalScale(glm::vec3(0));
     d.descriptionWindow = &window;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/Content.h"
 #include "content/Data.h"
@@ -86,6 +87,36 @@ TEST_F(HeroScreen, TheDescriptionOpensInTheSavedLanguageAndClosesWithATween) {
     EXPECT_FALSE(d.isWindowOpen);
     tw.RunSeconds(0.35);
     EXPECT_NEAR(WindowScale(), 0, 1e-4);
+}
+
+// The hero screen's widgets each keep their own ground: a label running under a button or a
+// picture is unreadable in either language.
+TEST_F(HeroScreen, TheWidgetsOfEachPanelStayInsideItAndClearOfOneAnother) {
+    Description().SetHeroName(4);
+    Description().OpenSuperAbilityDesctiption();
+    tw.RunSeconds(0.4);
+    auto rect = [&](const char* name) {
+        const eng::GameObject* o = tw.Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->GetComponent<eng::UiRect>()->CanvasRect() : eng::Rect{};
+    };
+    auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    struct Panel {
+        const char* panel;
+        std::vector<const char*> parts;
+    };
+    for (const Panel& p : {Panel{"AbilityDescription", {"AbilityDescriptionIcon", "AbilityDescriptionText", "AbilityDescriptionClose"}},
+                           Panel{"HeroUpgrade", {"UpgradeHeroName", "UpgradeLevel", "UpgradeXp", "UpgradeXpText", "UpgradeBuyButton"}}}) {
+        const eng::Rect outer = rect(p.panel);
+        for (std::size_t i = 0; i < p.parts.size(); ++i) {
+            const eng::Rect a = rect(p.parts[i]);
+            EXPECT_TRUE(outer.Contains(a.min) && outer.Contains(a.max)) << p.parts[i] << " leaves " << p.panel;
+            for (std::size_t j = i + 1; j < p.parts.size(); ++j)
+                EXPECT_FALSE(overlap(a, rect(p.parts[j]))) << p.parts[i] << " covers " << p.parts[j];
+        }
+    }
 }
 
 // "Language" unsaved reads as 0, Russian; until the language is saved the texts follow what the
