@@ -80,11 +80,18 @@ int MixerAudio::Play(const eng::AudioRequest& request) {
     if (!chunk) return voice;
     int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
     if (channel < 0) {
-        // Every channel busy: the oldest one-shot gives way (a loop never does).
+        // Every channel busy: the least important one-shot gives way, the oldest among equals (a
+        // loop never does, nor a sound that matters more than the new one).
         int oldest = -1;
         for (int c = 0; c < CHANNELS; ++c) {
             const Channel& ch = _channels[static_cast<std::size_t>(c)];
-            if (!ch.loop && (oldest < 0 || ch.started < _channels[static_cast<std::size_t>(oldest)].started)) oldest = c;
+            if (ch.loop || ch.priority < request.priority) continue;
+            if (oldest < 0) {
+                oldest = c;
+                continue;
+            }
+            const Channel& best = _channels[static_cast<std::size_t>(oldest)];
+            if (ch.priority > best.priority || (ch.priority == best.priority && ch.started < best.started)) oldest = c;
         }
         if (oldest >= 0) {
             Mix_HaltChannel(oldest);
@@ -99,6 +106,7 @@ int MixerAudio::Play(const eng::AudioRequest& request) {
     ch.group.assign(request.group);
     ch.volume = request.volume;
     ch.loop = request.loop;
+    ch.priority = request.priority;
     ch.started = ++_started;
     Mix_Volume(channel, MixVolume(request.volume, GroupVolumeDb(request.group)));
     return voice;
@@ -138,6 +146,13 @@ float MixerAudio::GroupVolumeDb(std::string_view group) const {
 
 bool MixerAudio::IsLooping(std::string_view clip) const {
     return std::any_of(_loops.begin(), _loops.end(), [&](const Loop& l) { return l.voice != 0 && l.clip == clip; });
+}
+
+int MixerAudio::VoicesOf(std::string_view clip) const {
+    int count = 0;
+    for (int c = 0; c < CHANNELS; ++c)
+        if (_channels[static_cast<std::size_t>(c)].clip == clip && Playing(c)) ++count;
+    return count;
 }
 
 void MixerAudio::SetPaused(bool paused) {

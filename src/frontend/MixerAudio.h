@@ -38,6 +38,8 @@ public:
     // A looping voice of the clip was started and not stopped yet.
     bool IsLooping(std::string_view clip) const;
     bool IsPaused() const { return _paused; }
+    // Channels sounding the clip now (0 without a device).
+    int VoicesOf(std::string_view clip) const;
     // The 0..128 volume a voice gets for a request volume in a group at `groupDb`.
     static int MixVolume(float volume, float groupDb);
 
@@ -52,6 +54,7 @@ private:
         std::string group;
         float volume = 1;
         bool loop = false;
+        int priority = eng::AudioRequest::DEFAULT_PRIORITY;
         std::uint64_t started = 0;
     };
     struct Loop {

@@ -44,7 +44,7 @@ void AudioController::ApplyVolumeSwitches() {
     mixer.SetFloat(AudioMixer::SOUND_VOLUME, SavedInt("Sound", 1) == 1 ? AudioMixer::SOUND_ON_DB : AudioMixer::OFF_DB);
 }
 
-void AudioController::Play(std::string_view clip, int group, float volume, float pitch, bool loop) {
+void AudioController::Play(std::string_view clip, int group, float volume, float pitch, bool loop, int priority) {
     eng::AudioOutput* output = eng::AudioOutput::Current();
     if (!output) return;
     // One request, reused: its names keep their room, so a sound on a frame takes no heap.
@@ -54,6 +54,7 @@ void AudioController::Play(std::string_view clip, int group, float volume, float
     request.volume = volume;
     request.pitch = pitch;
     request.loop = loop;
+    request.priority = priority;
     output->Play(request);
 }
 
@@ -68,6 +69,7 @@ void AudioController::PlayMusic(std::string_view clip) {
     request.volume = 1;
     request.pitch = 1;
     request.loop = true;
+    request.priority = eng::AudioRequest::DEFAULT_PRIORITY;
     _musicVoice = output->Play(request);
 }
 
@@ -117,11 +119,11 @@ void AudioController::TvManAbility(bool activate) { PlayOrStop("TvManAbility", a
 
 void AudioController::TvWomanAbility(bool activate) { PlayOrStop("TvWomanAbility", activate); }
 
-void AudioController::PlayCameraManTitanAbility() { Play("CameraManTitanAbility", NO_GROUP, 1, 1, false); }
+void AudioController::PlayCameraManTitanAbility() { Play("CameraManTitanAbility", NO_GROUP, 1, 1, false, TITAN_PRIORITY); }
 
-void AudioController::PlaySpeakermanTitanAbility() { Play("SpeakerManTitanAbility", NO_GROUP, 1, 1, false); }
+void AudioController::PlaySpeakermanTitanAbility() { Play("SpeakerManTitanAbility", NO_GROUP, 1, 1, false, TITAN_PRIORITY); }
 
-void AudioController::PlaySpeakermanTitanSuperAbility() { Play("SpeakerManTitanSuperAbility", NO_GROUP, 1, 1, false); }
+void AudioController::PlaySpeakermanTitanSuperAbility() { Play("SpeakerManTitanSuperAbility", NO_GROUP, 1, 1, false, TITAN_PRIORITY); }
 
 void AudioController::PlayShootLaser() { Play("LaserShot1", EFFECTS_GROUP, 1, Pick(2) == 0 ? 1.05f : 1.0f, false); }
 

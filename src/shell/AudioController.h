@@ -12,6 +12,8 @@ public:
     static constexpr int EFFECTS_GROUP = 0;
     static constexpr int MUSIC_GROUP = 1;
     static constexpr int NO_GROUP = -1;
+    // The titans' ability clips play outside the mixer groups at this voice priority.
+    static constexpr int TITAN_PRIORITY = 128;
 
     void PlayBackgroundMusicMenu();
     void PlayBackgroundMusicPlay();
@@ -50,7 +52,8 @@ public:
     void OnDestroy() override;
 
 private:
-    void Play(std::string_view clip, int group, float volume, float pitch, bool loop);
+    void Play(std::string_view clip, int group, float volume, float pitch, bool loop,
+              int priority = eng::AudioRequest::DEFAULT_PRIORITY);
     void PlayMusic(std::string_view clip);
     void Stop(std::string_view clip);
     // An ability's or a flight's clip: started with its volume and loop flag, or stopped.

@@ -102,6 +102,33 @@ TEST_P(MixerAudioDrivers, PlaysStopsAndKeepsGroupVolumes) {
     unsetenv("SDL_AUDIODRIVER");
 }
 
+// With every channel busy a new sound takes the place of the least important one-shot, never of
+// one that matters more than it does.
+TEST(MixerAudio, ABusyMixerGivesWayByPriority) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudio audio;
+    unsetenv("SDL_AUDIODRIVER");
+    if (!audio.Audible()) GTEST_SKIP() << "no dummy audio device";
+    auto request = [](const char* clip, int priority) {
+        eng::AudioRequest r{clip, "Effects", 1, 1, false};
+        r.priority = priority;
+        return r;
+    };
+    for (int i = 0; i < MixerAudio::CHANNELS - 1; ++i) audio.Play(request("BackgroundMusic", 10));
+    audio.Play(request("ShooterBoss", 200));
+    ASSERT_EQ(audio.VoicesOf("BackgroundMusic"), MixerAudio::CHANNELS - 1);
+    audio.Play(request("PlayerDeath", 100));
+    EXPECT_EQ(audio.VoicesOf("ShooterBoss"), 0) << "the least important voice gives way";
+    EXPECT_EQ(audio.VoicesOf("PlayerDeath"), 1);
+    audio.Play(request("PressButton", 150));
+    EXPECT_EQ(audio.VoicesOf("PressButton"), 0) << "nothing as unimportant to take the place of";
+    EXPECT_EQ(audio.VoicesOf("PlayerDeath"), 1);
+    audio.Play(request("PickupCoins", 100));
+    EXPECT_EQ(audio.VoicesOf("PickupCoins"), 1) << "an equal gives way";
+    EXPECT_EQ(audio.VoicesOf("PlayerDeath"), 0);
+    EXPECT_EQ(audio.VoicesOf("BackgroundMusic"), MixerAudio::CHANNELS - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, MixerAudioDrivers, testing::Values("dummy", "no-such-driver"));
 
 } // namespace

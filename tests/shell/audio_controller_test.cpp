@@ -63,6 +63,7 @@ TEST_P(FixedClips, EachOperationPlaysItsClipWithItsSettings) {
     EXPECT_FLOAT_EQ(r.volume, c.volume);
     EXPECT_FLOAT_EQ(r.pitch, 1);
     EXPECT_EQ(r.loop, c.loop);
+    EXPECT_EQ(r.priority, AudioController::TITAN_PRIORITY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FixedClips, ::testing::ValuesIn(CLIPS), [](const auto& p) { return std::string(p.param.op); });

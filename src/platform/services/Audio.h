@@ -8,11 +8,16 @@
 namespace eng {
 
 struct AudioRequest {
+    // 0 is the most important voice, 256 the least; when every channel is busy a sound only
+    // takes the place of one that matters no more than it does.
+    static constexpr int DEFAULT_PRIORITY = 128;
+
     std::string clip;
     std::string group;
     float volume = 1;
     float pitch = 1;
     bool loop = false;
+    int priority = DEFAULT_PRIORITY;
 };
 
 // The sound back-end the game's audio front calls. Voice ids are positive; 0 is no voice.
