@@ -74,12 +74,13 @@ void BuildAdWindow(eng::GameObject& root) {
     auto& dim = root.AddComponent<eng::Image>();
     dim.color = DIM;
     dim.raycastTarget = true;
-    eng::GameObject& window = Panel(root, "AdWindowPanel", {0, 0}, {860, 820}, WINDOW);
-    Localized(Text(window, "AdWindowTitle", "Free reward", {0, 300}, {780, 120}, 70, UiColours::GOLD), "ad_title");
-    Icon(window, MenuIcon::Video, 220, {0, 110});
-    Localized(Text(window, "AdWindowText", "Watch a short video to the end for the reward.", {0, -80}, {760, 160}, 46), "ad_text");
-    eng::Button& watch = Localized(MakeButton(window, "AdWindowWatch", "Watch", {0, -230}, {460, 130}, UiColours::GREEN), "ad_watch");
-    eng::Button& close = Localized(MakeButton(window, "AdWindowClose", "No, thanks", {0, -350}, {360, 90}, UiColours::GREY), "ad_close");
+    // Room for three lines of text (the Russian one takes them) clear of the buttons.
+    eng::GameObject& window = Panel(root, "AdWindowPanel", {0, 0}, {860, 940}, WINDOW);
+    Localized(Text(window, "AdWindowTitle", "Free reward", {0, 370}, {780, 120}, 70, UiColours::GOLD), "ad_title");
+    Icon(window, MenuIcon::Video, 200, {0, 195});
+    Localized(Text(window, "AdWindowText", "Watch a short video to the end for the reward.", {0, -5}, {760, 190}, 46), "ad_text");
+    eng::Button& watch = Localized(MakeButton(window, "AdWindowWatch", "Watch", {0, -195}, {460, 130}, UiColours::GREEN), "ad_watch");
+    eng::Button& close = Localized(MakeButton(window, "AdWindowClose", "No, thanks", {0, -345}, {360, 90}, UiColours::GREY), "ad_close");
     auto& offer = root.AddComponent<ShowAdWindow>();
     offer._window = &window;
     watch.onClick.Add(&offer, &ShowAdWindow::ShowAD);

@@ -16,6 +16,7 @@
 #include "frontend/Png.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/services/Device.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Services.h"
 #include "platform/services/SimulatedAdsSdk.h"
@@ -39,54 +40,57 @@ struct Session {
     int rewards = 0;
 };
 
+Session Play(const std::string& systemLanguage) {
+    Session s;
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto dir = frontend::ScratchDir("ads_screens") / systemLanguage;
+    std::filesystem::create_directories(dir);
+    std::filesystem::remove(dir / "ads.db");
+    auto sdk = std::make_shared<eng::SimulatedAdsSdk*>(nullptr);
+    auto frame = std::make_shared<int>(0);
+    int* rewards = &s.rewards;
+    frontend::Options options;
+    options.offscreen = true;
+    options.drawOnlyScreenshots = true;
+    options.seconds = 90 * FRAME;
+    options.savePath = (dir / "ads.db").string();
+    options.configureServices = [sdk](eng::Services& services) {
+        eng::SimulatedAdsSdk::Timing timing;
+        timing.stepped = true;
+        auto stepped = std::make_unique<eng::SimulatedAdsSdk>(timing);
+        *sdk = stepped.get();
+        services.ads = std::move(stepped);
+    };
+    options.registerScenes = content::RegisterScenes;
+    options.boot = [systemLanguage](eng::World& world) {
+        eng::Prefs::SetInt("Notification", 1);
+        world.GetServices().device->SetSystemLanguage(systemLanguage);
+        content::Boot(world);
+    };
+    auto press = [](eng::World& world, const char* name) {
+        if (eng::GameObject* o = world.Find(name)) o->GetComponent<eng::Button>()->Click();
+    };
+    options.beforeStep = [sdk, frame, rewards, press](eng::World& world) {
+        (*sdk)->Advance(FRAME);
+        if (*frame == 40) {
+            eng::GameObject& copy = world.Instantiate(content::ShellTemplates::Get().AdWindow(), &world.Find("Canvas")->GetTransform());
+            copy.GetComponent<ShowAdWindow>()->Init([rewards] { ++*rewards; });
+        }
+        if (*frame == 56) press(world, "AdWindowWatch");
+        if (*frame == 80) press(world, "VideoSkipButton");
+    };
+    const std::map<int, std::string> shots{{55, "offer"}, {78, "video"}, {88, "after"}};
+    options.screenshotAfterFrame = [frame, shots, dir](eng::World&) {
+        auto it = shots.find((*frame)++);
+        return it == shots.end() ? std::string() : (dir / (it->second + ".png")).string();
+    };
+    if (frontend::Run(options) != 0) return s;
+    for (const auto& [f, name] : shots) s.pictures[name] = frontend::ReadPng((dir / (name + ".png")).string());
+    return s;
+}
+
 const Session& Played() {
-    static const Session session = [] {
-        Session s;
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        const auto dir = frontend::ScratchDir("ads_screens");
-        std::filesystem::create_directories(dir);
-        std::filesystem::remove(dir / "ads.db");
-        auto sdk = std::make_shared<eng::SimulatedAdsSdk*>(nullptr);
-        auto frame = std::make_shared<int>(0);
-        int* rewards = &s.rewards;
-        frontend::Options options;
-        options.offscreen = true;
-        options.drawOnlyScreenshots = true;
-        options.seconds = 90 * FRAME;
-        options.savePath = (dir / "ads.db").string();
-        options.configureServices = [sdk](eng::Services& services) {
-            eng::SimulatedAdsSdk::Timing timing;
-            timing.stepped = true;
-            auto stepped = std::make_unique<eng::SimulatedAdsSdk>(timing);
-            *sdk = stepped.get();
-            services.ads = std::move(stepped);
-        };
-        options.registerScenes = content::RegisterScenes;
-        options.boot = [](eng::World& world) {
-            eng::Prefs::SetInt("Notification", 1);
-            content::Boot(world);
-        };
-        auto press = [](eng::World& world, const char* name) {
-            if (eng::GameObject* o = world.Find(name)) o->GetComponent<eng::Button>()->Click();
-        };
-        options.beforeStep = [sdk, frame, rewards, press](eng::World& world) {
-            (*sdk)->Advance(FRAME);
-            if (*frame == 40) {
-                eng::GameObject& copy = world.Instantiate(content::ShellTemplates::Get().AdWindow(), &world.Find("Canvas")->GetTransform());
-                copy.GetComponent<ShowAdWindow>()->Init([rewards] { ++*rewards; });
-            }
-            if (*frame == 56) press(world, "AdWindowWatch");
-            if (*frame == 80) press(world, "VideoSkipButton");
-        };
-        const std::map<int, std::string> shots{{55, "offer"}, {78, "video"}, {88, "after"}};
-        options.screenshotAfterFrame = [frame, shots, dir](eng::World&) {
-            auto it = shots.find((*frame)++);
-            return it == shots.end() ? std::string() : (dir / (it->second + ".png")).string();
-        };
-        if (frontend::Run(options) != 0) return s;
-        for (const auto& [f, name] : shots) s.pictures[name] = frontend::ReadPng((dir / (name + ".png")).string());
-        return s;
-    }();
+    static const Session session = Play("English");
     return session;
 }
 
@@ -97,8 +101,19 @@ TEST(AdsScreens, TheOfferScalesInOverTheMenu) {
     ASSERT_EQ(p.width, WIDTH);
     EXPECT_LT(shots::Distance(At(p, {-330, 200}), {0.13f, 0.15f, 0.24f}), 0.08f) << "the window";
     EXPECT_LT(shots::Distance(At(p, {-180, -230}, 2), {0.2f, 0.72f, 0.35f}), 0.12f) << "the watch button";
-    EXPECT_GT(shots::BrightShare(p, 80, 495, 460, 545, 200), 0.05) << "its text";
-    EXPECT_LT(shots::Distance(At(p, {-65, 115}, 3), {1, 1, 1}), 0.1f) << "the video icon";
+    EXPECT_GT(shots::BrightShare(p, 80, 460, 460, 505, 200), 0.05) << "its text";
+    EXPECT_LT(shots::Distance(At(p, {-65, 200}, 3), {1, 1, 1}), 0.1f) << "the video icon";
+}
+
+// The Russian text takes three lines and still clears the watch button and the window's edges.
+TEST(AdsScreens, TheRussianOfferKeepsItsTextClearOfItsButtons) {
+    static const Session russian = Play("Russian");
+    const frontend::Picture& p = russian.pictures.at("offer");
+    ASSERT_EQ(p.width, WIDTH);
+    EXPECT_GT(shots::BrightShare(p, 80, 440, 460, 525, 200), 0.05) << "its text";
+    EXPECT_LT(shots::BrightShare(p, 80, 528, 460, 538, 200), 0.002) << "a clear gap above the watch button";
+    EXPECT_LT(shots::Distance(At(p, {-180, -230}, 2), {0.2f, 0.72f, 0.35f}), 0.12f) << "the watch button";
+    EXPECT_LT(shots::Distance(At(p, {-400, -440}, 2), {0.13f, 0.15f, 0.24f}), 0.08f) << "the window below its buttons";
 }
 
 TEST(AdsScreens, TheVideoFillsTheScreenWithItsCountdownAndSkipButton) {
