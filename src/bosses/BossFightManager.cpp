@@ -45,6 +45,7 @@ void BossFightManager::Awake() {
 
 void BossFightManager::Start() {
     if (eng::GameObject* banner = BossName.Get()) animator = banner->GetComponent<eng::Animator>();
+    if (Countdown* countdown = timer.Get()) _timerObject = &countdown->GetGameObject();
     BossFight = true;
     Started = false;
     Invoke(&BossFightManager::_StartDelay, WARM_UP_SECONDS);
@@ -100,6 +101,16 @@ void BossFightManager::Update() {
         if (BossFightProcess* fight = bossFightProcess.Get()) fight->RemoveChunkWithoutParticles();
     if (jetpack) afterJetpack = true;
     WatchDeaths();
+    HideWhatTheLossTook();
+}
+
+// The final loss destroys the countdown mid-fight; its frozen time and the health bar would
+// stay on the end screen.
+void BossFightManager::HideWhatTheLossTook() {
+    if (timer || !_timerObject) return;
+    if (eng::GameObject* shown = _timerObject.Get()) shown->SetActive(false);
+    if (eng::GameObject* bar = healthBar.Get()) bar->SetActive(false);
+    _timerObject = {};
 }
 
 void BossFightManager::WriteKindName() {

@@ -74,8 +74,11 @@ private:
     void SetHeroGun(bool on);
     float RoadSpeed() const;
     void WatchDeaths();
+    void HideWhatTheLossTook();
 
     BossType _kind = BossType::Shooter; // of the fight on, or of the last one
     int _kindShown = -1;
     bool _deathCounted = false;
+    // The countdown's object: the run's final loss takes the countdown but leaves this showing.
+    eng::Ref<eng::GameObject> _timerObject;
 };

@@ -50,6 +50,9 @@ Hud BuildHud(eng::World& world) {
     h.pauseWindow = &pause;
     BuildPauseSettings(pause);
 
+    // The fight's HUD lies under the run's windows: the revive offer and the end cover it.
+    h.boss = BuildBossHud(canvas);
+
     eng::GameObject& revive = Window(canvas, "ReviveWindow");
     eng::GameObject& panel = Panel(revive, "RevivePanel", {0, 0}, {820, 1000}, PANEL);
     Localized(Text(panel, "ReviveTitle", "Keep running?", {0, 360}, {760, 140}, 80), "keep_running");
@@ -104,7 +107,6 @@ Hud BuildHud(eng::World& world) {
     zubbo.slider = &slider;
     zubbo._text = &Text(pursuerTimer, "PursuerTimerText", "20s", {0, 0}, {400, 80}, 48);
     pursuerTimer.SetActive(false);
-    h.boss = BuildBossHud(canvas);
     BuildFirstRunHud(canvas, h);
     return h;
 }

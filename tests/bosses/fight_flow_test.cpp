@@ -6,6 +6,7 @@
 #include "platform/services/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Random.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 #include "quests/QuestsExecutor.h"
 #include "run/PoliceZubbo.h"
@@ -205,6 +206,42 @@ TEST_F(FightScene, AHitFromTheBossAfterTheCountdownIsStillABossDeath) {
     tw.RunFrames(2);
     EXPECT_EQ(Player::Instance->currentDeathType, Player::DeathType::Boss);
     EXPECT_EQ(tw.Counts().Get("bosses.deaths"), 1);
+}
+
+// Fallen to the boss with the banner still up, the hero gets the revive offer drawn over the whole
+// fight's HUD; lost for good, the end shows no frozen countdown and no health bar.
+TEST_F(FightScene, TheRunsWindowsCoverTheFightAndTheFinalLossClearsIt) {
+    StartFight(BossType::Spawner);
+    Fight().BossName.Get()->GetComponent<eng::Animator>()->SetTrigger("Start");
+    Player::Instance->DeactivateAbilityBlorq();
+    eng::GameObject& bullet = tw.GetWorld().CreateObject("Bullet");
+    bullet.SetTag("Obstacles");
+    bullet.SetLayer(Player::BOSS_ATTACK_LAYER);
+    Player::Instance->OnTriggerEnter(bullet.AddComponent<eng::BoxCollider>());
+    tw.RunFrames(2);
+    ASSERT_TRUE(tw.Find("ReviveWindow")->ActiveInHierarchy());
+    std::vector<eng::UiDrawItem> items;
+    tw.GetWorld().Ui().CollectDrawList(items);
+    const auto firstOf = [&](const char* name) {
+        const eng::GameObject* root = tw.Find(name);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (const eng::Transform* t = &items[i].object->GetTransform(); t; t = t->Parent())
+                if (&t->GetGameObject() == root) return static_cast<int>(i);
+        return -1;
+    };
+    const int revive = firstOf("ReviveWindow");
+    ASSERT_GE(revive, 0);
+    for (const char* piece : {"BossNamePlate", "BossHealthBar", "BossTimer"}) {
+        const int at = firstOf(piece);
+        ASSERT_GE(at, 0) << piece << " is on show";
+        EXPECT_LT(at, revive) << piece << " lies under the revive offer";
+    }
+
+    PoliceZubbo::Instance->FinalLost();
+    tw.RunFrames(2);
+    EXPECT_FALSE(Fight().timer);
+    EXPECT_FALSE(tw.Find("BossTimer")->ActiveSelf());
+    EXPECT_FALSE(Fight().healthBar.Get()->ActiveSelf());
 }
 
 // A run lost for good during the intro leaves no health bar and no hero's blaster for a boss that
