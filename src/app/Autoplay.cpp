@@ -55,8 +55,8 @@ std::uint32_t IdOf(const eng::Object& o) {
 Autoplay::Autoplay() : Autoplay(Options{}) {}
 
 Autoplay::Autoplay(Options options) : _options(options), _rng(options.seed) {
-    _chunks.reserve(32);
-    _found.reserve(32);
+    _chunks.reserve(ChunkSpawner::LIVE_CHUNKS_ROOM);
+    _found.reserve(ChunkSpawner::LIVE_CHUNKS_ROOM);
     _threats.reserve(128);
     _coins.reserve(256);
     _pickups.reserve(16);

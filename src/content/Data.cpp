@@ -95,7 +95,8 @@ Tuning ParseTuning(const json& value, std::string_view file) {
     t.road.movingSpeed = road.Child("movingSpeed").Number(0.01f, 5);
     t.road.targetSpeed = road.Child("targetSpeed").Number(0.16f, 10);
     t.road.speedIncreaseDuration = road.Child("speedIncreaseDuration").Number(1, 100000);
-    t.road.initialSpawnCount = road.Child("initialSpawnCount").Integer(2, 20);
+    // At most ChunkSpawner::LIVE_CHUNKS_ROOM chunks are alive at once: two refills' worth and some.
+    t.road.initialSpawnCount = road.Child("initialSpawnCount").Integer(2, 100);
     t.road.chunkSize = road.Child("chunkSize").Number(10, 500);
     t.road.speedRoadDistriction = road.Child("_speedRoadDistriction").Number(0, 1);
     t.road.middleLaneZ = road.Child("middleLaneZ").Number();

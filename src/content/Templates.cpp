@@ -125,7 +125,9 @@ void Library::BuildChunk(eng::GameObject& root, const ChunkLayout& layout) const
     const float laneWidth = _data.chunks.laneWidth;
     root.SetTag("Chunk");
     root.AddComponent<RunnerChunk>();
-    root.AddComponent<eng::BoxCollider>(glm::vec3(length, 0.4f, laneWidth * 3), glm::vec3(0, D::CHUNK_VOLUME_Y, 0), true);
+    // A little short of the chunk, so neighbouring chunks' volumes never touch each other; the
+    // zones are wider than the gap.
+    root.AddComponent<eng::BoxCollider>(glm::vec3(length - 0.5f, 0.4f, laneWidth * 3), glm::vec3(0, D::CHUNK_VOLUME_Y, 0), true);
 
     // The chunk's road is the street's own surface (content/StreetScenery.cpp), which also lies
     // under the chunks: a chunk removed in view leaves the same road. Houses are not the chunk's.

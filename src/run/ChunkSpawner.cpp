@@ -15,6 +15,7 @@
 #include "run/Player.h"
 #include "run/PoliceZubbo.h"
 #include "run/RunnerChunk.h"
+#include "run/ShowChunk.h"
 
 void ChunkSpawner::Awake() {
     chunksBackup = chunks;
@@ -22,12 +23,19 @@ void ChunkSpawner::Awake() {
     movingSpeed = 0;
     StartRoutine(Roaddistortion());
     if (Movement::Instance) Movement::Instance->SetActiveAbilityButton(false);
+    // A long start road: what lies beyond the show zone waits empty, as refilled chunks do, so the
+    // far road costs nothing until the zone reveals it.
+    const ShowChunk* showZone = eng::FindObjectOfType<ShowChunk>();
+    const float showX = showZone ? showZone->GetTransform().Position().x : 0.0f;
     for (int i = 0; i < initialSpawnCount; ++i) {
         const eng::Prefab* prefab = PickTemplate(i == 0 ? Startchunks : chunks);
         if (!prefab) continue;
         eng::GameObject& copy = SpawnChunk(*prefab);
         copy.SetActive(true);
-        copy.GetTransform().SetPosition({chunkSize * static_cast<float>(i), 0, GetTransform().Position().z});
+        const float x = chunkSize * static_cast<float>(i);
+        copy.GetTransform().SetPosition({x, 0, GetTransform().Position().z});
+        if (showZone && x - chunkSize / 2 > showX)
+            for (eng::Transform* child : copy.GetTransform().Children()) child->GetGameObject().SetActive(false);
         lastChunk = &copy;
         lastChanksForDelete.emplace_back(&copy);
     }

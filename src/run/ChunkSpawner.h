@@ -17,6 +17,9 @@ class GameObject;
 // sways the road.
 class ChunkSpawner : public eng::Component {
 public:
+    // The most chunks alive at once, for the buffers that search them: a refill's worth laid on
+    // top of the road still ahead, with the road's data allowing at most 100 per refill.
+    static constexpr std::size_t LIVE_CHUNKS_ROOM = 256;
     enum class Axis { X, Y, Z };
 
     std::vector<const eng::Prefab*> chunks;

@@ -14,7 +14,7 @@ void CoinsJetpackSpawner::Awake() {
         return;
     }
     Instance = this;
-    _chunks.reserve(16);
+    _chunks.reserve(ChunkSpawner::LIVE_CHUNKS_ROOM);
 }
 
 void CoinsJetpackSpawner::OnDestroy() {

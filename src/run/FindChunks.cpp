@@ -1,13 +1,15 @@
 #include "run/FindChunks.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
+#include "run/ChunkSpawner.h"
 
 void FindChunks::Awake() {
     // More than the road ever holds, so the first fight of a scene does not grow the buffer.
-    _chunks.reserve(CHUNKS_RESERVED);
+    _chunks.reserve(ChunkSpawner::LIVE_CHUNKS_ROOM);
 }
 
 void FindChunks::Start() {
@@ -20,11 +22,17 @@ glm::vec3 FindChunks::PlayerPosition() const {
     return p ? p->GetTransform().Position() : glm::vec3(0);
 }
 
-template <class F> void FindChunks::ForEachItem(F&& f) {
+// An item lies within this distance along the road of its chunk's origin (half a chunk, or a car
+// driven out of it), so a chunk farther than that beyond an operation's reach has nothing in it.
+static constexpr float ITEM_REACH = 120;
+
+template <class F> void FindChunks::ForEachItem(F&& f, float reach) {
     _chunks.clear();
     eng::World::Current().FindGameObjectsWithTag("Chunk", _chunks);
     const glm::vec3 player = PlayerPosition();
     for (eng::GameObject* chunk : _chunks) {
+        // The long road ahead is skipped whole: a fight runs this every frame.
+        if (std::abs(chunk->GetTransform().Position().x - player.x) > reach + ITEM_REACH) continue;
         const auto& groups = chunk->GetTransform().Children();
         for (std::size_t g = 0; g < groups.size(); ++g) {
             if (g == 0) continue; // the road surface itself
@@ -69,7 +77,7 @@ void FindChunks::RemoveChildObjectsExceptTownRoad1() {
     eng::Debug::Log("remove");
     ForEachItem([this](eng::GameObject& item, float d) {
         if (d > 10 && d < 150) HideChunk(item);
-    });
+    }, 150);
     lastPlayerPos = PlayerPosition();
 }
 
@@ -81,7 +89,7 @@ void FindChunks::RemoveChunkWithoutParticles() {
         if (item.CompareTag("Ramp") || item.CompareTag("Obstacles") ||
             (g && (g->CompareTag("Coin") || g->CompareTag("CarObstacle"))))
             item.SetActive(false);
-    });
+    }, 150);
     lastPlayerPos = PlayerPosition();
 }
 
@@ -94,7 +102,7 @@ void FindChunks::RespawnChunksRemove() {
     eng::Debug::Log("remove");
     ForEachItem([this](eng::GameObject& item, float d) {
         if (d <= 10) HideChunk(item);
-    });
+    }, 10);
     lastPlayerPos = PlayerPosition();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -19,8 +20,6 @@ public:
     glm::vec3 lastPlayerPos{0};
     const eng::Prefab* _hideEffect = nullptr;
 
-    static constexpr std::size_t CHUNKS_RESERVED = 64;
-
     void Awake() override;
     void Start() override;
 
@@ -34,7 +33,8 @@ public:
     void ShowChunk(eng::GameObject& item);
 
 private:
-    template <class F> void ForEachItem(F&& f);
+    // Every item of every chunk with its distance to the player; chunks far beyond `reach` skipped.
+    template <class F> void ForEachItem(F&& f, float reach = std::numeric_limits<float>::infinity());
     glm::vec3 PlayerPosition() const;
     void SpawnHideEffect(const eng::GameObject& item);
 

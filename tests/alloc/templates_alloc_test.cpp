@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -57,14 +58,17 @@ struct Road : ::testing::Test, alloc_test::GameWorld {
             for (const BoosterConfig* config : Boost::Instance->_boosters)
                 if (config) config->LevelKey();
         last = Movement::Instance->Spawner()->lastChunk;
-        UntilRefills(8, 20000); // every chunk kind seen, old chunks destroyed, effects played
-        ASSERT_GE(refills, 8);
-        // The pools' working size: a road's worth of every chunk kind and a burst of explosions
+        // Each refill lays a long road: two see every chunk kind, old chunks destroyed, effects played.
+        UntilRefills(2, 60 * 60 * 8);
+        ASSERT_GE(refills, 2);
+        // The pools' working size: two refills' worth of every chunk kind and a burst of explosions
         // alive at once, more than play ever holds together.
         const content::Library& lib = content::Library::Get();
         std::vector<eng::GameObject*> burst;
-        for (int round = 0; round < 2; ++round)
-            for (const eng::Prefab* chunk : lib.Chunks()) burst.push_back(&world.Instantiate(*chunk, glm::vec3(0, -200, 0), glm::quat(1, 0, 0, 0)));
+        const std::vector<const eng::Prefab*>& kinds = lib.Chunks();
+        const std::size_t copies = std::max(2 * kinds.size(), 2 * static_cast<std::size_t>(Movement::Instance->Spawner()->initialSpawnCount));
+        for (std::size_t i = 0; i < copies; ++i)
+            burst.push_back(&world.Instantiate(*kinds[i % kinds.size()], glm::vec3(0, -200, 0), glm::quat(1, 0, 0, 0)));
         for (int i = 0; i < 16; ++i) burst.push_back(&world.Instantiate(lib.Explosion(), glm::vec3(0, -200, 0), glm::quat(1, 0, 0, 0)));
         Frame();
         for (eng::GameObject* o : burst) world.Destroy(*o);
@@ -75,8 +79,8 @@ struct Road : ::testing::Test, alloc_test::GameWorld {
 TEST_F(Road, RefillsAndExplosionsAllocateNothingAfterAWarmUp) {
     refills = 0;
     explosionFrames = 0;
-    const std::size_t allocations = alloc_test::Counted([&] { UntilRefills(4, 20000); });
-    ASSERT_GE(refills, 4) << "the road must have refilled while counting";
+    const std::size_t allocations = alloc_test::Counted([&] { UntilRefills(1, 60 * 60 * 4); });
+    ASSERT_GE(refills, 1) << "the road must have refilled while counting";
     ASSERT_GT(explosionFrames, 0) << "an explosion must have played while counting";
     EXPECT_FALSE(Player::Instance->_death);
     EXPECT_EQ(allocations, 0u);

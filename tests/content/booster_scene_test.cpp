@@ -73,9 +73,10 @@ TEST_F(BoosterScene, TheBlasterFollowsTheHerosLane) {
 // Every road pickup of the chunk templates shows a kind of the four, with a ready model for each
 // toilet skin beyond the default one.
 TEST_F(BoosterScene, RoadPickupsCarryTheFourLooks) {
-    for (const eng::Prefab* chunk : content::Library::Get().Chunks()) tw.GetWorld().Instantiate(*chunk);
+    // Only the copies made here: the scene's own road carries pickups too.
     std::vector<Booster*> pickups;
-    tw.GetWorld().FindObjectsOfType(pickups, true);
+    for (const eng::Prefab* chunk : content::Library::Get().Chunks())
+        tw.GetWorld().Instantiate(*chunk).GetComponentsInChildren(pickups, true);
     std::size_t laid = 0;
     for (const content::ChunkLayout& layout : content::Library::Get().Data().chunks.chunks)
         for (const content::ChunkItem& item : layout.items) laid += item.kind == content::ItemKind::Booster ? 1 : 0;

@@ -54,23 +54,42 @@ bool RoadOrStreet(const eng::GameObject& object) {
     return true;
 }
 
+// Every primitive fits the unit cube of its transform.
+void WorldBounds(const eng::GameObject& o, glm::vec3& min, glm::vec3& max) {
+    const glm::mat4 m = o.GetTransform().LocalToWorld();
+    for (int c = 0; c < 8; ++c) {
+        const glm::vec3 corner{(c & 1) ? 0.5f : -0.5f, (c & 2) ? 0.5f : -0.5f, (c & 4) ? 0.5f : -0.5f};
+        const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1));
+        min = glm::min(min, w);
+        max = glm::max(max, w);
+    }
+}
+
 std::vector<Drawn> DrawnParts(eng::World& world) {
     std::vector<Drawn> parts;
     world.ForEachObject([&](eng::GameObject& o) {
         auto* renderer = o.GetComponent<eng::MeshRenderer>();
         if (!renderer || !renderer->Enabled() || !o.ActiveInHierarchy() || !RoadOrStreet(o)) return;
-        // Every primitive fits the unit cube of its transform.
-        const glm::mat4 m = o.GetTransform().LocalToWorld();
         Drawn d{renderer, glm::vec3(1e9f), glm::vec3(-1e9f), renderer->color, o.Name()};
-        for (int c = 0; c < 8; ++c) {
-            const glm::vec3 corner{(c & 1) ? 0.5f : -0.5f, (c & 2) ? 0.5f : -0.5f, (c & 4) ? 0.5f : -0.5f};
-            const glm::vec3 w = glm::vec3(m * glm::vec4(corner, 1));
-            d.min = glm::min(d.min, w);
-            d.max = glm::max(d.max, w);
-        }
+        WorldBounds(o, d.min, d.max);
         parts.push_back(d);
     });
     return parts;
+}
+
+// The farthest x any drawn part of `root` (the object and all below it) reaches.
+float FarthestDrawnX(eng::GameObject& root) {
+    float farthest = -1e9f;
+    std::vector<eng::MeshRenderer*> renderers;
+    root.GetComponentsInChildren(renderers);
+    for (const eng::MeshRenderer* renderer : renderers) {
+        const eng::GameObject& o = renderer->GetGameObject();
+        if (!renderer->Enabled() || !o.ActiveInHierarchy()) continue;
+        glm::vec3 min(1e9f), max(-1e9f);
+        WorldBounds(o, min, max);
+        farthest = std::max(farthest, max.x);
+    }
+    return farthest;
 }
 
 // The colour the road shows at (x, z) seen from above: its highest flat part there.
@@ -99,25 +118,26 @@ struct Street : ::testing::Test {
     float ViewDistance() { return tw.GetWorld().Render().fogEnd; }
 };
 
-// The start chunks are removed 5 s after the first refill, while the last of them still lies
-// ahead of the camera. Nothing standing in view goes with them, and the road where they lay
-// shows the same surface and lane lines as before.
-TEST_F(Street, RemovingTheStartChunksInViewLeavesTheStreetAndTheRoadAsTheyWere) {
+// The start chunks are removed 5 s after the first refill; the road laid at the start is long
+// enough that by then the last of them, and all it carries, lies behind the camera. Nothing in
+// view goes with them, and the road where they lay shows the same surface and lane lines.
+TEST_F(Street, TheStartChunksGoBehindTheCameraAndLeaveTheStreetAndTheRoadAsTheyWere) {
     Player::Instance->ActivateAbilityBlorq(); // the road's contents cannot end the run
     tw.Tap();
     ChunkSpawner& spawner = Spawner();
     ASSERT_FALSE(spawner.lastChanksForDelete.empty());
     const eng::Ref<eng::GameObject> lastStart = spawner.lastChanksForDelete.back();
-    ASSERT_TRUE(tw.RunUntil([&] { return spawner.currentCount > spawner.initialSpawnCount; }, 30)) << "the first refill";
+    ASSERT_TRUE(tw.RunUntil([&] { return spawner.currentCount > spawner.initialSpawnCount; }, 300)) << "the first refill";
 
     std::vector<Drawn> before;
-    float startX = 0, travel = 0;
+    float startX = 0, travel = 0, farthestPart = -1e9f;
     bool removed = false;
     for (int frame = 0; frame < 60 * 6 && !removed; ++frame) {
         before = DrawnParts(tw.GetWorld());
         const eng::Ref<eng::GameObject> reference = spawner.lastChunk;
         ASSERT_TRUE(lastStart);
         startX = lastStart->GetTransform().Position().x;
+        farthestPart = FarthestDrawnX(*lastStart);
         const float referenceX = reference->GetTransform().Position().x;
         tw.RunFrames(1);
         removed = !lastStart;
@@ -126,7 +146,8 @@ TEST_F(Street, RemovingTheStartChunksInViewLeavesTheStreetAndTheRoadAsTheyWere) 
     ASSERT_TRUE(removed) << "the start chunks are removed within 5 s of the first refill";
     const eng::CameraView view = View();
     const float near = view.eye.x, far = view.eye.x + ViewDistance();
-    ASSERT_GT(startX + spawner.chunkSize / 2, near) << "the last start chunk lay in view when it was removed";
+    EXPECT_LT(startX + spawner.chunkSize / 2, near) << "the last start chunk reached into the view when it was removed";
+    EXPECT_LT(farthestPart, near) << "something the last start chunk carried was in view when it was removed";
     const std::vector<Drawn> after = DrawnParts(tw.GetWorld());
 
     // Everything standing above the road in view is still there, where the road took it (or

@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "content/StreetScenery.h"
 #include "content/Templates.h"
+#include "bosses/BossFightManager.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
 #include "frontend/SceneRenderer.h"
@@ -100,14 +101,22 @@ Seen Shoot() {
         if (frame == TAP_FRAME + 1) world.GetInput().QueuePointerUp(centre);
         if (frame == FORWARD_FRAME && Player::Instance) {
             Player::Instance->ActivateAbilityBlorq();
+            // The street alone: no boss comes to stand in the picture.
+            if (BossFightManager::Instance) BossFightManager::Instance->BossFightTargetScore = 1e9f;
             ChunkSpawner& spawner = *Movement::Instance->Spawner();
             const eng::Ref<eng::GameObject> lastStart = spawner.lastChanksForDelete.back();
-            for (int i = 0; i < 60 * 30 && lastStart; ++i) world.Step(1.0 / 60);
+            for (int i = 0; i < 60 * 300 && lastStart; ++i) world.Step(1.0 / 60);
             seen.removed = !lastStart;
             for (int i = 0; i < 60; ++i) world.Step(1.0 / 60);
             // Frozen, the sway held too, so the picture can be measured.
             eng::Time::SetTimeScale(0);
             spawner._speedRoadDistriction = 0;
+            // The road's items put away: a coin or a barrier near a sampled point would hide it.
+            std::vector<eng::GameObject*> chunks;
+            world.FindGameObjectsWithTag("Chunk", chunks);
+            for (eng::GameObject* chunk : chunks)
+                for (eng::Transform* group : chunk->GetTransform().Children())
+                    if (group->SiblingIndex() != 0) group->GetGameObject().SetActive(false);
         }
         if (frame == LAST_FRAME) Record(world, seen);
     };

@@ -173,6 +173,33 @@ TEST_F(RoadFixture, ShowZoneRevealsAndDestroyZoneRemovesChunks) {
     EXPECT_FALSE(hiddenRef);
 }
 
+// A long start road: the chunks wholly beyond the show zone are laid empty, those it already
+// reaches keep their contents, and each comes alive as it reaches the zone.
+TEST_F(RoadFixture, StartChunksBeyondTheShowZoneWaitEmptyForIt) {
+    eng::GameObject& zone = tw.GetWorld().CreateObject("ShowZone");
+    zone.AddComponent<eng::BoxCollider>(glm::vec3(1, 10, 10), glm::vec3(0), true);
+    zone.AddComponent<ShowChunk>();
+    zone.GetTransform().SetPosition({130, 0, 0});
+    Build();
+    const auto chunks = Chunks();
+    ASSERT_EQ(chunks.size(), 5u);
+    auto contentsShown = [](const eng::GameObject* chunk) {
+        for (const eng::Transform* child : chunk->GetTransform().Children())
+            if (!child->GetGameObject().ActiveSelf()) return false;
+        return true;
+    };
+    // Near edges at -30, 30, 90 (in the zone's reach), 150 and 210 (beyond it).
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        EXPECT_TRUE(chunks[i]->ActiveSelf()) << "chunk " << i;
+        EXPECT_EQ(contentsShown(chunks[i]), i < 3) << "chunk " << i;
+    }
+    tw.Tap();
+    ASSERT_TRUE(tw.RunUntil([&] { return chunks[3]->GetTransform().Position().x - 30 < 130; }, 10));
+    tw.RunFixedSteps(1);
+    EXPECT_TRUE(contentsShown(chunks[3])) << "revealed at the zone";
+    EXPECT_FALSE(contentsShown(chunks[4])) << "still short of the zone";
+}
+
 TEST_F(RoadFixture, RoadSwaysBetweenItsBoundsFrameByFrame) {
     Build();
     spawner->_speedRoadDistriction = 1;

@@ -33,6 +33,10 @@ PhysicsWorld::PhysicsWorld() {
     _entered.reserve(CONTACTS_RESERVED);
     _fresh.reserve(CONTACTS_RESERVED);
     _freeProxies.reserve(CONTACTS_RESERVED);
+    // The entered pairs' table keeps half its slots free: room for as many as the lists hold.
+    std::size_t table = 64;
+    while (table < CONTACTS_RESERVED * 2) table *= 2;
+    _enteredSet.resize(table);
     _scratch.reserve(64);
 }
 
@@ -50,6 +54,9 @@ void PhysicsWorld::Register(Collider& collider) {
     } else {
         slot = static_cast<std::uint32_t>(_proxies.size());
         _proxies.emplace_back();
+        // The free list never holds more than every proxy: sized now, a frame that destroys more
+        // colliders than any before does not grow it.
+        if (_freeProxies.capacity() < _proxies.capacity()) _freeProxies.reserve(_proxies.capacity());
     }
     Proxy& p = _proxies[slot];
     p = Proxy{};
