@@ -64,7 +64,7 @@ eng::Button& SwitchRow(eng::GameObject& slot, const std::string& name, const std
 }
 
 eng::GameObject& Flag(eng::GameObject& parent, bool russian) {
-    eng::GameObject& flag = Panel(parent, russian ? "FlagRU" : "FlagEN", {-150, 0}, {120, 80}, glm::vec4(1));
+    eng::GameObject& flag = Panel(parent, russian ? "FlagRU" : "FlagEN", {-130, 0}, {120, 80}, glm::vec4(1));
     flag.GetComponent<eng::Image>()->shape = eng::ImageShape::Rect;
     if (russian) {
         Panel(flag, "Blue", {0, 0}, {120, 27}, {0.0f, 0.22f, 0.65f, 1}).GetComponent<eng::Image>()->shape = eng::ImageShape::Rect;
@@ -77,12 +77,13 @@ eng::GameObject& Flag(eng::GameObject& parent, bool russian) {
 }
 
 eng::Button& LanguageButton(eng::GameObject& slot, bool russian, float y, eng::GameObject** flag = nullptr) {
-    eng::Button& button = MakeButton(slot, russian ? "LanguageRU" : "LanguageEN", "", {230, y}, {400, 120}, {0.25f, 0.3f, 0.5f, 1});
+    // Its right edge lines up with the switches above it, and its flag sits inside it.
+    eng::Button& button = MakeButton(slot, russian ? "LanguageRU" : "LanguageEN", "", {200, y}, {400, 120}, {0.25f, 0.3f, 0.5f, 1});
     eng::GameObject& picture = Flag(button.GetGameObject(), russian);
     if (flag) *flag = &picture;
     // Each language's name is written in that language, as players look for it.
     Text(button.GetGameObject(), "LanguageName", russian ? "\xD0\xA0\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9" : "English",
-         {50, 0}, {260, 100}, 48);
+         {60, 0}, {240, 100}, 48);
     return button;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/SqliteStore.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/Widgets.h"
 #include "shell/AudioController.h"
 #include "shell/AudioMixer.h"
 #include "shell/AutoGraphicsQuality.h"
@@ -110,6 +111,33 @@ TEST_F(SettingsFixture, SwitchesSavedWithTheWrongTypeFallBackToTheirDefaults) {
 }
 
 // Switched off in one session, muted from the first sound of the next.
+// Each row keeps to the window and off the others; the language button lines up with the switches
+// and holds its flag, in either language.
+TEST_F(SettingsFixture, TheRowsStayInsideTheWindowAndClearOfOneAnother) {
+    Open();
+    auto rect = [&](const char* name) {
+        const eng::GameObject* o = tw.Find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->GetComponent<eng::UiRect>()->CanvasRect() : eng::Rect{};
+    };
+    auto inside = [](const eng::Rect& outer, const eng::Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); };
+    auto overlap = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const eng::Rect window = rect("SettingsWindow");
+    const char* const controls[] = {"MusicSwitch", "SoundSwitch", "BadGraphicsSwitch", "LanguageEN", "ResetButton"};
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        EXPECT_TRUE(inside(window, rect(controls[i]))) << controls[i] << " leaves the window";
+        for (std::size_t j = i + 1; j < std::size(controls); ++j)
+            EXPECT_FALSE(overlap(rect(controls[i]), rect(controls[j]))) << controls[i] << " covers " << controls[j];
+    }
+    for (const auto& [button, flag] : {std::pair{"LanguageEN", "FlagEN"}, std::pair{"LanguageRU", "FlagRU"}}) {
+        tw.Find(button)->SetActive(true);
+        EXPECT_TRUE(inside(rect(button), rect(flag))) << flag << " sticks out of " << button;
+        EXPECT_NEAR(rect(button).max.x, rect("MusicSwitch").max.x, 1) << button << " lines up with the switches";
+    }
+}
+
 TEST(SettingsRestart, MutedSwitchesStayMutedAfterARestart) {
     const auto dir = std::filesystem::temp_directory_path() / ("runner_settings_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
