@@ -147,6 +147,9 @@ void Boost::RunEnd(EndAction action) {
         ShowBar(TOILET, false);
         ShowToilet(false);
         toilet = false;
+        // A crash in the ride's last step is spent with the ride; left set, it would end the next
+        // ride at its first step.
+        toiletAbort = false;
         if (action == EndAction::Toilet) AbilityButtons(true);
         SetFlag("Toilet", false);
         break;
@@ -196,6 +199,8 @@ void Boost::ActiveBoost(int index) {
 
 void Boost::StartToilet() {
     StopRoutine(_toiletCoroutine);
+    // A new ride replaces one that a crash had just cost; that crash does not end the new one.
+    toiletAbort = false;
     stepToilet = 0;
     ShowBar(TOILET, true);
     toilet = true;

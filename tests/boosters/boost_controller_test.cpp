@@ -242,6 +242,32 @@ TEST_F(BoostFixture, ACrashDuringTheToiletRideEndsTheRideNotTheRun) {
     ThePlayer().Dead.RemoveId(id);
 }
 
+// A crash the ride absorbed is spent with that ride: one in the ride's last step, or one just
+// before a new ride is picked up, does not end the next ride.
+TEST_F(BoostFixture, AnAbsorbedCrashNeverEndsTheNextRide) {
+    for (bool inLastStep : {true, false}) {
+        SCOPED_TRACE(inLastStep ? "crash in the ride's last step" : "new ride right after a crash");
+        StartBoostedRun();
+        TheBoost().ActiveBoost(Boost::TOILET);
+        if (inLastStep) {
+            ASSERT_TRUE(tw.RunUntil([this] { return TheBoost().stepToilet == Boost::STEPS - 1; }, 2.5));
+        }
+        eng::GameObject& barrier = tw.GetWorld().CreateObject("Barrier");
+        barrier.SetTag("Obstacles");
+        ThePlayer().OnTriggerEnter(barrier.AddComponent<eng::BoxCollider>());
+        ASSERT_TRUE(TheBoost().toiletAbort);
+        if (inLastStep) {
+            ASSERT_TRUE(tw.RunUntil([this] { return !TheBoost().toilet; }, 0.1));
+        }
+        TheBoost().ActiveBoost(Boost::TOILET);
+        tw.RunSeconds(1);
+        EXPECT_TRUE(TheBoost().toilet);
+        EXPECT_TRUE(ToiletShown());
+        EXPECT_NEAR(Fill(Boost::TOILET), 0.5f, 0.03f);
+        EXPECT_FALSE(ThePlayer()._death);
+    }
+}
+
 // The blaster does not fly: picked up during a flight, or on when a flight starts, it ends at its
 // next step.
 TEST_F(BoostFixture, BlasterEndsAtItsNextStepDuringAFlight) {
