@@ -162,10 +162,12 @@ BoosterConfig ParseConfig(const Field& f, std::size_t index, const std::vector<s
         name = fallback;
     }
     c.Name = *name;
-    c.MaxLevel = f.Child("MaxLevel").Integer(0, MAX_LEVELS, 0);
+    // Without a readable MaxLevel the price list tells how many levels there are to buy, so the
+    // levels players bought keep counting.
+    const Field prices = f.Child("Price");
+    c.MaxLevel = f.Child("MaxLevel").Integer(0, MAX_LEVELS, std::min(static_cast<int>(prices.Size()), MAX_LEVELS));
     c.Duration = Levels(f.Child("Duration"), static_cast<std::size_t>(c.MaxLevel) + 1, 0, MAX_DURATION, DEFAULT_DURATION);
     // A level with no price can never be bought: the table stops below it.
-    const Field prices = f.Child("Price");
     std::vector<int> price;
     for (std::size_t i = 0; i < prices.Size(); ++i) price.push_back(prices.At(i).Integer(0, MAX_PRICE, price.empty() ? 0 : price.back()));
     if (static_cast<int>(price.size()) < c.MaxLevel) {

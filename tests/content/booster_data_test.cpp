@@ -70,8 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
                [](const auto& c) { EXPECT_EQ(c.configs[1].Name, "Blaster"); }},
         Spoilt{"RepeatedName", [](json& j) { j["boosters"][3]["Name"] = "Toilet"; }, "boosters[3].Name: \"Toilet\" is already",
                [](const auto& c) { EXPECT_EQ(c.configs[3].Name, "DoubleCoins"); }},
-        Spoilt{"MaxLevelText", [](json& j) { j["boosters"][0]["MaxLevel"] = "five"; }, "boosters[0].MaxLevel: expected a whole number",
-               [](const auto& c) { EXPECT_EQ(c.configs[0].MaxLevel, 0); }},
+        Spoilt{"MaxLevelText", [](json& j) { j["boosters"][0]["MaxLevel"] = "five"; },
+               "boosters[0].MaxLevel: expected a whole number; using 5", [](const auto& c) { EXPECT_EQ(c.configs[0].MaxLevel, 5); }},
+        Spoilt{"MissingMaxLevel",
+               [](json& j) {
+                   j["boosters"][1].erase("MaxLevel");
+                   j["boosters"][1]["Price"] = json::array({300, 600, 1200});
+               },
+               "boosters[1].MaxLevel: missing; using 3",
+               [](const auto& c) {
+                   EXPECT_EQ(c.configs[1].MaxLevel, 3);
+                   EXPECT_EQ(c.configs[1].Duration[3], 14) << "the shipped durations stand";
+               }},
+        Spoilt{"NoMaxLevelNorPrices",
+               [](json& j) {
+                   j["boosters"][2].erase("MaxLevel");
+                   j["boosters"][2].erase("Price");
+               },
+               "boosters[2].MaxLevel: missing; using 0", [](const auto& c) { EXPECT_EQ(c.configs[2].MaxLevel, 0); }},
         Spoilt{"NegativeDuration", [](json& j) { j["boosters"][2]["Duration"][1] = -3; }, "boosters[2].Duration[1]",
                [](const auto& c) { EXPECT_EQ(c.configs[2].Duration[1], 0); }},
         Spoilt{"FractionalDuration", [](json& j) { j["boosters"][2]["Duration"][1] = 7.6; }, "boosters[2].Duration[1]",
