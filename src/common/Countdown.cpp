@@ -33,9 +33,7 @@ void Countdown::Update() {
 void Countdown::Show() {
     eng::Label* label = display.Get();
     if (!label) return;
-    // Whole seconds, rounded up so the last second still shows 00:01; a day at most.
-    const int whole = static_cast<int>(std::ceil(std::clamp(remainingTime, 0.0, 86399.0)));
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d", whole / 60, whole % 60);
-    TextFormat::AssignIfChanged(label->text, buffer);
+    // Whole seconds, rounded up so the last second still shows 00:00:01.
+    const auto whole = static_cast<std::int64_t>(std::ceil(std::clamp(remainingTime, 0.0, 1e9)));
+    TextFormat::AssignIfChanged(label->text, TextFormat::Countdown(whole));
 }

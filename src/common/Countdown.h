@@ -8,7 +8,8 @@ class Label;
 }
 
 // The effect pack's countdown timer: started from a duration set in hours, minutes and seconds,
-// it lowers the remaining time by the frame time (game time) and shows it as "mm:ss". At 0.02 s
+// it lowers the remaining time by the frame time (game time) and shows it as "hh:mm:ss" like every
+// countdown label of the game (whole days are not shown). At 0.02 s
 // or less it rests at 0, stops, raises Ended and hides its object. The remaining time may be
 // read and written at any moment, running or not.
 class Countdown : public eng::Component {

@@ -46,9 +46,9 @@ BossHud BuildBossHud(eng::GameObject& canvas) {
     h.healthBar = &bar;
     h.health = &slider;
 
-    eng::GameObject& timer = Panel(canvas, "BossTimer", {0, 780}, {260, 96}, {0, 0, 0, 0.45f});
+    eng::GameObject& timer = Panel(canvas, "BossTimer", {0, 780}, {340, 96}, {0, 0, 0, 0.45f});
     auto& countdown = timer.AddComponent<Countdown>();
-    countdown.display = &Text(timer, "BossTimerText", "00:00", {0, 0}, {260, 96}, 64, {1, 0.9f, 0.5f, 1});
+    countdown.display = &Text(timer, "BossTimerText", "00:00:00", {0, 0}, {320, 96}, 64, {1, 0.9f, 0.5f, 1});
     timer.SetActive(false);
     h.countdown = &countdown;
 
