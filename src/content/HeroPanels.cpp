@@ -98,6 +98,9 @@ DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Libra
     const HeroCatalogue& data = library.Data().heroes;
     eng::GameObject& group = Panel(parent, "HeroDescription", {0, 0}, {1080, 1920}, {0, 0, 0, 0});
     auto& d = group.AddComponent<DescriptionController>();
+    d.abilitySprite.clear();
+    d.englishDescriptionArray.clear();
+    d.russianDescriptionArray.clear();
     for (std::size_t i = 0; i < data.heroes.size(); ++i) {
         d.abilitySprite.push_back(AbilityPicture(static_cast<int>(i)));
         d.englishDescriptionArray.push_back(data.heroes[i].description);

@@ -21,16 +21,19 @@ public:
     eng::Ref<eng::GameObject> descriptionWindow;
     bool isWindowOpen = false;
     int heroIndex = 0;
-    // By hero index; the catalogue sizes them (the screen once had room for ten heroes only).
-    std::vector<std::string> abilitySprite;
+    static constexpr std::size_t SLOTS = 10;
+
+    // By hero index: ten empty slots until the screen's builder sizes them to the catalogue, which
+    // holds more than ten heroes.
+    std::vector<std::string> abilitySprite = std::vector<std::string>(SLOTS);
     eng::Ref<eng::Image> buttonIcon;
     eng::Ref<eng::Image> descriptionIcon;
     eng::Ref<eng::Image> superButtonIcon;
     eng::Ref<eng::GameObject> abilityDescriptionButton;
     eng::Ref<eng::GameObject> superAilityDescriptionButton;
     eng::Ref<eng::Label> descriptionText;
-    std::vector<std::string> russianDescriptionArray;
-    std::vector<std::string> englishDescriptionArray;
+    std::vector<std::string> russianDescriptionArray = std::vector<std::string>(SLOTS);
+    std::vector<std::string> englishDescriptionArray = std::vector<std::string>(SLOTS);
     std::string ruSpeakeranTitanSuperAbilityDescription;
     std::string enSpeakeranTitanSuperAbilityDescription;
     std::string speakeranTitanSuperAbilityIcon;
