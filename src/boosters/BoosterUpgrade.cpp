@@ -32,8 +32,12 @@ int BoosterUpgrade::CurrentDuration() const { return _booster ? Entry(_booster->
 void BoosterUpgrade::Start() { UpdateLevel(); }
 
 // The row also redraws when the language changes (its texts) and when the wallet does (another
-// row's purchase can make this one unaffordable).
-void BoosterUpgrade::OnEnable() { Subscribe(true); }
+// row's purchase can make this one unaffordable), and whenever it shows again: the wallet may have
+// changed while the panel was closed.
+void BoosterUpgrade::OnEnable() {
+    Subscribe(true);
+    UpdateLevel();
+}
 
 void BoosterUpgrade::OnDisable() { Subscribe(false); }
 

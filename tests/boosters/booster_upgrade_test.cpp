@@ -79,6 +79,20 @@ TEST_F(UpgradeFixture, BuyingAtExactlyThePriceRaisesTheLevelAndRecoloursEveryRow
     EXPECT_EQ(blaster.GetDuration(), blaster.Duration[1]) << "the next blaster lasts the new level";
 }
 
+// Coins earned while the panel is closed count when it opens again: the rows redraw on opening,
+// not only at their first.
+TEST_F(UpgradeFixture, ReopeningThePanelShowsWhatTheWalletCanPayNow) {
+    Open(100);
+    ASSERT_EQ(BuyColour(1), Row(1)._colorButtonBuy[0]);
+    ASSERT_TRUE(tw.PressButton("BoostersCloseButton")) << tw.LastError();
+    tw.RunSeconds(0.5);
+    ASSERT_FALSE(Row(1).GetGameObject().ActiveInHierarchy());
+    Money::Instance->AddMoney(blaster.Price[0]);
+    ASSERT_TRUE(tw.PressButton("BoostersButton")) << tw.LastError();
+    tw.RunSeconds(0.3);
+    EXPECT_EQ(BuyColour(1), Row(1)._colorButtonBuy[1]);
+}
+
 TEST_F(UpgradeFixture, OneCoinTooFewChangesNothingAndSaysNothing) {
     Open(blaster.Price[0] - 1);
     const int presses = tw.Audio().CountOf("PressButton");
