@@ -4,6 +4,7 @@
 
 #include "boost_fixture.h"
 #include "platform/core/Time.h"
+#include "platform/services/KeyValueStore.h"
 #include "run/PlayerTakeCoins.h"
 
 namespace {
@@ -95,6 +96,26 @@ TEST_F(BoostFixture, APauseHoldsTheCountdown) {
     EXPECT_TRUE(TheBoost().boostCoin);
     tw.RunSeconds(0.2);
     EXPECT_FALSE(TheBoost().boostCoin);
+}
+
+// A level bought meanwhile counts from the next activation: the running countdown keeps the
+// duration it started with.
+TEST_F(BoostFixture, ABoughtLevelCountsFromTheNextActivation) {
+    configs[Boost::BLASTER].MaxLevel = 1;
+    configs[Boost::BLASTER].Price = {100};
+    configs[Boost::BLASTER].Duration = {2, 4};
+    StartBoostedRun();
+    TheBoost().ActiveBoost(Boost::BLASTER);
+    tw.RunSeconds(1);
+    eng::Prefs::SetInt("BoosterLevelBlaster", 1);
+    tw.RunSeconds(1.1);
+    EXPECT_FALSE(TheBoost().laser) << "the running blaster ends at its own 2 s";
+    TheBoost().ActiveBoost(Boost::BLASTER);
+    tw.RunSeconds(3.9);
+    EXPECT_TRUE(TheBoost().laser) << "the next one lasts the new level's 4 s";
+    EXPECT_NEAR(Fill(Boost::BLASTER), 0.025f, 0.02f);
+    tw.RunSeconds(0.2);
+    EXPECT_FALSE(TheBoost().laser);
 }
 
 class SecondPickup : public BoostFixture, public ::testing::WithParamInterface<int> {};
