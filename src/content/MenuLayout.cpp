@@ -54,9 +54,9 @@ eng::Button& Bind(eng::Button& button, Menu& menu, void (Menu::*op)()) {
 
 eng::Button& IconButton(eng::GameObject& parent, const MainButton& b, Menu& menu) {
     eng::Button& button = MakeButton(parent, b.name, b.english, b.position, BUTTON, b.colour);
-    // The button's own caption goes under the icon.
+    // The button's own caption goes under the icon, inside the button: a long translation is set smaller.
     eng::Label& caption = *button.GetGameObject().GetComponentInChildren<eng::Label>(true);
-    caption.GetGameObject().GetComponent<eng::UiRect>()->Place({0, -66}, {BUTTON.x + 40, 50});
+    caption.GetGameObject().GetComponent<eng::UiRect>()->Place({0, -66}, {BUTTON.x - 16, 50});
     caption.fontSize = 34;
     Localized(caption, b.key);
     Icon(button.GetGameObject(), b.icon, 120, {0, 18});

@@ -120,6 +120,8 @@ eng::Routine GameManager::CoinCountUp() {
 }
 
 eng::Routine GameManager::ScoreCountUp() {
+    // The window opens with its caption: the template's bare zeros would jump once counting starts.
+    SetText(textScoreEnd, ScoreText(0));
     co_await eng::WaitForSeconds{1.3f};
     float i = 0;
     const float delta = _score * speedTextAnim;

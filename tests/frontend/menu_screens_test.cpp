@@ -233,6 +233,19 @@ TEST_F(MenuScreens, TheLanguageSwitchRewritesTheMenuInRussian) {
     }
 }
 
+// The Russian captions are longer ("Инвентарь"), yet each stays within its 190-wide button: the
+// strips just beside a button, at the caption's height, hold no white letters.
+TEST_F(MenuScreens, TheRussianCaptionsStayInsideTheirButtons) {
+    const frontend::Picture& ru = Switched("menu-ru");
+    ASSERT_EQ(ru.width, WIDTH);
+    for (const float x : {-420.0f, 420.0f})
+        for (const float y : {430.0f, 175.0f, -80.0f, -335.0f})
+            for (const float side : {-1.0f, 1.0f}) {
+                const glm::vec2 strip(x + side * 106, y - 66);
+                EXPECT_LT(TextShare(ru, strip, {20, 50}), 0.01) << "beside the button at " << x << "," << y;
+            }
+}
+
 TEST_F(MenuScreens, EachPopUpIsDrawnOpenWithItsTitleAndClose) {
     for (const PopUpShot& s : POP_UPS) {
         const frontend::Picture& p = English(s.name);

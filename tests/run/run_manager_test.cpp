@@ -162,6 +162,16 @@ TEST_F(RunFixture, EndWindowCountsUpAfterAPause) {
     EXPECT_EQ(tw.LabelText("ScoreEnd"), "SCORE: 000420");
 }
 
+TEST_F(RunFixture, EndWindowOpensWithTheScoreCaptionBeforeCounting) {
+    Load();
+    tw.Find("ScoreEnd")->GetComponent<eng::Label>()->text = "000000";
+    Gm()._score = 420;
+    Gm().End();
+    EXPECT_EQ(tw.LabelText("ScoreEnd"), "SCORE: 000000");
+    tw.RunSeconds(1.2);
+    EXPECT_EQ(tw.LabelText("ScoreEnd"), "SCORE: 000000");
+}
+
 TEST_F(RunFixture, EmptyRunShowsZerosOnTheEndWindow) {
     Load();
     Gm().End();
