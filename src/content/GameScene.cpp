@@ -6,6 +6,7 @@
 #include "content/BackKey.h"
 #include "content/BoosterContent.h"
 #include "content/BossContent.h"
+#include "content/CatchSightline.h"
 #include "content/Content.h"
 #include "content/Effects.h"
 #include "content/GameHud.h"
@@ -93,6 +94,7 @@ void BuildGameScene(eng::World& world) {
     close.lookOffset = {-2.5f, 1.0f, 0};
     auto& catchCam = Camera(world, "CatchCamera", close, 30);
     catchCam.GetGameObject().SetActive(false);
+    catchCam.GetGameObject().AddComponent<CatchSightline>().camera = &catchCam;
     auto& shake = world.CreateObject("CameraShake").AddComponent<CameraShake>();
     shake._camera = &mainCam;
     shake._amplitude = t.camera.shakeAmplitude;
