@@ -1,6 +1,7 @@
 #include "frontend/Frontend.h"
 
 #include <cstdio>
+#include <string>
 
 #include <SDL2/SDL.h>
 #if defined(__GLIBC__)
@@ -9,6 +10,8 @@
 
 #include "frontend/GameLoop.h"
 #include "frontend/GlWindow.h"
+#include "frontend/StderrCapture.h"
+#include "platform/services/Log.h"
 
 namespace frontend {
 
@@ -35,7 +38,11 @@ int Run(const Options& options) {
 bool DisplayAvailable() {
     const char* forced = SDL_getenv("SDL_VIDEODRIVER");
     if (forced && !GlWindow::IsDisplayDriver(forced)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // The drivers' probing (Wayland's missing runtime folder, say) goes to the debug log.
+    StderrCapture capture;
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    for (const std::string& line : capture.Finish()) eng::Debug::Log("video driver: " + line);
+    if (!started) return false;
     const bool real = GlWindow::IsDisplayDriver(SDL_GetCurrentVideoDriver()) && SDL_GetNumVideoDisplays() > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return real;

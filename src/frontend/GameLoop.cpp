@@ -11,6 +11,7 @@
 #include "frontend/AppFocus.h"
 #include "frontend/Png.h"
 #include "frontend/Quality.h"
+#include "frontend/StderrCapture.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Audio.h"
@@ -55,7 +56,11 @@ bool GameLoop::Start() {
     settings.height = _options.height;
     settings.offscreen = _options.offscreen;
     settings.fullscreen = _options.fullscreen;
-    if (!_window.Open(settings)) {
+    // Video drivers print their probing straight to stderr too (Wayland's missing runtime folder).
+    StderrCapture capture;
+    const bool opened = _window.Open(settings);
+    for (const std::string& line : capture.Finish()) eng::Debug::Log("video driver: " + line);
+    if (!opened) {
         if (_window.NoDisplay())
             std::fprintf(stderr, "%s\n", NO_DISPLAY_MESSAGE);
         else

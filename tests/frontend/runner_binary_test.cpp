@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -110,12 +111,14 @@ TEST_F(RunnerBinary, CommandLineMistakesAreErrors) {
 }
 
 // A window that can only come up on a driver with no display is refused with the one-line
-// message and exit code 1, as when no display is found at all.
+// message and exit code 1, as when no display is found at all; the drivers' own probing does
+// not reach the terminal.
 TEST_F(RunnerBinary, AWindowWithoutADisplayIsRefused) {
-    for (const char* driver : {"offscreen", "dummy"}) {
-        const Outcome out = RunCommand(std::string("SDL_VIDEODRIVER=") + driver + " SDL_AUDIODRIVER=dummy '" + BINARY + "' --seconds 0.5");
-        EXPECT_EQ(out.code, 1) << driver << ": " << out.output;
-        EXPECT_NE(out.output.find("no display to open a window on"), std::string::npos) << out.output;
+    for (const char* environment : {"SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR"}) {
+        const Outcome out = RunCommand(std::string("env ") + environment + " SDL_AUDIODRIVER=dummy '" + BINARY + "' --seconds 0.5");
+        EXPECT_EQ(out.code, 1) << environment << ": " << out.output;
+        EXPECT_EQ(out.output.rfind("runner: no display to open a window on", 0), 0u) << environment << ": " << out.output;
+        EXPECT_EQ(std::count(out.output.begin(), out.output.end(), '\n'), 1) << environment << ": " << out.output;
     }
 }
 
