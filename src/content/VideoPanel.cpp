@@ -43,7 +43,8 @@ void BuildVideoPanel(eng::World& world) {
     player._progress = bar.GetComponent<eng::Image>();
     player._progress->fillMethod = eng::FillMethod::Horizontal;
     player._progress->fillAmount = 0;
-    auto& skip = Localized(MakeButton(panel, "VideoSkipButton", "Skip", {330, -760}, {320, 130}, {0.35f, 0.37f, 0.44f, 1}),
+    // Wide enough for the Russian caption at the button's own size.
+    auto& skip = Localized(MakeButton(panel, "VideoSkipButton", "Skip", {290, -760}, {400, 130}, {0.35f, 0.37f, 0.44f, 1}),
                            "video_skip");
     skip.onClick.Add(&player, &SimulatedVideoPanel::Skip);
     player._panel = &panel;

@@ -105,7 +105,8 @@ TEST(AdsScreens, TheOfferScalesInOverTheMenu) {
     EXPECT_LT(shots::Distance(At(p, {-65, 200}, 3), {1, 1, 1}), 0.1f) << "the video icon";
 }
 
-// The Russian text takes three lines and still clears the watch button and the window's edges.
+// The Russian texts fit: the offer's three lines clear the watch button and the window's edges,
+// and the video's skip caption keeps its size.
 TEST(AdsScreens, TheRussianOfferKeepsItsTextClearOfItsButtons) {
     static const Session russian = Play("Russian");
     const frontend::Picture& p = russian.pictures.at("offer");
@@ -114,6 +115,16 @@ TEST(AdsScreens, TheRussianOfferKeepsItsTextClearOfItsButtons) {
     EXPECT_LT(shots::BrightShare(p, 80, 528, 460, 538, 200), 0.002) << "a clear gap above the watch button";
     EXPECT_LT(shots::Distance(At(p, {-180, -230}, 2), {0.2f, 0.72f, 0.35f}), 0.12f) << "the watch button";
     EXPECT_LT(shots::Distance(At(p, {-400, -440}, 2), {0.13f, 0.15f, 0.24f}), 0.08f) << "the window below its buttons";
+    // The video's skip caption is as tall as the English one: the button is wide enough that
+    // "Пропустить" needs no shrinking.
+    const frontend::Picture& video = russian.pictures.at("video");
+    int top = -1, bottom = -1;
+    for (int y = 827; y < 893; ++y)
+        if (shots::BrightShare(video, 320, y, 512, y + 1, 200) > 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    EXPECT_GE(bottom - top + 1, 21) << "the skip caption's height in pixels";
 }
 
 TEST(AdsScreens, TheVideoFillsTheScreenWithItsCountdownAndSkipButton) {
@@ -123,7 +134,7 @@ TEST(AdsScreens, TheVideoFillsTheScreenWithItsCountdownAndSkipButton) {
     EXPECT_LT(shots::Distance(At(p, {-300, 300}), {0.18f, 0.22f, 0.42f}), 0.08f) << "its picture";
     EXPECT_LT(shots::Distance(At(p, {0, 280}, 6), {1, 0.8f, 0.2f}), 0.12f) << "its sun";
     EXPECT_GT(shots::BrightShare(p, 430, 205, 470, 255, 200), 0.05) << "the countdown in its badge";
-    EXPECT_LT(shots::Distance(At(p, {230, -760}, 2), {0.35f, 0.37f, 0.44f}), 0.1f) << "the skip button";
+    EXPECT_LT(shots::Distance(At(p, {130, -760}, 2), {0.35f, 0.37f, 0.44f}), 0.1f) << "the skip button";
 }
 
 TEST(AdsScreens, ASkippedVideoGoesAndPaysNothing) {
