@@ -50,10 +50,13 @@ TEST_F(VideoPanel, TakesThePressesAndItsSkipButtonSkips) {
     tw.Ads().ReportShowStarted();
     tw.RunFrames(1);
     eng::UiSystem& ui = tw.GetWorld().Ui();
-    const eng::UiRect* play = tw.Find("PlayButton")->GetComponent<eng::UiRect>();
-    EXPECT_TRUE(ui.PointerDown(ui.CanvasToScreen(play->CanvasRect().Center()))) << "the game under the video hears nothing";
+    // A spot of the menu's Play button that the video's own skip button does not cover.
+    const eng::Rect play = tw.Find("PlayButton")->GetComponent<eng::UiRect>()->CanvasRect();
+    const glm::vec2 under{play.min.x + 30, play.Center().y};
+    ASSERT_FALSE(tw.Find("VideoSkipButton")->GetComponent<eng::UiRect>()->CanvasRect().Contains(under));
+    EXPECT_TRUE(ui.PointerDown(ui.CanvasToScreen(under))) << "the game under the video hears nothing";
     EXPECT_EQ(ui.PressTarget(), tw.Get<eng::Button>("VideoBlocker")) << "the menu under the video takes no press";
-    ui.PointerUp(ui.CanvasToScreen(play->CanvasRect().Center()));
+    ui.PointerUp(ui.CanvasToScreen(under));
     ASSERT_TRUE(tw.PressButton("VideoSkipButton"));
     EXPECT_EQ(tw.Ads().SkipCount(), 1);
     EXPECT_EQ(tw.Counts().Get("ads.video.skipped"), 1);
