@@ -200,11 +200,11 @@ void AdoptPopUp(MenuPanel& slot, eng::GameObject& background, eng::GameObject& w
     Bind(close, menu, closeOperation);
 }
 
-void ComingSoon(const MenuPanel& panel, const std::string& whatKey) {
+void ComingSoon(const MenuPanel& panel, const std::string& whatKey, float titleAt, float textAt) {
     eng::GameObject& slot = *panel.content;
     const float h = panel.contentSize.y;
-    Localized(Text(slot, "ComingSoon", "Coming soon", {0, h * 0.12f}, {panel.contentSize.x, 120}, 80, UiColours::GOLD), "coming_soon");
-    eng::Label& what = Localized(Text(slot, "ComingWhat", whatKey, {0, -h * 0.08f}, {panel.contentSize.x - 40, 200}, 46), whatKey);
+    Localized(Text(slot, "ComingSoon", "Coming soon", {0, h * titleAt}, {panel.contentSize.x, 120}, 80, UiColours::GOLD), "coming_soon");
+    eng::Label& what = Localized(Text(slot, "ComingWhat", whatKey, {0, h * textAt}, {panel.contentSize.x - 40, 200}, 46), whatKey);
     what.color = glm::vec4(0.85f, 0.88f, 0.95f, 1);
 }
 

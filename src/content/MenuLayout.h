@@ -50,7 +50,8 @@ void AdoptPopUp(MenuPanel& slot, eng::GameObject& background, eng::GameObject& w
                 void (Menu::*closeOperation)());
 
 // The clear "coming" body of a panel whose content arrives with a later update: its icon, the
-// words "Coming soon" and a line of what it will hold (a table key).
-void ComingSoon(const MenuPanel& panel, const std::string& whatKey);
+// words "Coming soon" and a line of what it will hold (a table key). The two stand at the given
+// heights, as fractions of the content's height from its middle.
+void ComingSoon(const MenuPanel& panel, const std::string& whatKey, float titleAt = 0.12f, float textAt = -0.08f);
 
 } // namespace content

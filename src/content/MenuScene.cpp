@@ -102,7 +102,8 @@ void BuildMenuScene(eng::World& world) {
     AdoptPopUp(layout.boosters, *boosters.background, *boosters.window, *boosters.close, *layout.menu, &Menu::_boostersBackground,
                &Menu::_boostersWindow, &Menu::CloseBooster);
     ComingSoon(layout.shop, "coming_shop");
-    ComingSoon(layout.inventory, "coming_inventory");
+    // The inventory shows the hero close up in its middle: its words go below the podium.
+    ComingSoon(layout.inventory, "coming_inventory", -0.27f, -0.42f);
     layout.inventory.window->GetComponent<Inventory>()->_currentHeroText =
         &Text(*layout.inventory.content, "InventoryHeroName", "", {0, layout.inventory.contentSize.y / 2 - 60}, {800, 90}, 60);
     ComingSoon(layout.cases, "coming_cases");

@@ -275,6 +275,9 @@ TEST_F(MenuScreens, TheFullScreenViewsAreDrawn) {
     // The inventory view takes the main buttons away and shows its own title.
     const frontend::Picture& inventory = English("inventory");
     EXPECT_GT(ShareNear(inventory, {0, 885}, {600, 100}, GOLD, 0.2f), 0.04);
+    // Its "Coming soon" stands below the podium, not across the hero shown close up.
+    EXPECT_LT(ShareNear(inventory, {0, 130}, {600, 120}, GOLD, 0.2f), 0.01);
+    EXPECT_GT(ShareNear(inventory, {0, -537}, {600, 100}, GOLD, 0.2f), 0.04);
     EXPECT_GT(shots::Distance(ColourAt(inventory, {-420, 500}), {0.95f, 0.55f, 0.15f}), 0.3f) << "no shop button";
 }
 
