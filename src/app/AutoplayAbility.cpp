@@ -17,12 +17,14 @@ void AutoplayAbility::Reset(Autoplay&) {
 }
 
 // What a player sees: the button on screen and lit, not dimmed under its countdown.
+// The ability is asked first: a look-up by name reads the whole scene whenever it changed.
 bool AutoplayAbility::Ready(eng::World& world, const char* button) const {
+    const Ability* ability = Movement::Instance ? Movement::Instance->_ablity.Get() : nullptr;
+    if (!ability || ability->isCooldown) return false;
     const eng::GameObject* object = world.Find(button);
     if (!object || !object->ActiveInHierarchy()) return false;
     const eng::Button* b = object->GetComponent<eng::Button>();
-    const Ability* ability = Movement::Instance ? Movement::Instance->_ablity.Get() : nullptr;
-    return b && b->interactable && ability && !ability->isCooldown;
+    return b && b->interactable;
 }
 
 bool AutoplayAbility::Act(Autoplay& bot, eng::World& world) {

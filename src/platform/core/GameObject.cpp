@@ -65,6 +65,12 @@ void GameObject::CollectHierarchyChanges(bool parentActive, std::vector<GameObje
     for (Transform* child : _transform.Children()) child->GetGameObject().CollectHierarchyChanges(now, changed);
 }
 
+void GameObject::SetTag(std::string_view tag) {
+    if (_tag == tag) return;
+    _world->Retagged(*this, _tag, tag);
+    _tag.assign(tag);
+}
+
 void GameObject::SetName(std::string name) {
     _name = std::move(name);
     _world->ObjectsChanged();

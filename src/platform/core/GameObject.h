@@ -24,7 +24,7 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name);
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string_view tag) { _tag.assign(tag); }
+    void SetTag(std::string_view tag);
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }

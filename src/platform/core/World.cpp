@@ -284,6 +284,7 @@ void World::KeepHeadroom() {
     }
     const std::size_t components = _componentsPeak + _componentsPeak / 4;
     for (auto* list : {&_components, &_updateList, &_fixedList, &_lateList}) list->reserve(components);
+    for (TagList& list : _tagLists) list.objects.reserve(list.peak + list.peak / 4);
     _registry.KeepHeadroom();
     slab::KeepHeadroom();
 }
@@ -307,9 +308,28 @@ GameObject* World::Find(std::string_view name) const {
 }
 
 void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    ForEachObject([&](GameObject& o) {
-        if (o.ActiveInHierarchy() && o.CompareTag(tag)) out.push_back(&o);
-    });
+    if (tag == UNTAGGED) {
+        ForEachObject([&](GameObject& o) {
+            if (o.ActiveInHierarchy() && o.CompareTag(tag)) out.push_back(&o);
+        });
+        return;
+    }
+    for (const TagList& list : _tagLists) {
+        if (list.tag != tag) continue;
+        for (GameObject* o : list.objects)
+            if (!o->IsDestroyPending() && o->ActiveInHierarchy()) out.push_back(o);
+        return;
+    }
+}
+
+void World::Retagged(GameObject& o, std::string_view from, std::string_view to) {
+    for (TagList& list : _tagLists)
+        if (from != UNTAGGED && list.tag == from) std::erase(list.objects, &o);
+    if (to == UNTAGGED) return;
+    auto it = std::find_if(_tagLists.begin(), _tagLists.end(), [&](const TagList& l) { return l.tag == to; });
+    if (it == _tagLists.end()) it = _tagLists.insert(_tagLists.end(), TagList{std::string(to), {}, 0});
+    it->objects.push_back(&o);
+    it->peak = std::max(it->peak, it->objects.size());
 }
 
 void World::AddInvoke(Component& owner, MethodKey key, Action call, float delay) {
@@ -421,6 +441,7 @@ void World::ProcessDestroys() {
             if (!o->_dead) DestroyNow(*o);
     }
     if (!any) return;
+    for (TagList& list : _tagLists) std::erase_if(list.objects, [](const GameObject* o) { return o->_dead; });
     // Free the dead: null their components in the update list, then release the memory.
     for (auto* list : {&_components, &_updateList, &_fixedList, &_lateList}) {
         for (Component*& c : *list)

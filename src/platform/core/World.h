@@ -196,6 +196,16 @@ private:
         std::uint64_t version = 0;
     };
     std::uint64_t _objectsVersion = 1;
+    // Tagged objects by tag, in the order they took it: a tag look-up reads its few objects instead
+    // of every object of both scenes. "Untagged" is not listed. The dead leave in the destroy pass.
+    static constexpr std::string_view UNTAGGED = "Untagged";
+    struct TagList {
+        std::string tag;
+        std::vector<GameObject*> objects;
+        std::size_t peak = 0;
+    };
+    std::vector<TagList> _tagLists;
+    void Retagged(GameObject& o, std::string_view from, std::string_view to);
     mutable std::array<FoundName, 16> _found;
     mutable std::size_t _nextFound = 0;
     // Shells of dead objects, made into new ones by MakeObject (see GameObject::Retire).

@@ -17,6 +17,12 @@ using namespace physics_detail;
 
 namespace {
 
+// Where colliders that take no part wait in the sweep: before every live box, so no pair search
+// walks past them, and a hidden chunk's hundred colliders piled at x = 0 no longer sit among the
+// hero's.
+constexpr float PARKED_X = -std::numeric_limits<float>::max();
+constexpr eng::Aabb PARKED{glm::vec3(PARKED_X, 0, 0), glm::vec3(PARKED_X, 0, 0)};
+
 std::size_t HashPair(std::uint64_t a, std::uint64_t b) {
     std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
     h ^= h >> 31;
@@ -64,6 +70,7 @@ void PhysicsWorld::Register(Collider& collider) {
     p.serial = _nextSerial++;
     collider._proxy = slot;
     SweepEntry e;
+    e.bounds = PARKED;
     e.proxy = slot;
     e.serial = p.serial;
     p.entry = static_cast<std::uint32_t>(_sweep.size());
@@ -76,6 +83,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     Proxy& p = _proxies[collider._proxy];
     if (p.collider != &collider) return;
     _sweep[p.entry].active = false;
+    _sweep[p.entry].bounds = PARKED;
     _sweepStale = true;
     p = Proxy{};
     _freeProxies.push_back(collider._proxy);
@@ -216,7 +224,10 @@ void PhysicsWorld::RefreshProxies() {
         if (!p.collider) continue;
         SweepEntry& e = _sweep[p.entry];
         e.active = Refresh(p, e.bounds);
-        if (!e.active) continue;
+        if (!e.active) {
+            e.bounds = PARKED;
+            continue;
+        }
         e.layer = p.layer;
         e.trigger = p.trigger;
         e.body = p.body;
@@ -233,6 +244,7 @@ void PhysicsWorld::RefreshUnder(const std::vector<const Transform*>& roots) {
         Proxy& p = _proxies[e.proxy];
         if (!p.active || std::find(roots.begin(), roots.end(), p.root) == roots.end()) continue;
         e.active = Refresh(p, e.bounds);
+        if (!e.active) e.bounds = PARKED;
     }
 }
 
