@@ -8,7 +8,7 @@ class CameraShake : public eng::Component {
 public:
     static inline CameraShake* Instance = nullptr;
 
-    eng::Ref<eng::VirtualCamera> _camera; // editor: the rig whose noise is driven
+    eng::Ref<eng::VirtualCamera> _camera; // set by the scene: the rig whose noise is driven
     float _amplitude = 1.5f;
     float _frequency = 2.0f;
     float _timeShake = 0.3f;

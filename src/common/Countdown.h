@@ -7,7 +7,7 @@ namespace eng {
 class Label;
 }
 
-// The effect pack's countdown timer: started from a duration set in hours, minutes and seconds,
+// A countdown timer: started from a duration set in hours, minutes and seconds,
 // it lowers the remaining time by the frame time (game time) and shows it as "hh:mm:ss" like every
 // countdown label of the game (whole days are not shown). At 0.02 s
 // or less it rests at 0, stops, raises Ended and hides its object. The remaining time may be

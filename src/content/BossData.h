@@ -16,8 +16,8 @@ struct BossLook {
     glm::vec3 glow{1.0f, 0.25f, 0.2f};
 };
 
-// The boss fights' numbers and looks (data/bosses.json), with the values the scene editor would
-// hold when the file leaves one out.
+// The boss fights' numbers and looks (data/bosses.json), with the values the fight takes when the
+// file leaves one out.
 struct BossCatalogue {
     float BossFightTargetScore = 400;
     int countdownMinutes = 0;

@@ -16,7 +16,7 @@ void RegisterScenes(eng::World& world);
 // Loads the first scene, "Menu".
 void Boot(eng::World& world);
 
-// The scene builders, as the scene editor saved them.
+// The scene builders: every object, field and link of the two scenes.
 void BuildMenuScene(eng::World& world);
 void BuildGameScene(eng::World& world);
 

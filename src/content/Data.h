@@ -20,7 +20,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The scene editor's numbers for the game scene (data/tuning.json).
+// The game scene's numbers (data/tuning.json).
 struct RoadTuning {
     float movingSpeed = 0.16f;
     float targetSpeed = 3.0f;

@@ -9,7 +9,7 @@ class Slider;
 
 namespace content {
 
-// The effect pack's countdown: runs a slider down from startValue in game time and reports the
+// A slider countdown: runs a slider down from startValue in game time and reports the
 // end once.
 class CountdownTimer : public eng::Component {
 public:

@@ -95,7 +95,7 @@ Hud BuildHud(eng::World& world) {
     h.ability->GetGameObject().SetActive(false);
     h.superAbility->GetGameObject().SetActive(false);
 
-    // The pursuer's countdown label of the effect pack; nothing in the run shows it.
+    // The pursuer's countdown label; nothing in the run shows it.
     eng::GameObject& pursuerTimer = Panel(canvas, "PursuerTimer", {0, 700}, {400, 80}, {0, 0, 0, 0.3f});
     auto& slider = pursuerTimer.AddComponent<eng::Slider>();
     slider.interactable = false;

@@ -40,7 +40,7 @@ struct Dimensions {
 enum ChunkGroup { ROAD_GROUP = 0, OBSTACLE_GROUP = 1, CAR_GROUP = 2, COIN_GROUP = 3, BOOSTER_GROUP = 4 };
 
 // Every template of the game's content, built once from data/ and kept for the whole program so
-// the editor fields that point at them stay valid.
+// the component fields that point at them stay valid.
 class Library {
 public:
     static const Library& Get();

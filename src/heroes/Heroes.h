@@ -13,7 +13,7 @@ public:
     static inline Heroes* Instance = nullptr;
     static constexpr int VANTUZ_REWARD_COINS = 18000;
 
-    std::vector<Hero> _heroes; // editor data, in index order
+    std::vector<Hero> _heroes; // the catalogue (data/heroes.json), in index order
     const eng::Prefab* _popUp = nullptr; // an ADChipsPopUp
     const std::string _currentHeroKey = "CurrentHero";
 

@@ -10,7 +10,7 @@ class ToiletSkins : public eng::Component {
 public:
     static inline ToiletSkins* Instance = nullptr;
 
-    std::vector<Toilet> _toilets; // editor data, in index order
+    std::vector<Toilet> _toilets; // the catalogue (data/heroes.json), in index order
     const std::string _currentToiletKey = "CurrentToilet";
 
     const std::vector<Toilet>& Skins() const { return _toilets; }

@@ -4,7 +4,7 @@
 
 class CarObstacle;
 
-// Lets editor-wired events hack a car by its trigger.
+// Lets events wired in the scene hack a car by its trigger.
 class CarTrigger : public eng::Component {
 public:
     eng::Ref<CarObstacle> carObstacle;

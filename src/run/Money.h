@@ -9,7 +9,7 @@ class Money : public eng::Component {
 public:
     static inline Money* Instance = nullptr;
 
-    int StartCoins = 0; // editor: the balance of a first start
+    int StartCoins = 0; // set by the scene: the balance of a first start
 
     eng::Event<> MoneyChanged;
     eng::Event<> DonateMoneyChanged;

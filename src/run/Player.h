@@ -21,7 +21,7 @@ public:
 
     static inline Player* Instance = nullptr;
 
-    eng::Ref<eng::Animator> animator; // editor; the hero body's animator when left empty
+    eng::Ref<eng::Animator> animator; // set by the scene; the hero body's animator when left empty
     eng::Ref<Movement> movement;
     eng::Ref<PlayerBoost> boosts;
     float Yoffset = 0;
@@ -31,7 +31,7 @@ public:
     eng::Event<> Respawned;
     DeathType currentDeathType = DeathType::Default;
     bool slide = false;
-    eng::Ref<Ability> _ablity; // editor; the running hero's ability when left empty
+    eng::Ref<Ability> _ablity; // set by the scene; the running hero's ability when left empty
     bool activateAbilityTVWoman = false;
     bool activateAbilityBlorq = false;
 

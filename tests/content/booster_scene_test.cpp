@@ -31,7 +31,7 @@ struct BoosterScene : ::testing::Test {
     eng::GameObject& Body() { return *Movement::Instance->Target(); }
 };
 
-// The controller is wired as the scene editor would: the four tables of data/boosters.json, a bar
+// The game scene wires the controller: the four tables of data/boosters.json, a bar
 // per booster whose group is the fill's grandparent (hidden until its booster starts), and the
 // player's models, mounted on the hero body so they go where the hero goes.
 TEST_F(BoosterScene, TheControllerHasItsTablesBarsAndModels) {

@@ -14,11 +14,11 @@
 #include "platform/services/StoreTable.h"
 #include "platform/tweens/Tween.h"
 
-// The contract of a frame, phase by phase, as docs/architecture.md gives it: physics steps (each
-// its FixedUpdate, fixed tweens, contacts, fixed-step routines), then input, Update (Start
-// first), timed calls, routines, frame tweens, real-time tweens, LateUpdate, animators, and the
-// end of the frame (destroys, then the store's commit). One frame holding one physics step, with
-// something waiting in every phase: if any two phases traded places the log would differ.
+// A frame's phases in their order: physics steps (each its FixedUpdate, fixed tweens, contacts,
+// fixed-step routines), then input, Update (Start first), timed calls, routines, frame tweens,
+// real-time tweens, LateUpdate, animators, and the end of the frame (destroys, then the store's
+// commit). One frame holding one physics step, with something waiting in every phase: if any two
+// phases traded places the log would differ.
 namespace {
 
 std::vector<std::string>* journal = nullptr;

@@ -33,8 +33,8 @@ struct RoadFixture : ::testing::Test {
     ChunkSpawner* spawner = nullptr;
 
     void Build(float sceneSpeed = 0.16f, float rampSeconds = 2100) {
-        // Built as a template so its fields are set before it wakes, as the scene editor would.
-        eng::Prefab editor{"ChunkSpawner", [&](eng::GameObject& root) {
+        // Built as a template so its fields are set before it wakes, as in a scene.
+        eng::Prefab spawnerTemplate{"ChunkSpawner", [&](eng::GameObject& root) {
                                auto& s = root.AddComponent<ChunkSpawner>();
                                s.Startchunks = {&start};
                                s.chunks = {&street};
@@ -42,7 +42,7 @@ struct RoadFixture : ::testing::Test {
                                s.speedIncreaseDuration = rampSeconds;
                                spawner = &s;
                            }};
-        tw.GetWorld().Instantiate(editor);
+        tw.GetWorld().Instantiate(spawnerTemplate);
     }
     std::vector<eng::GameObject*> Chunks() {
         std::vector<eng::GameObject*> out;

@@ -25,7 +25,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _objects;
 };
 
-// Builds a scene's objects the way a scene editor's saved scene would.
+// Builds a scene's objects, their fields and children set before any of them wakes.
 using SceneBuilder = std::function<void(World&)>;
 
 } // namespace eng
