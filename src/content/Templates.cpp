@@ -34,12 +34,7 @@ using D = Dimensions;
 
 eng::Prefab Burst(std::string name, glm::vec4 colour, int count, float lifetime, float speed, float size) {
     return {std::move(name), [=](eng::GameObject& root) {
-                auto& burst = root.AddComponent<eng::ParticleBurst>();
-                burst.color = colour;
-                burst.count = count;
-                burst.lifetime = lifetime;
-                burst.speed = speed;
-                burst.size = size;
+                AddBurst(root, colour, count, lifetime, speed, size);
                 root.AddComponent<eng::Lifetime>().seconds = lifetime;
             }};
 }

@@ -5,13 +5,12 @@
 #include <glm/glm.hpp>
 
 #include "CountingAllocator.h"
+#include "GameWorld.h"
 #include "content/Content.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/services/Audio.h"
-#include "platform/services/Services.h"
 #include "run/ChunkSpawner.h"
 #include "run/Movement.h"
 #include "run/Player.h"
@@ -20,17 +19,11 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-std::unique_ptr<eng::Services> QuietServices() {
-    auto services = eng::Services::MakeHeadless(1);
-    services->audio = std::make_unique<eng::SilentAudio>();
-    return services;
-}
-
 // The street's scenery moving with the road, its blocks coming round from behind the camera to
 // the front one after another, allocates nothing. The chunks are taken off the road first, so the
 // counted frames hold the scenery's work at a speed that sends a block round every few frames.
 TEST(SceneryFrames, MovingAndComingRoundAllocateNothing) {
-    eng::World world{QuietServices()};
+    eng::World world{alloc_test::QuietServices()};
     content::RegisterScenes(world);
     world.LoadSceneNow(content::GAME_SCENE);
     const auto frames = [&](int n) {

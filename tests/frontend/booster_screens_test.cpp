@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "game_session.h"
 #include "scratch_dir.h"
 #include "boosters/Boost.h"
 #include "boosters/Booster.h"
@@ -118,20 +119,10 @@ Seen Shoot(int index) {
     std::filesystem::remove(seen.path);
     frontend::CameraRig rig;
     int frame = 0;
-    frontend::Options options;
-    options.offscreen = true;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    options.seconds = LAST_FRAME * eng::Time::FIXED_DELTA;
-    options.screenshotPath = seen.path;
-    options.savePath = (dir / ("booster-" + std::to_string(index) + ".db")).string();
-    options.registerScenes = content::RegisterScenes;
-    options.boot = [](eng::World& world) { world.LoadSceneNow(content::GAME_SCENE); };
+    frontend::Options options = frontend::GameSceneSession(WIDTH, HEIGHT, LAST_FRAME * eng::Time::FIXED_DELTA, seen.path,
+                                                           (dir / ("booster-" + std::to_string(index) + ".db")).string());
     options.beforeStep = [&](eng::World& world) {
-        ++frame;
-        const glm::vec2 centre{WIDTH / 2.0f, HEIGHT / 2.0f};
-        if (frame == START_FRAME) world.GetInput().QueuePointerDown(centre);
-        if (frame == START_FRAME + 1) world.GetInput().QueuePointerUp(centre);
+        frontend::TapToStartOn(world, ++frame, START_FRAME, WIDTH, HEIGHT);
         if (frame == BOOSTER_FRAME && Boost::Instance) Boost::Instance->ActiveBoost(index);
         if (frame == FREEZE_FRAME - 4 && index == Boost::BLASTER && Movement::Instance) PlaceBarrier(world);
         if (frame == FREEZE_FRAME) eng::Time::SetTimeScale(0);
@@ -204,15 +195,8 @@ TEST(BoosterPickupScreen, EachKindShowsItsOwnLook) {
     std::array<bool, 4> laid{}, present{};
     std::array<glm::ivec2, 4> at{};
     std::array<glm::vec3, 4> colours{};
-    frontend::Options options;
-    options.offscreen = true;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    options.seconds = 60 * eng::Time::FIXED_DELTA;
-    options.screenshotPath = path;
-    options.savePath = (dir / "booster-pickups.db").string();
-    options.registerScenes = content::RegisterScenes;
-    options.boot = [](eng::World& world) { world.LoadSceneNow(content::GAME_SCENE); };
+    frontend::Options options =
+        frontend::GameSceneSession(WIDTH, HEIGHT, 60 * eng::Time::FIXED_DELTA, path, (dir / "booster-pickups.db").string());
     options.beforeStep = [&](eng::World& world) {
         ++frame;
         rig.Update(world, eng::Time::FIXED_DELTA);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "game_session.h"
 #include "scratch_dir.h"
 #include "bosses/BossFightManager.h"
 #include "bosses/BossFightProcess.h"
@@ -179,20 +180,10 @@ Seen Shoot(BossType kind) {
     BossFightManager::DeveloperEarlyFight = true;
     BossFightManager::DeveloperKind = static_cast<int>(kind);
     int frame = 0;
-    frontend::Options options;
-    options.offscreen = true;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    options.seconds = LAST_FRAME / 60.0;
-    options.screenshotPath = seen.path;
-    options.savePath = (dir / (name + ".db")).string();
-    options.registerScenes = content::RegisterScenes;
-    options.boot = [](eng::World& world) { world.LoadSceneNow(content::GAME_SCENE); };
+    frontend::Options options =
+        frontend::GameSceneSession(WIDTH, HEIGHT, LAST_FRAME / 60.0, seen.path, (dir / (name + ".db")).string());
     options.beforeStep = [&](eng::World& world) {
-        ++frame;
-        const glm::vec2 centre{WIDTH / 2.0f, HEIGHT / 2.0f};
-        if (frame == TAP_FRAME) world.GetInput().QueuePointerDown(centre);
-        if (frame == TAP_FRAME + 1) world.GetInput().QueuePointerUp(centre);
+        frontend::TapToStartOn(world, ++frame, TAP_FRAME, WIDTH, HEIGHT);
         if (frame == FORWARD_FRAME && Player::Instance) {
             Player::Instance->ActivateAbilityBlorq();
             seen.attacking = FastForward(world, kind);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "game_session.h"
 #include "scratch_dir.h"
 #include "content/Content.h"
 #include "frontend/Frontend.h"
@@ -82,9 +83,7 @@ std::map<std::string, frontend::Picture> FirstRun() {
     options.beforeStep = [ads, frame](eng::World& world) {
         if (*ads) (*ads)->Advance(1.0 / 60);
         const int f = ++*frame;
-        const glm::vec2 centre{WIDTH / 2.0f, HEIGHT / 2.0f};
-        if (f == 30) world.GetInput().QueuePointerDown(centre);
-        if (f == 31) world.GetInput().QueuePointerUp(centre);
+        frontend::TapToStartOn(world, f, 30, WIDTH, HEIGHT);
         if (f == 130) GameManager::Instance->Pause();
         if (f == 140) GameManager::Instance->Continue();
         if (f == 150) {

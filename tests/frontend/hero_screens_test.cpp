@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "game_session.h"
 #include "scratch_dir.h"
 #include "content/BoosterEffects.h"
 #include "content/Content.h"
@@ -188,9 +189,7 @@ TEST_P(AbilityScreens, TheEffectIsDrawnWhereItIs) {
         [hero = a.hero](eng::Services& s) { s.store->SetInt("CurrentHero", hero); }, content::RegisterScenes,
         [](eng::World& w) { w.LoadSceneNow(content::GAME_SCENE); },
         [&](eng::World& world, int frame) {
-            const glm::vec2 centre{WIDTH / 2.0f, HEIGHT / 2.0f};
-            if (frame == 20) world.GetInput().QueuePointerDown(centre);
-            if (frame == 21) world.GetInput().QueuePointerUp(centre);
+            frontend::TapToStartOn(world, frame, 20, WIDTH, HEIGHT);
             if (frame == a.pressFrame && Movement::Instance) Movement::Instance->ClickAbility();
             if (frame == a.lastFrame - 20) eng::Time::SetTimeScale(0);
             rig.Update(world, 1 / 60.0f);
