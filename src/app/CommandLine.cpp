@@ -75,6 +75,13 @@ void DeclareOptions(CLI::App& parser, CommandLine& cl) {
         ->capture_default_str()
         ->needs(headless)
         ->group(HEADLESS);
+    parser.add_option("--clock-step", cl.clockStep,
+                      "Seconds the clock moves on between runs (with --headless), so hours-long waits pass")
+        ->check(Within(0LL, 10LL * 365 * 86400, "a number of seconds from 0 to ten years"))
+        ->type_name("SECONDS")
+        ->capture_default_str()
+        ->needs(headless)
+        ->group(HEADLESS);
     parser.add_option("--seed", cl.seed, "Seed of the road and the bot; the same seed plays the same runs")
         ->check(Within(0u, 0xFFFFFFFFu, "a whole number from 0 to 4294967295"))
         ->type_name("S")

@@ -31,6 +31,8 @@ struct CommandLine {
     int hero = -1;
     // What the simulated rewarded videos do: "fill", "nofill", "fail" or "skip".
     std::string ads = "fill";
+    // Headless: seconds the clock moves on between runs, so waits that span hours pass in a session.
+    long long clockStep = 0;
     bool help = false;
 };
 

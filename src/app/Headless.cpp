@@ -16,6 +16,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Audio.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "platform/services/SimulatedAdsSdk.h"
 #include "platform/services/SqliteStore.h"
@@ -53,6 +54,17 @@ std::unique_ptr<eng::Services> MakeServices(const HeadlessOptions& options, eng:
     return services;
 }
 
+// The headless clock stands still unless told to move: between runs it goes on by `seconds`.
+void StepClock(eng::World& world, std::int64_t seconds) {
+    if (seconds <= 0) return;
+    auto* fixed = dynamic_cast<eng::FixedClock*>(world.GetServices().clock.get());
+    if (!fixed) {
+        eng::Debug::LogWarning("--clock-step: the clock is not the headless one; it keeps its own time");
+        return;
+    }
+    fixed->Advance(seconds);
+}
+
 bool EndWindowShown() {
     const GameManager* manager = GameManager::Instance;
     if (!manager || !manager->GameEnd) return false;
@@ -85,6 +97,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
     for (int run = 0; run < options.runs; ++run) {
         eng::Tally* tally = eng::Tally::Current();
         if (tally) tally->Clear();
+        if (run > 0) StepClock(world, options.clockStep);
         // Before its first run the bot looks round the menu's panels, as it does in a window.
         if (options.autoplay && run == 0) {
             world.LoadSceneNow(content::MENU_SCENE);
@@ -120,6 +133,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
     report.wallet = Money::Instance ? Money::Instance->Coins() : 0;
     // Game time, which stands still while the revive countdown freezes the game.
     report.simulatedSeconds = world.GameTime();
+    if (const eng::Clock* clock = world.GetServices().clock.get()) report.clockSeconds = clock->UnixSeconds();
     world.Quit();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
@@ -163,6 +177,7 @@ std::string FormatTotals(const HeadlessReport& report) {
     j["counts"] = counts;
     j["heroes"] = heroes;
     j["wallet"] = report.wallet;
+    j["clock"] = report.clockSeconds;
     j["simulatedSeconds"] = std::round(report.simulatedSeconds * 10) / 10;
     j["wallSeconds"] = std::round(report.wallSeconds * 1000) / 1000;
     j["simulatedToWallRatio"] = std::round(report.Ratio());

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -21,6 +22,8 @@ struct HeadlessOptions {
     std::string firstScene = "Menu";
     bool autoplay = true;
     double maxRunSeconds = 1800; // game time after which a run is called off
+    // Seconds the clock service moves on before every run after the first (a fixed clock only).
+    std::int64_t clockStep = 0;
     Autoplay::Options bot;       // its seed is `seed`
     eng::LogLevel logThreshold = eng::LogLevel::Warning; // lines from this level up go to stderr
     // Runs once the services exist, before the world starts (an option that changes a service).
@@ -44,6 +47,7 @@ struct HeadlessReport {
     int wallet = 0;
     double simulatedSeconds = 0; // game time simulated, over every run
     double wallSeconds = 0;
+    std::int64_t clockSeconds = 0; // the clock service's Unix time at the end
     double cpuSeconds = 0; // this process's processor time, steadier than the wall on a busy machine
     double Ratio() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0; }
     double CpuRatio() const { return cpuSeconds > 0 ? simulatedSeconds / cpuSeconds : 0; }

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     options.runs = cl.runs;
     options.seed = cl.seed;
     options.savePath = cl.savePath;
+    options.clockStep = cl.clockStep;
     options.firstScene = cl.scene;
     options.bot = app::BotOptions(cl);
     options.logThreshold = app::LogThreshold(cl);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
+#include "platform/services/Services.h"
 #include "platform/services/SqliteStore.h"
 
 namespace {
@@ -90,6 +91,17 @@ TEST(Headless, TheBotTakesTheReviveOfferInItsShareOfRuns) {
             EXPECT_GT(revived, 0);
             EXPECT_LT(revived, 8);
         }
+    }
+}
+
+// The headless clock stands still during a run and moves on by the step before each later run.
+TEST(Headless, TheClockStepMovesTheClockBetweenRuns) {
+    for (std::int64_t step : {std::int64_t{0}, std::int64_t{14400}}) {
+        app::HeadlessOptions o = Options(2, 3);
+        o.clockStep = step;
+        const app::HeadlessReport report = app::RunHeadless(o, nullptr);
+        EXPECT_EQ(report.clockSeconds, eng::Services::HEADLESS_START_TIME + 2 * step) << "step " << step;
+        EXPECT_EQ(nlohmann::json::parse(app::FormatTotals(report))["clock"], report.clockSeconds);
     }
 }
 
