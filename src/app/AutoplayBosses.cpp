@@ -10,7 +10,7 @@
 #include "bosses/PathsManager.h"
 #include "bosses/SummonBullet.h"
 #include "common/ObjectPool.h"
-#include "content/BossLooks.h"
+#include "content/looks/BossLooks.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -1,6 +1,6 @@
 #include "app/HeroOption.h"
 
-#include "content/Data.h"
+#include "content/data/Data.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Services.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "content/AbilityEffects.h"
-#include "content/HeroBody.h"
-#include "content/HeroLooks.h"
-#include "content/Shapes.h"
+#include "content/looks/AbilityEffects.h"
+#include "content/looks/HeroBody.h"
+#include "content/looks/HeroLooks.h"
+#include "content/looks/Shapes.h"
 #include "heroes/AbilityDestroyers.h"
 #include "heroes/BlorfAbility.h"
 #include "heroes/CameraWomanAbility.h"

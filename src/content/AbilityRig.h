@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/HeroData.h"
+#include "content/data/HeroData.h"
 
 namespace eng {
 class GameObject;

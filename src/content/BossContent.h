@@ -2,7 +2,7 @@
 #include <deque>
 #include <memory>
 
-#include "content/BossData.h"
+#include "content/data/BossData.h"
 #include "platform/core/Prefab.h"
 
 namespace eng {

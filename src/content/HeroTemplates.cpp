@@ -1,10 +1,10 @@
 #include "content/HeroTemplates.h"
 
 #include "content/AbilityRig.h"
-#include "content/HeroBody.h"
-#include "content/HeroPanels.h"
+#include "content/looks/HeroBody.h"
+#include "content/ui/HeroPanels.h"
 #include "content/Templates.h"
-#include "content/ToiletBody.h"
+#include "content/looks/ToiletBody.h"
 #include "platform/core/GameObject.h"
 
 namespace content {

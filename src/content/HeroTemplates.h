@@ -2,8 +2,8 @@
 #include <deque>
 #include <vector>
 
-#include "content/AbilityEffects.h"
-#include "content/HeroData.h"
+#include "content/looks/AbilityEffects.h"
+#include "content/data/HeroData.h"
 #include "platform/core/Prefab.h"
 
 namespace content {

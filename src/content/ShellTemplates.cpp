@@ -4,9 +4,9 @@
 
 #include "ads/ShowAdWindow.h"
 #include "content/BuildSettings.h"
-#include "content/MenuIcons.h"
-#include "content/TransitionOverlays.h"
-#include "content/Ui.h"
+#include "content/looks/MenuIcons.h"
+#include "content/ui/TransitionOverlays.h"
+#include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"

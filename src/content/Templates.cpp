@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "content/BoosterContent.h"
-#include "content/Effects.h"
-#include "content/HeroBody.h"
-#include "content/HeroPoses.h"
+#include "content/ui/Effects.h"
+#include "content/looks/HeroBody.h"
+#include "content/looks/HeroPoses.h"
 #include "content/HeroTemplates.h"
 #include "content/Managers.h"
-#include "content/Shapes.h"
-#include "content/StreetScenery.h"
+#include "content/looks/Shapes.h"
+#include "content/looks/StreetScenery.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/GameObject.h"

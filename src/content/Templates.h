@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/Data.h"
+#include "content/data/Data.h"
 #include "platform/core/Prefab.h"
 
 namespace eng {

@@ -9,7 +9,7 @@
 #include "app/Session.h"
 #include "bosses/BossFightManager.h"
 #include "content/Content.h"
-#include "content/Data.h"
+#include "content/data/Data.h"
 #include "platform/core/World.h"
 #include "run/PoliceZubbo.h"
 

@@ -4,7 +4,7 @@
 
 #include "boosters/Boost.h"
 #include "boosters/BoosterConfig.h"
-#include "content/BoosterPoses.h"
+#include "content/looks/BoosterPoses.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"

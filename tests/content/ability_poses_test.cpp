@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "content/AbilityMoves.h"
-#include "content/HeroBody.h"
-#include "content/PoseAnimator.h"
-#include "content/PoseClip.h"
+#include "content/looks/AbilityMoves.h"
+#include "content/looks/HeroBody.h"
+#include "content/looks/PoseAnimator.h"
+#include "content/looks/PoseClip.h"
 #include "content/Templates.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/BoosterData.h"
-#include "content/Data.h"
+#include "content/data/BoosterData.h"
+#include "content/data/Data.h"
 #include "platform/services/Log.h"
 #include "platform/testing/TestWorld.h"
 

@@ -5,7 +5,7 @@
 #include "boosters/Boost.h"
 #include "boosters/Booster.h"
 #include "boosters/Gun.h"
-#include "content/BoosterEffects.h"
+#include "content/looks/BoosterEffects.h"
 #include "content/Content.h"
 #include "content/Templates.h"
 #include "content/game_scenes.h"

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/BossData.h"
-#include "content/Data.h"
+#include "content/data/BossData.h"
+#include "content/data/Data.h"
 #include "content/data_error_of.h"
 #include "platform/services/Log.h"
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "content/Data.h"
+#include "content/data/Data.h"
 
 namespace gametest {
 

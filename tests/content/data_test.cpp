@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/Data.h"
+#include "content/data/Data.h"
 #include "content/data_error_of.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/Data.h"
-#include "content/HeroData.h"
+#include "content/data/Data.h"
+#include "content/data/HeroData.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/PoseAnimator.h"
-#include "content/PoseClip.h"
+#include "content/looks/PoseAnimator.h"
+#include "content/looks/PoseClip.h"
 #include "content/Templates.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/Ui.h"
+#include "content/ui/Ui.h"
 #include "content/game_scenes.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"

@@ -10,7 +10,7 @@
 #include "boosters/Boost.h"
 #include "bosses/BossFightManager.h"
 #include "content/Content.h"
-#include "content/StreetScenery.h"
+#include "content/looks/StreetScenery.h"
 #include "content/Templates.h"
 #include "content/game_scenes.h"
 #include "platform/core/GameObject.h"

@@ -9,9 +9,9 @@
 
 #include "game_session.h"
 #include "scratch_dir.h"
-#include "content/BoosterEffects.h"
+#include "content/looks/BoosterEffects.h"
 #include "content/Content.h"
-#include "content/HeroData.h"
+#include "content/data/HeroData.h"
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
 #include "frontend/CameraRig.h"

@@ -9,7 +9,7 @@
 #include "game_session.h"
 #include "scratch_dir.h"
 #include "content/Content.h"
-#include "content/StreetScenery.h"
+#include "content/looks/StreetScenery.h"
 #include "content/Templates.h"
 #include "bosses/BossFightManager.h"
 #include "frontend/Frontend.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/Content.h"
-#include "content/Data.h"
-#include "content/HeroPanels.h"
+#include "content/data/Data.h"
+#include "content/ui/HeroPanels.h"
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
 #include "content/game_scenes.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/Countdown.h"
-#include "content/Effects.h"
+#include "content/ui/Effects.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/ScriptedAdsSdk.h"
 #include "run/TimerZubbo.h"

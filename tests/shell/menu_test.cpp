@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/Content.h"
-#include "content/HeroPanels.h"
+#include "content/ui/HeroPanels.h"
 #include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

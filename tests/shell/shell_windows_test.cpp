@@ -4,7 +4,7 @@
 
 #include "content/Content.h"
 #include "content/ShellTemplates.h"
-#include "content/TransitionOverlays.h"
+#include "content/ui/TransitionOverlays.h"
 #include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

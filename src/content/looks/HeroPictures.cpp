@@ -1,0 +1,179 @@
+#include "content/looks/HeroPictures.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "content/data/HeroData.h"
+#include "content/ui/Ui.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/Widgets.h"
+
+namespace content {
+
+namespace {
+
+constexpr glm::vec4 DARK{0.08f, 0.08f, 0.1f, 1};
+
+// Shapes in a unit square (-0.5..0.5 both ways) scaled to the picture's size.
+struct Sketch {
+    eng::GameObject& parent;
+    float size;
+    eng::Image& Shape(glm::vec2 at, glm::vec2 extent, glm::vec4 colour, eng::ImageShape shape = eng::ImageShape::Rounded) {
+        eng::GameObject& o = Panel(parent, "Shape", at * size, extent * size, colour);
+        eng::Image& image = *o.GetComponent<eng::Image>();
+        image.shape = shape;
+        return image;
+    }
+    void Circle(glm::vec2 at, float d, glm::vec4 colour) { Shape(at, {d, d}, colour, eng::ImageShape::Circle); }
+};
+
+glm::vec4 C(glm::vec3 c) { return {c, 1}; }
+
+void DrawHero(Sketch& s, const HeroData& h) {
+    const HeroLook& l = h.look;
+    s.Shape({0, -0.36f}, {0.3f, 0.22f}, C(l.pants));
+    s.Shape({0, -0.08f}, {0.38f, 0.36f}, C(l.shirt));
+    for (float x : {-0.24f, 0.24f}) s.Shape({x, -0.1f}, {0.09f, 0.3f}, C(l.skin));
+    switch (l.head) {
+    case HeroHead::Human:
+    case HeroHead::Alien:
+    case HeroHead::Moon:
+        s.Circle({0, 0.24f}, 0.3f, C(l.skin));
+        if (l.head == HeroHead::Alien)
+            for (float x : {-0.06f, 0.06f}) s.Circle({x, 0.25f}, 0.08f, DARK);
+        break;
+    case HeroHead::Camera:
+        s.Shape({0, 0.24f}, {0.36f, 0.26f}, C(l.hair), eng::ImageShape::Rect);
+        s.Circle({0, 0.24f}, 0.16f, C(l.accent * 0.6f + glm::vec3(0.1f, 0.15f, 0.3f)));
+        break;
+    case HeroHead::Tv:
+        s.Shape({0, 0.25f}, {0.42f, 0.32f}, C(l.hair), eng::ImageShape::Rect);
+        s.Shape({0, 0.25f}, {0.34f, 0.24f}, C(l.accent));
+        break;
+    case HeroHead::Speaker:
+        s.Shape({0, 0.27f}, {0.32f, 0.4f}, DARK, eng::ImageShape::Rect);
+        s.Circle({0, 0.22f}, 0.2f, C(l.accent));
+        s.Circle({0, 0.39f}, 0.09f, C(l.accent));
+        break;
+    }
+    if (l.headgear != Headgear::None) s.Shape({0, 0.43f}, {0.3f, 0.07f}, C(l.accent));
+}
+
+void DrawAbility(Sketch& s, const HeroData& h) {
+    const glm::vec4 accent = C(h.look.accent);
+    switch (h.ability) {
+    case AbilityKind::None: break;
+    case AbilityKind::RoyalCamera:
+        for (float x : {-0.18f, 0.18f}) s.Shape({x, 0.05f}, {0.12f, 0.45f}, {0.85f, 0.2f, 0.25f, 1});
+        s.Shape({0, -0.2f}, {0.48f, 0.12f}, {0.85f, 0.2f, 0.25f, 1});
+        for (float x : {-0.18f, 0.18f}) s.Shape({x, 0.3f}, {0.12f, 0.1f}, {0.9f, 0.9f, 0.95f, 1});
+        break;
+    case AbilityKind::SpeakerMan:
+        for (int i = 0; i < 3; ++i) s.Circle({0, 0}, 0.75f - 0.22f * static_cast<float>(i), glm::vec4(glm::vec3(accent), 0.35f + 0.25f * static_cast<float>(i)));
+        break;
+    case AbilityKind::TVMan:
+        s.Shape({0, 0.05f}, {0.6f, 0.45f}, DARK, eng::ImageShape::Rect);
+        s.Shape({0, 0.05f}, {0.5f, 0.35f}, accent);
+        s.Shape({0.1f, -0.25f}, {0.1f, 0.3f}, glm::vec4(glm::vec3(accent), 0.7f));
+        break;
+    case AbilityKind::TvManTitan:
+        for (float x : {-0.2f, 0.2f}) {
+            s.Shape({x, 0.05f}, {0.34f, 0.28f}, DARK, eng::ImageShape::Rect);
+            s.Shape({x, 0.05f}, {0.26f, 0.2f}, accent);
+        }
+        break;
+    case AbilityKind::TVWoman:
+        s.Circle({0, 0}, 0.7f, glm::vec4(glm::vec3(accent), 0.5f));
+        s.Shape({0, 0}, {0.36f, 0.28f}, DARK, eng::ImageShape::Rect);
+        break;
+    case AbilityKind::VantuzMan:
+        s.Shape({0, 0.1f}, {0.08f, 0.5f}, {0.6f, 0.42f, 0.22f, 1});
+        s.Shape({0, -0.2f}, {0.4f, 0.16f}, accent);
+        break;
+    case AbilityKind::CameraManTitan:
+    case AbilityKind::Iron:
+        s.Circle({0, -0.1f}, 0.5f, accent);
+        s.Circle({0, 0.05f}, 0.32f, {1, 0.9f, 0.4f, 1});
+        break;
+    case AbilityKind::CameraWoman:
+        s.Shape({0.05f, 0.08f}, {0.1f, 0.5f}, {0.85f, 0.88f, 0.92f, 1});
+        s.Shape({0.05f, -0.25f}, {0.12f, 0.18f}, DARK);
+        break;
+    case AbilityKind::MoonTitan:
+        s.Circle({0, 0}, 0.6f, C(h.look.skin));
+        s.Circle({0.14f, 0.08f}, 0.5f, {0.12f, 0.14f, 0.3f, 1});
+        break;
+    case AbilityKind::Blorf:
+        s.Circle({0, 0}, 0.62f, accent);
+        for (float x : {-0.12f, 0.12f}) s.Circle({x, 0.05f}, 0.16f, DARK);
+        break;
+    }
+}
+
+// The flight on the wave: wings over rings.
+void DrawSuper(Sketch& s, const HeroData& h) {
+    for (int i = 0; i < 2; ++i) s.Circle({0, -0.15f}, 0.55f - 0.2f * static_cast<float>(i), glm::vec4(h.look.accent, 0.4f + 0.3f * static_cast<float>(i)));
+    for (float x : {-0.22f, 0.22f}) s.Shape({x, 0.18f}, {0.36f, 0.14f}, {0.95f, 0.95f, 1, 1});
+    s.Circle({0, 0.2f}, 0.18f, DARK);
+}
+
+void DrawToilet(Sketch& s, const ToiletData& t) {
+    s.Shape({0.12f, 0.15f}, {0.22f, 0.4f}, C(t.look.tank), eng::ImageShape::Rect);
+    s.Shape({-0.05f, -0.1f}, {0.5f, 0.18f}, C(t.look.seat));
+    s.Shape({-0.05f, -0.28f}, {0.3f, 0.22f}, C(t.look.bowl));
+}
+
+int Index(std::string_view text) {
+    int value = -1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : -1;
+}
+
+} // namespace
+
+glm::vec4 RarityColour(int rarity) {
+    static const glm::vec4 COLOURS[] = {{0.6f, 0.62f, 0.66f, 1}, {0.25f, 0.55f, 0.95f, 1}, {0.65f, 0.3f, 0.9f, 1},
+                                        {1.0f, 0.75f, 0.15f, 1}, {0.95f, 0.35f, 0.65f, 1}};
+    return rarity >= 0 && rarity < 5 ? COLOURS[rarity] : COLOURS[0];
+}
+
+void PictureView::LateUpdate() {
+    if (!_image) _image = GetGameObject().GetComponent<eng::Image>();
+    const eng::Image* image = _image.Get();
+    if (!image || image->sprite == _shown) return;
+    _shown = image->sprite;
+    Rebuild(_shown);
+}
+
+void PictureView::Rebuild(const std::string& picture) {
+    if (eng::GameObject* old = _shapes.Get()) eng::Destroy(*old);
+    _shapes = {};
+    if (!catalogue || picture.empty()) return;
+    const eng::UiRect* rect = GetGameObject().GetComponent<eng::UiRect>();
+    const glm::vec2 area = rect ? rect->sizeDelta : glm::vec2(100);
+    eng::GameObject& shapes = Panel(GetGameObject(), "Picture", {0, 0}, area, {0, 0, 0, 0});
+    _shapes = &shapes;
+    Sketch sketch{shapes, std::min(area.x, area.y)};
+    const std::string_view name(picture);
+    const auto under = name.find('_');
+    if (under == std::string_view::npos) return;
+    const std::string_view kind = name.substr(0, under);
+    const int index = Index(name.substr(under + 1));
+    if (index < 0) return;
+    if (kind == "hero" && index < static_cast<int>(catalogue->heroes.size())) DrawHero(sketch, catalogue->heroes[static_cast<std::size_t>(index)]);
+    if (kind == "ability" && index < static_cast<int>(catalogue->heroes.size()))
+        DrawAbility(sketch, catalogue->heroes[static_cast<std::size_t>(index)]);
+    if (kind == "toilet" && index < static_cast<int>(catalogue->toilets.size()))
+        DrawToilet(sketch, catalogue->toilets[static_cast<std::size_t>(index)]);
+    if (kind == "rarity") sketch.Shape({0, 0}, {0.9f, 0.9f}, RarityColour(index));
+    if (kind == "super" && index < static_cast<int>(catalogue->heroes.size())) DrawSuper(sketch, catalogue->heroes[static_cast<std::size_t>(index)]);
+}
+
+PictureView& ShowPictures(eng::GameObject& image, const HeroCatalogue& catalogue) {
+    auto& view = image.AddComponent<PictureView>();
+    view.catalogue = &catalogue;
+    return view;
+}
+
+} // namespace content

@@ -1,0 +1,29 @@
+#include "content/ui/Effects.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+#include "platform/ui/Widgets.h"
+
+namespace content {
+
+void CountdownTimer::Start() {
+    _remaining = startValue;
+    _ended = false;
+    if (eng::Slider* s = slider.Get()) {
+        s->maxValue = startValue;
+        s->SetValueWithoutNotify(startValue);
+    }
+}
+
+void CountdownTimer::Update() {
+    if (_ended) return;
+    _remaining = std::max(0.0f, _remaining - eng::Time::DeltaTime());
+    if (eng::Slider* s = slider.Get()) s->SetValueWithoutNotify(_remaining);
+    if (_remaining <= 0) {
+        _ended = true;
+        Ended.Invoke();
+    }
+}
+
+} // namespace content
