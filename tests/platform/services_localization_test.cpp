@@ -118,7 +118,8 @@ TEST_F(LocalizationTables, PartsOfALocaleMergeFromItsFolderInNameOrder) {
 }
 
 TEST(LocalizationData, ShippedTablesHaveTheSameKeysAndTheMenuTexts) {
-    const std::filesystem::path data = std::filesystem::path(__FILE__).parent_path() / "../../data/locale";
+    // The shipped folder by its absolute path: a cached compile may give __FILE__ relative to another folder.
+    const std::filesystem::path data = std::filesystem::path(RUNNER_DATA_DIR) / "locale";
     testutil::CapturedLog captured;
     Localization l(data.string());
     l.Initialize();
