@@ -28,6 +28,10 @@ constexpr TourStep STEPS[] = {
     {"NoticeOk", LOOK},
     {"NoInternetOk", LOOK},
     {"PromoLater", LOOK},
+    // A first start's daily gift opens its panel by itself: take it, close its pop-up, close the panel.
+    {"DailyClaimButton", LOOK},
+    {"PopUpClose|HeroPopUpClose", LOOK},
+    {"DailyClose", LOOK},
     {"SettingsButton", LOOK},
     {"MusicSwitch", FLIP},
     {"MusicSwitch", FLIP},

@@ -41,6 +41,12 @@ std::string Countdown(std::int64_t totalSeconds) {
     return d2(h) + ":" + d2(m) + ":" + d2(s);
 }
 
+std::string CountdownWithDays(std::int64_t totalSeconds, std::string_view dayMark) {
+    const std::int64_t days = totalSeconds / 86400;
+    if (days <= 0) return Countdown(totalSeconds);
+    return std::to_string(days) + std::string(dayMark) + " " + Countdown(totalSeconds);
+}
+
 std::string SecondsF1(float seconds) {
     Buffer buf;
     return std::string(WriteSecondsF1(buf, seconds));

@@ -10,6 +10,9 @@ namespace TextFormat {
 std::string D6(std::int64_t value);
 // "{0:D2}:{1:D2}:{2:D2}" of a span's hours, minutes and seconds components (days are dropped).
 std::string Countdown(std::int64_t totalSeconds);
+// The countdown of a wait that may last a day or more: the whole days go in front, followed by
+// `dayMark` and a space ("2d 03:04:05"); under a day it is the plain countdown.
+std::string CountdownWithDays(std::int64_t totalSeconds, std::string_view dayMark);
 // "F1" followed by "s.": one decimal, rounded half away from zero, e.g. "2.5s.".
 std::string SecondsF1(float seconds);
 // "{0}/{1}" and "{0} / {1}".

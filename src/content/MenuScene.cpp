@@ -9,6 +9,7 @@
 #include "content/ShellTemplates.h"
 #include "content/Templates.h"
 #include "content/ui/Ui.h"
+#include "content/ui/DailyPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -107,7 +108,7 @@ void BuildMenuScene(eng::World& world) {
     layout.inventory.window->GetComponent<Inventory>()->_currentHeroText =
         &Text(*layout.inventory.content, "InventoryHeroName", "", {0, layout.inventory.contentSize.y / 2 - 60}, {800, 90}, 60);
     ComingSoon(layout.cases, "coming_cases");
-    ComingSoon(layout.daily, "coming_daily");
+    BuildDailyPanel(layout);
     ComingSoon(layout.chips, "coming_chips");
     ComingSoon(layout.quests, "coming_quests");
     ComingSoon(layout.easter, "coming_easter");

@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Audio.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Device.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
@@ -82,6 +83,9 @@ bool GameLoop::Start() {
     }
 
     auto services = MakeDesktopServices(_savePath, _options.seed, _options.logThreshold);
+    // Offscreen frames are of exactly 1/60 s, and its dates stand still as headless ones do, so a
+    // picture of the daily rewards or the events does not change with the day it is taken.
+    if (_options.offscreen) services->clock = std::make_unique<eng::FixedClock>(eng::Services::HEADLESS_START_TIME);
     if (_options.configureServices) _options.configureServices(*services);
     _world = std::make_unique<eng::World>(std::move(services));
     _scene = std::make_unique<SceneRenderer>();

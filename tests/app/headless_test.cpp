@@ -48,9 +48,14 @@ TEST(Headless, TotalsAreOneJsonObjectAndTheWalletIsSaved) {
     int coins = 0;
     for (const app::RunResult& r : report.runs) coins += r.coins;
     EXPECT_GT(coins, 0);
-    EXPECT_EQ(report.wallet, 100 + coins) << "the start coins plus every run's coins";
-
     const nlohmann::json totals = nlohmann::json::parse(app::FormatTotals(report));
+    // The bot takes the first start's daily gift in its look round; finished quests pay too.
+    const nlohmann::json& counts = totals["counts"];
+    const long long rewards = counts.value("rewards.daily.coins", 0LL) + counts.value("rewards.event.coins", 0LL) +
+                              counts.value("quests.coins", 0LL);
+    EXPECT_EQ(counts.value("rewards.daily.coins", 0LL), 100);
+    EXPECT_EQ(report.wallet, 100 + coins + rewards) << "the start coins, the rewards and every run's coins";
+
     EXPECT_EQ(totals["runs"], 2);
     EXPECT_EQ(totals["totalCoins"], coins);
     EXPECT_EQ(totals["wallet"], report.wallet);

@@ -38,6 +38,7 @@ TEST_F(BackKeyTest, EscapeLeavesTheReviveOfferAlone) {
 }
 
 TEST_F(BackKeyTest, EscapeInTheMenuAsksToQuit) {
+    gametest::TodaysGiftTaken();
     tw.LoadScene(content::MENU_SCENE);
     EXPECT_FALSE(tw.GetDevice().QuitRequested());
     tw.PressKey(eng::Key::Escape);

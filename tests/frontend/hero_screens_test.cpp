@@ -250,6 +250,9 @@ TEST(HeroScreens, TheHeroScreenShowsTheUpgradePanelAndTheDescription) {
         [](eng::Services& s) {
             s.store->SetInt("CurrentHero", 4);
             s.store->SetInt("Notification", 1); // the first start's welcome was seen
+            // and today's daily gift taken (offscreen, the clock stands at the headless start)
+            s.store->SetInt("CurrentDay", 1);
+            s.store->SetInt("BonusLastTime", static_cast<int>(eng::Services::HEADLESS_START_TIME));
         },
         content::RegisterScenes,
         [](eng::World& w) { w.LoadSceneNow(content::MENU_SCENE); },

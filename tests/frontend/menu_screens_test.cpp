@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "menu_session.h"
 #include "scratch_dir.h"
 #include "content/Content.h"
 #include "frontend/Frontend.h"
@@ -22,109 +23,12 @@
 // The menu and each of its panels as the window draws them, in both languages for the menu.
 namespace {
 
-constexpr int WIDTH = 540, HEIGHT = 960;
-constexpr float SCALE = WIDTH / 1080.0f;
-
-glm::ivec2 Pixel(glm::vec2 canvasFromCentre) {
-    return {static_cast<int>((540 + canvasFromCentre.x) * SCALE), static_cast<int>((960 - canvasFromCentre.y) * SCALE)};
-}
-
-glm::vec3 ColourAt(const frontend::Picture& p, glm::vec2 canvasFromCentre, int r = 4) {
-    const glm::ivec2 at = Pixel(canvasFromCentre);
-    return shots::MeanColour(p, at.x, at.y, r);
-}
-
-// Share of the box (canvas units from the centre) whose pixels are near `colour`.
-double ShareNear(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size, glm::vec3 colour, float tolerance = 0.12f) {
-    const glm::ivec2 lo = Pixel(centre + glm::vec2(-size.x, size.y) / 2.0f);
-    const glm::ivec2 hi = Pixel(centre + glm::vec2(size.x, -size.y) / 2.0f);
-    int near = 0, n = 0;
-    for (int y = std::max(0, lo.y); y < std::min(p.height, hi.y); ++y)
-        for (int x = std::max(0, lo.x); x < std::min(p.width, hi.x); ++x, ++n) {
-            const auto* c = p.At(x, y);
-            near += shots::Distance(glm::vec3(c[0], c[1], c[2]) / 255.0f, colour) < tolerance;
-        }
-    return n ? static_cast<double>(near) / n : 0;
-}
-
-double TextShare(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size) {
-    const glm::ivec2 lo = Pixel(centre + glm::vec2(-size.x, size.y) / 2.0f);
-    const glm::ivec2 hi = Pixel(centre + glm::vec2(size.x, -size.y) / 2.0f);
-    return shots::BrightShare(p, lo.x, lo.y, hi.x, hi.y, 200);
-}
-
-bool PixelsDiffer(const frontend::Picture& a, const frontend::Picture& b, glm::vec2 centre, glm::vec2 size) {
-    const glm::ivec2 lo = Pixel(centre + glm::vec2(-size.x, size.y) / 2.0f);
-    const glm::ivec2 hi = Pixel(centre + glm::vec2(size.x, -size.y) / 2.0f);
-    int differing = 0;
-    for (int y = lo.y; y < hi.y; ++y)
-        for (int x = lo.x; x < hi.x; ++x)
-            for (int k = 0; k < 3; ++k) differing += std::abs(a.At(x, y)[k] - b.At(x, y)[k]) > 60;
-    return differing > 50;
-}
+using namespace menushots;
 
 const glm::vec3 WINDOW{0.13f, 0.15f, 0.24f};
 const glm::vec3 HEADER{0.2f, 0.24f, 0.38f};
 const glm::vec3 GOLD{1, 0.85f, 0.3f};
 const glm::vec3 CLOSE_RED{0.82f, 0.26f, 0.26f};
-
-// A scripted session: at given frames it presses buttons or changes the world, and names the
-// frames to keep as pictures.
-struct Script {
-    struct Step {
-        int frame;
-        std::function<void(eng::World&)> act;
-        std::string shot;
-    };
-    std::vector<Step> steps;
-    int frame = 0;
-    void At(int f, std::function<void(eng::World&)> act, std::string shot = "") { steps.push_back({f, std::move(act), std::move(shot)}); }
-};
-
-void Press(eng::World& world, const char* name) {
-    if (eng::GameObject* o = world.Find(name))
-        if (auto* b = o->GetComponent<eng::Button>()) b->Click();
-}
-
-std::map<std::string, frontend::Picture> RunSession(const std::string& tag, const std::string& systemLanguage, bool offline,
-                                                    Script script, double seconds) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const auto dir = frontend::ScratchDir("menu_screens");
-    std::filesystem::create_directories(dir);
-    std::filesystem::remove(dir / (tag + ".db"));
-    frontend::Options options;
-    options.offscreen = true;
-    options.drawOnlyScreenshots = true;
-    options.seconds = seconds;
-    options.savePath = (dir / (tag + ".db")).string();
-    options.registerScenes = content::RegisterScenes;
-    options.boot = [systemLanguage, offline](eng::World& world) {
-        eng::Device& device = *world.GetServices().device;
-        device.SetSystemLanguage(systemLanguage);
-        if (offline) device.SetReachability(eng::NetworkReachability::NotReachable);
-        content::Boot(world);
-    };
-    auto shared = std::make_shared<Script>(std::move(script));
-    auto names = std::make_shared<std::vector<std::string>>();
-    options.beforeStep = [shared](eng::World& world) {
-        for (const Script::Step& s : shared->steps)
-            if (s.frame == shared->frame && s.act) s.act(world);
-    };
-    options.screenshotAfterFrame = [shared, names, dir, tag](eng::World&) {
-        std::string path;
-        for (const Script::Step& s : shared->steps)
-            if (s.frame == shared->frame && !s.shot.empty()) {
-                path = (dir / (tag + "-" + s.shot + ".png")).string();
-                names->push_back(s.shot);
-            }
-        ++shared->frame;
-        return path;
-    };
-    std::map<std::string, frontend::Picture> pictures;
-    if (frontend::Run(options) != 0) return pictures;
-    for (const std::string& n : *names) pictures[n] = frontend::ReadPng((dir / (tag + "-" + n + ".png")).string());
-    return pictures;
-}
 
 struct PopUpShot {
     const char* name;
@@ -169,6 +73,8 @@ private:
         script.At(f, nullptr, "greeting");
         script.At(f + 2, [](eng::World& w) { Press(w, "NoInternetOk"); });
         script.At(f + 4, [](eng::World& w) { Press(w, "NoticeOk"); });
+        // The first start's daily gift opened its panel by itself.
+        script.At(f + 5, [](eng::World& w) { Press(w, "DailyClose"); });
         f += 20;
         script.At(f, nullptr, "menu");
         for (const PopUpShot& p : POP_UPS) {
@@ -196,6 +102,7 @@ private:
     static std::map<std::string, frontend::Picture> LanguageSession() {
         Script script;
         script.At(10, [](eng::World& w) { Press(w, "NoticeOk"); });
+        script.At(11, [](eng::World& w) { Press(w, "DailyClose"); });
         script.At(30, nullptr, "menu-en");
         script.At(31, [](eng::World& w) { Press(w, "SettingsButton"); });
         script.At(46, nullptr, "settings-en");
@@ -257,8 +164,9 @@ TEST_F(MenuScreens, EachPopUpIsDrawnOpenWithItsTitleAndClose) {
         EXPECT_LT(shots::Distance(ColourAt(p, {375, header - 48}, 2), CLOSE_RED), 0.15f) << s.name << ": its close button";
         EXPECT_LT(ShareNear(p, {0, -850}, {1000, 80}, {0.2f, 0.75f, 0.35f}), 0.2) << s.name << ": Play is dimmed behind it";
     }
-    // The panels still to come say so; the settings panel has its switches instead.
-    EXPECT_GT(ShareNear(English("daily"), {0, 5}, {500, 90}, GOLD, 0.2f), 0.05) << "\"Coming soon\"";
+    // The panels still to come say so; the daily bonus shows its ladder, the settings their switches.
+    EXPECT_GT(ShareNear(English("chips"), {0, 5}, {500, 90}, GOLD, 0.2f), 0.05) << "\"Coming soon\"";
+    EXPECT_GT(ShareNear(English("daily"), {-336, 200}, {120, 160}, {1, 0.8f, 0.2f}, 0.15f), 0.3) << "the first gift, ready";
     EXPECT_GT(ShareNear(English("settings"), {280, 255}, {200, 100}, {0.22f, 0.72f, 0.38f}), 0.5) << "music on";
 }
 

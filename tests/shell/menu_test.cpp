@@ -31,6 +31,7 @@ struct MenuFixture : ::testing::Test {
     Menu* menu = nullptr;
 
     void SetUp() override {
+        gametest::TodaysGiftTaken();
         tw.LoadScene(content::MENU_SCENE);
         tw.RunFrames(2);
         menu = tw.GetWorld().FindObjectOfType<Menu>();
