@@ -38,6 +38,7 @@ void AdsHandler::ShowRewardedAd(eng::Action action) {
         eng::Debug::Log("Show REWARDED");
         ShowVideo(*sdk);
     } else {
+        _lastRequestFailed = true;
         eng::Tally::Count("ads.none");
     }
 }
@@ -49,7 +50,9 @@ void AdsHandler::ShowRewarded() {
 void AdsHandler::ShowVideo(eng::RewardedAdsSdk& sdk) {
     // An end report not yet consumed belongs to an earlier video.
     _videoEndedTrigger.store(false, std::memory_order_release);
+    _showFailedTrigger.store(false, std::memory_order_release);
     _rewardPending.store(true, std::memory_order_release);
+    _lastRequestFailed = false;
     _videoShowing = true;
     eng::Tally::Count("ads.show");
     sdk.Show();
@@ -60,6 +63,7 @@ void AdsHandler::Update() {
     // The end is read first: the SDK reports the reward before the close, so a video seen ended
     // here has its reward seen too, and nothing waiting on VideoShowing() resumes before it.
     const bool ended = _videoEndedTrigger.exchange(false, std::memory_order_acq_rel);
+    if (ended && _showFailedTrigger.exchange(false, std::memory_order_acq_rel)) _lastRequestFailed = true;
     if (_finishedTrigger.exchange(false, std::memory_order_acq_rel)) {
         // A copy, so an action that asks for another video cannot replace itself while running.
         const eng::Action action = _action;
@@ -77,6 +81,7 @@ void AdsHandler::OnAdShowStarted() { eng::Debug::Log("RewardedVideo shown"); }
 
 void AdsHandler::OnAdShowFailed(std::string_view) {
     _rewardPending.store(false, std::memory_order_release);
+    _showFailedTrigger.store(true, std::memory_order_release);
     _videoEndedTrigger.store(true, std::memory_order_release);
     eng::Debug::Log("RewardedVideo show failed");
 }

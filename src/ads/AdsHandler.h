@@ -21,6 +21,11 @@ public:
     // A video was asked of the SDK and has not ended yet (watched, skipped or failed to show), as
     // the frame loop knows it: the revive countdown holds meanwhile.
     bool VideoShowing() const { return _videoShowing; }
+    // The SDK has a video it can show now.
+    bool VideoReady() const { return ReadySdk() != nullptr; }
+    // The last request showed nothing: no video was ready, or the one asked for failed to show.
+    // Cleared by the next video shown.
+    bool LastRequestFailed() const { return _lastRequestFailed; }
 
     void Awake() override;
     void Start() override;
@@ -48,6 +53,9 @@ private:
     std::atomic<bool> _rewardPending{false};
     // Set by the SDK's closed or show-failed report, consumed by the frame loop like the reward.
     std::atomic<bool> _videoEndedTrigger{false};
+    // Set with the end trigger by a failure to show, so the frame loop can tell the two ends apart.
+    std::atomic<bool> _showFailedTrigger{false};
     bool _videoShowing = false;
+    bool _lastRequestFailed = false;
     eng::Action _action;
 };

@@ -5,6 +5,7 @@
 #include "common/Countdown.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 
@@ -38,7 +39,9 @@ void BossBehavior::Update() {
         if (eng::GameObject* healthBar = fight->healthBar.Get())
             healthBar->SetActive(kind && kind->bossType == BossType::Spawner);
     }
-    if (Health <= 0) Hit();
+    // A frozen game (the revive offer, the pause) runs no timed call and no countdown: hitting
+    // every frame then would only pile up delayed calls.
+    if (Health <= 0 && eng::Time::DeltaTime() > 0) Hit();
     if (kind) animator3 = kind->BossAnimator;
     if (countdown && countdown->remainingTime <= END_ANIMATION_AT)
         if (eng::Animator* model = animator3.Get()) model->SetTrigger("End");

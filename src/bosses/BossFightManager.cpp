@@ -19,6 +19,7 @@
 #include "run/Movement.h"
 #include "run/Player.h"
 #include "run/PlayerBoost.h"
+#include "run/PoliceZubbo.h"
 
 namespace {
 
@@ -69,6 +70,14 @@ bool BossFightManager::ThresholdPassed(float score, float targetScore, float roa
     return over > 0 && score > 1;
 }
 
+// The crash stops the road, which lowers the threshold: without this a fight would open over the
+// revive offer, the catch or the end window.
+bool BossFightManager::HeroDownOrRunOver() const {
+    if (Player::Instance && Player::Instance->_death) return true;
+    const GameManager* manager = gameManager.Get();
+    return (manager && manager->GameEnd) || (PoliceZubbo::Instance && PoliceZubbo::Instance->_Lost);
+}
+
 float BossFightManager::RoadSpeed() const {
     const ChunkSpawner* spawner = chunkSpawner.Get();
     return spawner ? spawner->movingSpeed : 0;
@@ -85,7 +94,7 @@ void BossFightManager::Update() {
 
     const bool jetpack = Boost::Instance && Boost::Instance->jetpack;
     const float target = DeveloperEarlyFight && lastScoreBoss == 0 ? 0 : BossFightTargetScore;
-    if (!BossFight && !jetpack && ThresholdPassed(BossFightScore, target, RoadSpeed(), lastScoreBoss)) {
+    if (!BossFight && !jetpack && !HeroDownOrRunOver() && ThresholdPassed(BossFightScore, target, RoadSpeed(), lastScoreBoss)) {
         BossFight = true;
         _deathCounted = false;
         Invoke(&BossFightManager::_Started, INTRO_SECONDS);

@@ -73,6 +73,7 @@ private:
     void WriteKindName();
     void SetHeroGun(bool on);
     float RoadSpeed() const;
+    bool HeroDownOrRunOver() const;
     void WatchDeaths();
     void HideWhatTheLossTook();
 

@@ -148,8 +148,6 @@ void BuildGameScene(eng::World& world) {
     manager._pauseWin = hud.pauseWindow;
     manager.GetGameObject().AddComponent<BackKey>().screen = BackKey::Screen::Game;
     hud.pause->onClick.Add(&manager, &GameManager::Pause);
-    hud.resume->onClick.Add(&manager, &GameManager::Continue);
-    hud.pauseMenu->onClick.Add(&manager, &GameManager::Menu);
     hud.endMenu->onClick.Add(&manager, &GameManager::Menu);
     hud.restart->onClick.Add(&manager, &GameManager::Restart);
     hud.video->onClick.Add(&pursuer, &PoliceZubbo::RespawnAd);

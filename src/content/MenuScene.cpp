@@ -117,6 +117,7 @@ void BuildMenuScene(eng::World& world) {
 
     const ShellTemplates& shell = ShellTemplates::Get();
     world.CreateObject("NotificationCreator").AddComponent<NotificationCreator>()._notificationWindow = &shell.Notification();
+    world.CreateObject("NotSavedNotice").AddComponent<NotSavedNotice>()._window = &shell.NotSaved();
     world.CreateObject("CheckInternetConnection").AddComponent<CheckInternetConnection>()._internetConnection = &shell.NoInternet();
     world.Instantiate(shell.CrossPromotion());
 }

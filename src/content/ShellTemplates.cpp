@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/BackClose.h"
 #include "ads/ShowAdWindow.h"
 #include "content/BuildSettings.h"
 #include "content/looks/MenuIcons.h"
@@ -45,6 +46,7 @@ void BuildMessage(eng::GameObject& root, const Message& m) {
     auto& behaviour = root.AddComponent<NotificationWindow>();
     behaviour._window = &window;
     ok.onClick.Add(&behaviour, &NotificationWindow::Close);
+    root.AddComponent<BackClose>().button = &ok;
 }
 
 void BuildCrossPromotion(eng::GameObject& root) {
@@ -67,6 +69,7 @@ void BuildCrossPromotion(eng::GameObject& root) {
     promo._storeUrl = build::PROMO_STORE_URL;
     open.onClick.Add(&promo, &QuenboltOpenGame::OpenOtherGame);
     later.onClick.Add(&promo, &QuenboltOpenGame::Close);
+    layer.AddComponent<BackClose>().button = &later;
 }
 
 void BuildAdWindow(eng::GameObject& root) {
@@ -85,12 +88,18 @@ void BuildAdWindow(eng::GameObject& root) {
     offer._window = &window;
     watch.onClick.Add(&offer, &ShowAdWindow::ShowAD);
     close.onClick.Add(&offer, &ShowAdWindow::Close);
+    root.AddComponent<BackClose>().button = &close;
 }
 
 constexpr Message NOTICE{"Notice", "notice_title", "Welcome!", "notice_text",
                          "Swipe to change lanes, jump and slide. Your progress stays on this device.", MenuIcon::Daily};
 constexpr Message NO_INTERNET{"NoInternet", "offline_title", "No internet", "offline_text",
                               "Videos that pay rewards need a connection. Runs work without one.", MenuIcon::Video};
+
+constexpr Message NOT_SAVED{"NotSaved", "not_saved_title", "Progress is not saved", "not_saved_text",
+                            "This copy of the game cannot save: another copy may be open, or the save folder cannot be written. "
+                            "Close it and start again to keep your progress.",
+                            MenuIcon::Settings};
 
 } // namespace
 
@@ -108,6 +117,7 @@ ShellTemplates::ShellTemplates() {
     for (eng::Prefab& overlay : MakeTransitionOverlays()) _transitions.push_back(Add(std::move(overlay)));
     _notification = Add({"NotificationWindow", [](eng::GameObject& root) { BuildMessage(root, NOTICE); }});
     _noInternet = Add({"InternetConnection", [](eng::GameObject& root) { BuildMessage(root, NO_INTERNET); }});
+    _notSaved = Add({"NotSavedNotice", [](eng::GameObject& root) { BuildMessage(root, NOT_SAVED); }});
     _crossPromotion = Add({"QuenboltOpenGame", BuildCrossPromotion});
     _adWindow = Add({"ShowAdWindow", BuildAdWindow});
 }

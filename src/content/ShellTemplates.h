@@ -18,6 +18,8 @@ public:
     const std::vector<const eng::Prefab*>& Transitions() const { return _transitions; }
     const eng::Prefab& Notification() const { return *_notification; }
     const eng::Prefab& NoInternet() const { return *_noInternet; }
+    // Shown in the menu when the save store keeps nothing (NotSavedNotice).
+    const eng::Prefab& NotSaved() const { return *_notSaved; }
     const eng::Prefab& CrossPromotion() const { return *_crossPromotion; }
     // The rewarded-video offer (ShowAdWindow), spawned under the caller's canvas.
     const eng::Prefab& AdWindow() const { return *_adWindow; }
@@ -29,6 +31,7 @@ private:
     std::vector<const eng::Prefab*> _transitions;
     const eng::Prefab* _notification = nullptr;
     const eng::Prefab* _noInternet = nullptr;
+    const eng::Prefab* _notSaved = nullptr;
     const eng::Prefab* _crossPromotion = nullptr;
     const eng::Prefab* _adWindow = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "run/RunHints.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/core/GameObject.h"
@@ -37,27 +38,41 @@ int RunHints::SavedDone() {
 void RunHints::Start() {
     _done = SavedDone();
     _wait = _firstDelay;
+    _lane = Movement::Instance ? Movement::Instance->posSide : 0;
     for (const auto& hint : _swipeHints) SetActive(hint, false);
 }
 
-bool RunHints::Followed(int swipe) const {
+bool RunHints::Made(int swipe) const {
     const Movement* movement = Movement::Instance;
     if (!movement) return false;
     switch (swipe) {
-    case LANES: return movement->posSide != _laneAtShow || movement->IsMoving();
+    case LANES: return movement->posSide != _lane || movement->IsMoving();
     case JUMP: return movement->jump;
     case SLIDE: return movement->isSliding;
     default: return false;
     }
 }
 
+void RunHints::MarkDone(int swipe) {
+    if (_done & (1 << swipe)) return;
+    _done |= 1 << swipe;
+    eng::Prefs::SetInt(KEY, _done);
+}
+
 void RunHints::Show(int swipe) {
     _current = swipe;
     _shownFor = 0;
     _shownThisRun |= 1 << swipe;
-    _laneAtShow = Movement::Instance ? Movement::Instance->posSide : 0;
     SetActive(_swipeHints[static_cast<std::size_t>(swipe)], true);
     eng::Tally::Count("run.hint.shown");
+    // Shown in enough runs, it is not shown again, learnt or not.
+    const char* key = SHOWN_KEYS[swipe];
+    const int runs = std::max(0, eng::Prefs::GetInt(key, 0)) + 1;
+    eng::Prefs::SetInt(key, runs);
+    if (runs >= SHOW_RUNS) {
+        MarkDone(swipe);
+        eng::Debug::Log("SwipeHintsDone: a hint was shown in its last run");
+    }
 }
 
 void RunHints::Hide() {
@@ -71,25 +86,27 @@ void RunHints::Update() {
     const GameManager* manager = GameManager::Instance;
     const bool started = pursuer && pursuer->wasStart;
     const bool ended = manager && manager->GameEnd;
-    SetActive(_tapToStart, !started && !ended);
+    const bool paused = eng::Time::TimeScale() <= 0;
+    // The pause window has the screen to itself.
+    SetActive(_tapToStart, !started && !ended && !(manager && manager->IsPaused()));
     if (!started) return;
-    _started = true;
-    if (ended) FirstRunOver();
     // Nothing to teach while the hero is down, the run is paused or over.
-    const bool playing = !ended && !(Player::Instance && Player::Instance->_death) && eng::Time::TimeScale() > 0;
+    const bool playing = !ended && !(Player::Instance && Player::Instance->_death) && !paused;
     // A hint up when the run stops comes back with it.
     if (_current >= 0) SetActive(_swipeHints[static_cast<std::size_t>(_current)], playing);
     if (!playing) return;
+    for (int swipe = 0; swipe < SWIPES; ++swipe)
+        if (Made(swipe)) {
+            if (swipe == _current) {
+                eng::Tally::Count("run.hint.followed");
+                Hide();
+            }
+            MarkDone(swipe);
+        }
+    if (Movement::Instance) _lane = Movement::Instance->posSide;
     const float dt = eng::Time::DeltaTime();
     if (_current >= 0) {
-        if (Followed(_current)) {
-            _done |= 1 << _current;
-            eng::Prefs::SetInt(KEY, _done);
-            eng::Tally::Count("run.hint.followed");
-            Hide();
-        } else if ((_shownFor += dt) >= _hintSeconds) {
-            Hide();
-        }
+        if ((_shownFor += dt) >= _hintSeconds) Hide();
         return;
     }
     if (_done == ALL_DONE || (_wait -= dt) > 0) return;
@@ -98,16 +115,4 @@ void RunHints::Update() {
             Show(swipe);
             return;
         }
-}
-
-// Leaving a run for the menu ends it as surely as being caught.
-void RunHints::OnDestroy() {
-    if (_started) FirstRunOver();
-}
-
-void RunHints::FirstRunOver() {
-    if (_done == ALL_DONE) return;
-    _done = ALL_DONE;
-    eng::Prefs::SetInt(KEY, _done);
-    eng::Debug::Log("SwipeHintsDone: the first run is over; no swipe hints from now on");
 }

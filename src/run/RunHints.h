@@ -9,14 +9,18 @@ class GameObject;
 }
 
 // What a new player is told in the first moments of a run: "Tap to start" until the first tap,
-// then, on the very first run, the three swipes one after another (change lanes, jump, slide), each
-// until the player does it or for a few seconds. "SwipeHintsDone" keeps one bit per swipe: a swipe is
-// marked the moment it is done, and all three once the first run ends, so later runs show none.
+// then the swipes not learnt yet one after another (change lanes, jump, slide), each until the
+// player does it or for a few seconds. "SwipeHintsDone" keeps one bit per swipe, set the moment the
+// player makes that swipe (with or without its hint up) or once its hint was shown in SHOW_RUNS
+// runs (counted under "SwipeHintShown" + the swipe's number): a player who crashes early is still
+// taught the rest in the next runs.
 class RunHints : public eng::Component {
 public:
     static constexpr const char* KEY = "SwipeHintsDone";
     enum Swipe { LANES = 0, JUMP = 1, SLIDE = 2, SWIPES = 3 };
     static constexpr int ALL_DONE = (1 << SWIPES) - 1;
+    static constexpr const char* SHOWN_KEYS[SWIPES] = {"SwipeHintShown0", "SwipeHintShown1", "SwipeHintShown2"};
+    static constexpr int SHOW_RUNS = 3;
 
     eng::Ref<eng::GameObject> _tapToStart;
     std::array<eng::Ref<eng::GameObject>, SWIPES> _swipeHints;
@@ -30,19 +34,17 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    void FirstRunOver();
-    bool Followed(int swipe) const;
+    bool Made(int swipe) const;
+    void MarkDone(int swipe);
     void Show(int swipe);
     void Hide();
 
     int _done = 0;
-    bool _started = false;
     int _shownThisRun = 0;
     int _current = -1;
     float _wait = 0;
     float _shownFor = 0;
-    float _laneAtShow = 0;
+    float _lane = 0; // the hero's lane last frame
 };

@@ -17,6 +17,19 @@ public:
     void Start() override;
 };
 
+// Tells the player in the menu when progress will not be kept: the save store runs from memory
+// (another copy of the game owns the save file, it cannot be written, ...). Once per application
+// run: the first menu keeps this object across scene loads, and later menus' copies remove
+// themselves.
+class NotSavedNotice : public eng::Component {
+public:
+    static inline NotSavedNotice* Instance = nullptr;
+    const eng::Prefab* _window = nullptr;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};
+
 // The notice itself: scales in when it appears, scales out and removes itself on Close().
 class NotificationWindow : public eng::Component {
 public:

@@ -46,6 +46,43 @@ TEST_F(FightScene, NoFightDuringTheScenesFirstSevenSeconds) {
     EXPECT_NE(Boss(), nullptr);
 }
 
+// The crash stops the road, so the score the threshold asks drops: still no fight opens over the
+// revive offer, the catch or the end window (with the developer's early fight too).
+struct HeroDownCase {
+    const char* name;
+    bool finalLoss;
+    bool earlyFight;
+};
+void PrintTo(const HeroDownCase& c, std::ostream* os) { *os << c.name; }
+
+struct NoFightWhileDown : FightScene, ::testing::WithParamInterface<HeroDownCase> {};
+
+TEST_P(NoFightWhileDown, NoBannerNoBossNoCountdown) {
+    BossFightManager::DeveloperEarlyFight = GetParam().earlyFight;
+    tw.RunSeconds(GetParam().earlyFight ? 3 : BossFightManager::WARM_UP_SECONDS + 0.1);
+    Player::Instance->DeactivateAbilityBlorq();
+    eng::GameObject& barrier = tw.GetWorld().CreateObject("CrashBarrier");
+    barrier.SetTag("Obstacles");
+    Player::Instance->OnTriggerEnter(barrier.AddComponent<eng::BoxCollider>());
+    tw.RunFrames(2);
+    ASSERT_TRUE(Player::Instance->_death);
+    ASSERT_FLOAT_EQ(RoadSpeed(), 0) << "the crash stops the road";
+    if (GetParam().finalLoss) PoliceZubbo::Instance->FinalLost();
+    tw.RunSeconds(BossFightManager::WARM_UP_SECONDS + 0.5);
+    PassThreshold();
+    tw.RunFrames(3);
+    EXPECT_FALSE(Fight().BossFight);
+    EXPECT_EQ(Boss(), nullptr);
+    EXPECT_FALSE(tw.Find("BossTimer")->ActiveSelf());
+    EXPECT_FALSE(Fight().healthBar.Get()->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, NoFightWhileDown,
+                         ::testing::Values(HeroDownCase{"UnderTheReviveOffer", false, false},
+                                           HeroDownCase{"AfterTheFinalLoss", true, false},
+                                           HeroDownCase{"DeveloperFightAfterTheFinalLoss", true, true}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 // The start: the road is cleared, the boss stands ahead, the banner shows its kind; five seconds
 // later the attacks, the countdown and (for the spawner) the health bar.
 TEST_F(FightScene, AFightOpensWithTheBannerAndAttacksFiveSecondsLater) {

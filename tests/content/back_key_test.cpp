@@ -1,22 +1,41 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "content/Content.h"
 #include "content/game_scenes.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/services/Device.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Localization.h"
 #include "platform/testing/TestWorld.h"
 #include "run/GameManager.h"
 #include "run/Player.h"
+#include "shell/LanguageController.h"
 
+// The phone's back button (Escape): it closes whatever is on top, pauses a run, and asks before
+// the game is left from the bare main menu.
 namespace {
 
 struct BackKeyTest : ::testing::Test {
     eng::TestWorld tw{gametest::GameScenes()};
+    bool Shown(const char* name) {
+        const eng::GameObject* o = tw.Find(name);
+        return o && o->ActiveInHierarchy();
+    }
     bool Paused() { return GameManager::Instance->_pauseWin->ActiveInHierarchy(); }
+    // The menu of a player who has seen the first-start notice.
+    void LoadMenu() {
+        eng::Prefs::SetInt("Notification", 1);
+        gametest::TodaysGiftTaken();
+        tw.LoadScene(content::MENU_SCENE);
+        tw.RunFrames(2);
+    }
 };
 
-TEST_F(BackKeyTest, EscapePausesAndResumesARun) {
+TEST_F(BackKeyTest, EscapePausesAndResumesARunAfterTheCount) {
     tw.LoadScene(content::GAME_SCENE);
     tw.Tap();
     tw.RunSeconds(1);
@@ -25,6 +44,10 @@ TEST_F(BackKeyTest, EscapePausesAndResumesARun) {
     EXPECT_FLOAT_EQ(tw.GetWorld().TimeScale(), 0);
     tw.PressKey(eng::Key::Escape);
     EXPECT_FALSE(Paused());
+    EXPECT_TRUE(Shown("ResumeCountdown"));
+    EXPECT_FLOAT_EQ(tw.GetWorld().TimeScale(), 0) << "frozen while counting";
+    tw.RunSeconds(3.1);
+    EXPECT_FALSE(Shown("ResumeCountdown"));
     EXPECT_FLOAT_EQ(tw.GetWorld().TimeScale(), 1);
 }
 
@@ -37,12 +60,86 @@ TEST_F(BackKeyTest, EscapeLeavesTheReviveOfferAlone) {
     EXPECT_FALSE(Paused());
 }
 
-TEST_F(BackKeyTest, EscapeInTheMenuAsksToQuit) {
-    gametest::TodaysGiftTaken();
-    tw.LoadScene(content::MENU_SCENE);
+// On the bare main menu Back asks first; Stay (or Back again) keeps the game, Quit leaves it.
+TEST_F(BackKeyTest, EscapeOnTheBareMenuAsksBeforeQuitting) {
+    LoadMenu();
+    tw.PressKey(eng::Key::Escape);
+    ASSERT_TRUE(Shown("QuitQuestion"));
+    EXPECT_EQ(tw.LabelText("QuitText"), "Quit the game?");
     EXPECT_FALSE(tw.GetDevice().QuitRequested());
     tw.PressKey(eng::Key::Escape);
+    EXPECT_FALSE(Shown("QuitQuestion")) << "Back on the question is Stay";
+    EXPECT_FALSE(tw.GetDevice().QuitRequested());
+    tw.PressKey(eng::Key::Escape);
+    ASSERT_TRUE(tw.PressButton("QuitStayButton"));
+    EXPECT_FALSE(Shown("QuitQuestion"));
+    tw.PressKey(eng::Key::Escape);
+    ASSERT_TRUE(tw.PressButton("QuitButton"));
     EXPECT_TRUE(tw.GetDevice().QuitRequested());
+}
+
+TEST_F(BackKeyTest, TheQuitQuestionSpeaksRussian) {
+    LoadMenu();
+    LanguageController::Instance->SetRussian();
+    tw.PressKey(eng::Key::Escape);
+    EXPECT_EQ(tw.LabelText("QuitText"), "Выйти из игры?");
+    EXPECT_EQ(tw.LabelText("QuitButton"), "Выйти");
+    EXPECT_EQ(tw.LabelText("QuitStayButton"), "Остаться");
+}
+
+// Whatever is on top in the menu goes first, and never the game with it.
+struct OnTop {
+    const char* name;
+    const char* open;  // the button that opens it, or nullptr: shown at the menu's start
+    const char* shown; // the object on screen while it is open
+};
+void PrintTo(const OnTop& c, std::ostream* os) { *os << c.name; }
+
+class BackClosesTheTop : public BackKeyTest, public ::testing::WithParamInterface<OnTop> {};
+
+TEST_P(BackClosesTheTop, AndLeavesTheGameRunning) {
+    const OnTop& c = GetParam();
+    if (c.open) {
+        LoadMenu();
+        ASSERT_TRUE(tw.PressButton(c.open));
+    } else {
+        gametest::TodaysGiftTaken();
+        tw.LoadScene(content::MENU_SCENE); // a first start: the notice is up
+        tw.RunFrames(2);
+    }
+    tw.RunSeconds(0.3);
+    ASSERT_TRUE(Shown(c.shown));
+    tw.PressKey(eng::Key::Escape);
+    tw.RunSeconds(0.3);
+    EXPECT_FALSE(Shown(c.shown));
+    EXPECT_FALSE(tw.GetDevice().QuitRequested());
+    EXPECT_FALSE(Shown("QuitQuestion")) << "one press closes one thing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, BackClosesTheTop,
+                         ::testing::Values(OnTop{"FirstStartNotice", nullptr, "NoticeWindow"},
+                                           OnTop{"HeroScreen", "HeroButton", "HeroScreen"},
+                                           OnTop{"Settings", "SettingsButton", "SettingsBackground"},
+                                           OnTop{"Boosters", "BoostersButton", "BoostersBackground"},
+                                           OnTop{"Shop", "ShopButton", "ShopWindow"},
+                                           OnTop{"Inventory", "InventoryButton", "InventoryWindow"}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// A question over an open panel closes first, then the panel, then the quit question comes.
+TEST_F(BackKeyTest, BackClosesTheLastShownFirst) {
+    LoadMenu();
+    ASSERT_TRUE(tw.PressButton("SettingsButton"));
+    ASSERT_TRUE(tw.PressButton("ResetButton"));
+    tw.RunSeconds(0.3);
+    tw.PressKey(eng::Key::Escape);
+    tw.RunSeconds(0.3);
+    EXPECT_FALSE(Shown("ResetConfirm"));
+    EXPECT_TRUE(Shown("SettingsBackground"));
+    tw.PressKey(eng::Key::Escape);
+    tw.RunSeconds(0.3);
+    EXPECT_FALSE(Shown("SettingsBackground"));
+    tw.PressKey(eng::Key::Escape);
+    EXPECT_TRUE(Shown("QuitQuestion"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "content/game_scenes.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/services/MemoryStore.h"
 #include "platform/testing/TestWorld.h"
@@ -47,6 +48,18 @@ TEST_F(FirstMinute, TapToStartShowsUntilTheFirstTap) {
     EXPECT_FALSE(Shown("TapToStart"));
 }
 
+// Back on the tap screen pauses: the pause window has the screen, "Tap to start" comes back after.
+TEST_F(FirstMinute, TapToStartGivesWayToThePauseWindow) {
+    LoadEmptyRun();
+    tw.PressKey(eng::Key::Escape);
+    tw.RunFrames(1);
+    ASSERT_TRUE(Shown("PauseWindow"));
+    EXPECT_FALSE(Shown("TapToStart"));
+    GameManager::Instance->Continue();
+    tw.RunFrames(1);
+    EXPECT_TRUE(Shown("TapToStart"));
+}
+
 // On the first run each swipe is taught in turn until the player does it; once all three are
 // done the next run shows none.
 TEST_F(FirstMinute, SwipeHintsTeachEachSwipeOnceAndAreRemembered) {
@@ -75,35 +88,72 @@ TEST_F(FirstMinute, SwipeHintsTeachEachSwipeOnceAndAreRemembered) {
     }
 }
 
-// The swipe hints are for the very first run: however it ends, caught or left for the menu, with
-// swipes learnt or ignored, the next run shows none. A run left before its first tap was no run.
-class FirstRunEnds : public FirstMinute, public ::testing::WithParamInterface<bool> {};
+// A player who crashes early has not learnt every swipe: a hint not followed comes back in the
+// next runs, however the run ended (caught or left for the menu), until it was shown in three.
+// A swipe learnt stays learnt.
+class EarlyCrashes : public FirstMinute, public ::testing::WithParamInterface<bool> {
+protected:
+    void EndTheRun() {
+        if (GetParam()) {
+            GameManager::Instance->End();
+            tw.RunFrames(2);
+        }
+        LoadEmptyRun();
+    }
+    // The hints a run shows in its first 25 seconds, in the order they come.
+    std::vector<int> HintsOfARun() {
+        std::vector<int> shown;
+        tw.Tap();
+        for (int i = 0; i < 25 * 60; ++i) {
+            tw.RunFrames(1);
+            const int now = tw.Get<RunHints>("Canvas")->Shown();
+            if (now >= 0 && (shown.empty() || shown.back() != now)) shown.push_back(now);
+        }
+        return shown;
+    }
+};
 
-TEST_P(FirstRunEnds, NoSwipeHintsAfterIt) {
-    const bool caught = GetParam();
-    LoadEmptyRun();
+TEST_P(EarlyCrashes, HintsNotFollowedComeBackForThreeRuns) {
     LoadEmptyRun();
     tw.Tap();
-    ASSERT_TRUE(tw.RunUntil([&] { return Shown("LanesHint"); }, 2)) << "a run left before its first tap is no run";
+    ASSERT_TRUE(tw.RunUntil([&] { return Shown("LanesHint"); }, 2));
     ASSERT_TRUE(tw.RunUntil([&] { return Shown("JumpHint"); }, 8)) << "an ignored hint gives way to the next";
     tw.Swipe(eng::SwipeDirection::Up, 100);
     EXPECT_EQ(SavedHints(), 1 << RunHints::JUMP) << "a swipe counts the moment it is done";
-    if (caught) {
-        GameManager::Instance->End();
-        tw.RunFrames(2);
-        EXPECT_EQ(SavedHints(), RunHints::ALL_DONE) << "as soon as the run is over";
-    }
-    LoadEmptyRun();
+    EndTheRun();
+    EXPECT_EQ(SavedHints(), 1 << RunHints::JUMP) << "the end of a run teaches nothing";
+    const std::vector<int> lanesAndSlide{RunHints::LANES, RunHints::SLIDE};
+    EXPECT_EQ(HintsOfARun(), lanesAndSlide) << "the second run";
+    EndTheRun();
+    EXPECT_EQ(HintsOfARun(), lanesAndSlide) << "the third run";
+    EndTheRun();
+    EXPECT_EQ(SavedHints(), (1 << RunHints::JUMP) | (1 << RunHints::LANES)) << "the lanes hint was shown in three runs";
+    EXPECT_EQ(HintsOfARun(), std::vector<int>{RunHints::SLIDE}) << "the fourth run: the slide hint missed the first";
+    EndTheRun();
     EXPECT_EQ(SavedHints(), RunHints::ALL_DONE);
-    tw.Tap();
-    for (int i = 0; i < 10 * 60; ++i) {
-        tw.RunFrames(1);
-        ASSERT_EQ(tw.Get<RunHints>("Canvas")->Shown(), -1) << "no hint on a second run";
-    }
+    EXPECT_EQ(HintsOfARun(), std::vector<int>{}) << "the fifth run";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FirstRunEnds, ::testing::Values(true, false),
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyCrashes, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& c) { return c.param ? "Caught" : "LeftForTheMenu"; });
+
+// A swipe made before its hint came up counts as learnt: its hint never shows.
+TEST_F(FirstMinute, ASwipeMadeBeforeItsHintIsLearnt) {
+    LoadEmptyRun();
+    tw.Tap();
+    tw.RunSeconds(0.3);
+    tw.Swipe(eng::SwipeDirection::Down, 100);
+    EXPECT_EQ(SavedHints(), 1 << RunHints::SLIDE);
+    ASSERT_TRUE(tw.RunUntil([&] { return Shown("LanesHint"); }, 2));
+    tw.Swipe(eng::SwipeDirection::Left, 100);
+    ASSERT_TRUE(tw.RunUntil([&] { return Shown("JumpHint"); }, 2));
+    tw.Swipe(eng::SwipeDirection::Up, 100);
+    EXPECT_EQ(SavedHints(), RunHints::ALL_DONE);
+    for (int i = 0; i < 10 * 60; ++i) {
+        tw.RunFrames(1);
+        ASSERT_FALSE(Shown("SlideHint"));
+    }
+}
 
 // While the hero is down or the run is paused, a hint gives the screen up and comes back after.
 TEST_F(FirstMinute, HintsWaitOutThePause) {

@@ -7,6 +7,7 @@
 #include "content/ui/Ui.h"
 #include "content/game_scenes.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/ScriptedAdsSdk.h"
 #include "platform/testing/TestWorld.h"
@@ -179,8 +180,123 @@ TEST_F(RevivePause, FocusLostComesBackPaused) {
     EXPECT_TRUE(Paused());
     EXPECT_FLOAT_EQ(Manager()._score, score);
     ASSERT_TRUE(tw.PressButton("ContinueButton"));
-    tw.RunSeconds(1);
+    tw.RunSeconds(3.1);
     EXPECT_GT(Manager()._score, score);
+}
+
+// Continue counts 3, 2, 1 over the frozen run before it resumes, so a thumb is back in time.
+TEST_F(RevivePause, ContinueCountsDownOverTheFrozenRunThenResumes) {
+    Manager().Pause();
+    const float score = Manager()._score;
+    ASSERT_TRUE(tw.PressButton("ContinueButton"));
+    EXPECT_FALSE(Paused()) << "the pause window gives the screen to the count";
+    std::vector<std::string> numbers;
+    for (int frame = 0; frame < 3 * 60 - 2; ++frame) {
+        ASSERT_TRUE(Shown("ResumeCountdown")) << "frame " << frame;
+        ASSERT_FLOAT_EQ(tw.GetWorld().TimeScale(), 0) << "frame " << frame;
+        const std::string now = tw.LabelText("ResumeCountdownText");
+        if (numbers.empty() || numbers.back() != now) numbers.push_back(now);
+        tw.RunFrames(1);
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_FLOAT_EQ(Manager()._score, score);
+    tw.RunFrames(4);
+    EXPECT_FALSE(Shown("ResumeCountdown"));
+    EXPECT_FALSE(Paused());
+    EXPECT_FLOAT_EQ(tw.GetWorld().TimeScale(), 1);
+    tw.RunSeconds(0.5);
+    EXPECT_GT(Manager()._score, score);
+}
+
+// Back, the pause button or a lost focus during the count: the pause window again, still frozen.
+struct InterruptCase {
+    const char* name;
+    void (*interrupt)(eng::TestWorld&);
+};
+void PrintTo(const InterruptCase& c, std::ostream* os) { *os << c.name; }
+
+class ResumeInterrupted : public RevivePause, public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(ResumeInterrupted, BringsThePauseWindowBack) {
+    Manager().Pause();
+    ASSERT_TRUE(tw.PressButton("ContinueButton"));
+    tw.RunSeconds(1.5);
+    GetParam().interrupt(tw);
+    tw.RunFrames(1);
+    EXPECT_TRUE(Paused());
+    EXPECT_FALSE(Shown("ResumeCountdown"));
+    tw.RunSeconds(3);
+    EXPECT_TRUE(Paused()) << "the count does not go on behind the window";
+    EXPECT_FLOAT_EQ(tw.GetWorld().TimeScale(), 0);
+    ASSERT_TRUE(tw.PressButton("ContinueButton"));
+    EXPECT_EQ(tw.LabelText("ResumeCountdownText"), "3") << "a fresh count";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResumeInterrupted,
+                         ::testing::Values(InterruptCase{"Back", [](eng::TestWorld& tw) { tw.PressKey(eng::Key::Escape); }},
+                                           InterruptCase{"FocusLost",
+                                                         [](eng::TestWorld& tw) {
+                                                             tw.GetWorld().SetApplicationFocus(false);
+                                                             tw.GetWorld().SetApplicationFocus(true);
+                                                         }}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// The pause window's Menu asks first: a run left this way pays none of its coins.
+struct LeaveAnswer {
+    const char* name;
+    void (*answer)(eng::TestWorld&);
+    bool leaves;
+};
+void PrintTo(const LeaveAnswer& c, std::ostream* os) { *os << c.name; }
+
+class LeaveQuestion : public RevivePause, public ::testing::WithParamInterface<LeaveAnswer> {};
+
+TEST_P(LeaveQuestion, IsAskedBeforeTheRunIsLeft) {
+    Manager().Pause();
+    ASSERT_TRUE(tw.PressButton("PauseMenuButton"));
+    tw.RunFrames(1);
+    ASSERT_TRUE(Shown("LeaveQuestion"));
+    EXPECT_EQ(tw.LabelText("LeaveText"), "Leave the run? Its coins are lost.");
+    EXPECT_EQ(tw.GetWorld().ActiveScene().Name(), content::GAME_SCENE) << "nothing left yet";
+    GetParam().answer(tw);
+    tw.RunSeconds(2);
+    EXPECT_FALSE(Shown("LeaveQuestion"));
+    if (GetParam().leaves) {
+        EXPECT_EQ(tw.GetWorld().ActiveScene().Name(), content::MENU_SCENE);
+    } else {
+        EXPECT_EQ(tw.GetWorld().ActiveScene().Name(), content::GAME_SCENE);
+        EXPECT_TRUE(Paused()) << "back on the pause window";
+        EXPECT_FLOAT_EQ(tw.GetWorld().TimeScale(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeaveQuestion,
+    ::testing::Values(LeaveAnswer{"Leave", [](eng::TestWorld& tw) { ASSERT_TRUE(tw.PressButton("LeaveButton")); }, true},
+                      LeaveAnswer{"Stay", [](eng::TestWorld& tw) { ASSERT_TRUE(tw.PressButton("StayButton")); }, false},
+                      LeaveAnswer{"Back", [](eng::TestWorld& tw) { tw.PressKey(eng::Key::Escape); }, false}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// "Watch video" with nothing to watch says so: dimmed while no video is loaded, and "No video
+// right now" then, or once a video asked for failed to show.
+TEST_F(RevivePause, WatchVideoSaysWhenThereIsNoVideo) {
+    tw.Ads().SetLoaded(false);
+    Crash();
+    tw.RunSeconds(0.5);
+    const eng::Button* video = tw.Get<eng::Button>("VideoButton");
+    ASSERT_NE(video, nullptr);
+    EXPECT_FALSE(video->interactable) << "drawn dimmed";
+    EXPECT_EQ(tw.LabelText("VideoButton"), "No video right now");
+    tw.Ads().SetLoaded(true);
+    tw.RunFrames(1);
+    EXPECT_TRUE(video->interactable);
+    EXPECT_EQ(tw.LabelText("VideoButton"), "Watch video");
+    TapOn("VideoButton");
+    ASSERT_EQ(tw.Ads().ShowCount(), 1);
+    tw.Ads().ReportShowFailed();
+    tw.RunFrames(2);
+    EXPECT_EQ(tw.LabelText("VideoButton"), "No video right now") << "the video asked for failed to show";
+    EXPECT_TRUE(Shown("ReviveWindow"));
 }
 
 // During the revive offer the offer keeps the screen: focus loss does not stack a Paused panel.

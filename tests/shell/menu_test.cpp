@@ -186,6 +186,7 @@ TEST_F(MenuFixture, QuestTitlesFollowTheLanguageWhenThePanelOpens) {
 }
 
 TEST_F(MenuFixture, TheBackKeyClosesTheOpenPanelBeforeLeaving) {
+    ASSERT_TRUE(tw.PressButton("NoticeOk"));
     ASSERT_TRUE(tw.PressButton("DailyButton"));
     tw.RunSeconds(0.25);
     tw.PressKey(eng::Key::Escape);
@@ -193,7 +194,8 @@ TEST_F(MenuFixture, TheBackKeyClosesTheOpenPanelBeforeLeaving) {
     EXPECT_FALSE(Object("DailyBackground").ActiveSelf());
     EXPECT_FALSE(tw.GetDevice().QuitRequested());
     tw.PressKey(eng::Key::Escape);
-    EXPECT_TRUE(tw.GetDevice().QuitRequested());
+    EXPECT_TRUE(Object("QuitQuestion").ActiveSelf()) << "the bare menu asks first";
+    EXPECT_FALSE(tw.GetDevice().QuitRequested());
 }
 
 TEST_F(MenuFixture, TheHeroStandsIdleWithItsNameInTheLanguage) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/RewardedVideoButton.h"
+#include "common/BackClose.h"
 #include "content/ui/Effects.h"
 #include "content/ui/FirstRun.h"
 #include "content/ui/HeroHud.h"
@@ -11,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "run/PauseButton.h"
+#include "run/PauseFlow.h"
 #include "run/TimerZubbo.h"
 
 namespace content {
@@ -27,6 +30,31 @@ eng::GameObject& Window(eng::GameObject& parent, std::string name) {
     eng::GameObject& w = Panel(parent, std::move(name), {0, 0}, {1080, 1920}, DIM);
     w.SetActive(false);
     return w;
+}
+
+// The 3-2-1 over the frozen game after Continue, and the question before a run is left from the
+// pause window; both on the pause canvas, each closed by Back.
+PauseFlow& BuildPauseFlow(eng::GameObject& pauseCanvas) {
+    auto& flow = pauseCanvas.AddComponent<PauseFlow>();
+    eng::GameObject& countdown = Panel(pauseCanvas, "ResumeCountdown", {0, 0}, {1080, 1920}, {0, 0, 0, 0.2f});
+    countdown.GetComponent<eng::Image>()->raycastTarget = true;
+    flow._countdownText = &Text(countdown, "ResumeCountdownText", "3", {0, 100}, {500, 420}, 320, UiColours::GOLD);
+    Localized(Text(countdown, "ResumeCountdownHint", "Get ready!", {0, -200}, {900, 120}, 64), "get_ready");
+    countdown.AddComponent<BackClose>().onBack = [&flow] { flow.BackToPause(); };
+    countdown.SetActive(false);
+    flow._countdown = &countdown;
+
+    eng::GameObject& question = Window(pauseCanvas, "LeaveQuestion");
+    question.GetComponent<eng::Image>()->raycastTarget = true;
+    eng::GameObject& panel = Panel(question, "LeavePanel", {0, 0}, {860, 700}, PANEL);
+    Localized(Text(panel, "LeaveText", "Leave the run? Its coins are lost.", {0, 150}, {780, 260}, 60), "leave_run");
+    eng::Button& leave = Localized(MakeButton(panel, "LeaveButton", "Leave", {-200, -200}, {340, 150}, GREY), "leave");
+    eng::Button& stay = Localized(MakeButton(panel, "StayButton", "Stay", {200, -200}, {340, 150}, GREEN), "stay");
+    leave.onClick.Add(&flow, &PauseFlow::Leave);
+    stay.onClick.Add(&flow, &PauseFlow::Stay);
+    question.AddComponent<BackClose>().button = &stay;
+    flow._leaveQuestion = &question;
+    return flow;
 }
 
 } // namespace
@@ -49,6 +77,10 @@ Hud BuildHud(eng::World& world) {
     h.pauseMenu = &Localized(MakeButton(pause, "PauseMenuButton", "Menu", {0, -160}, {560, 160}, GREY), "menu");
     h.pauseWindow = &pause;
     BuildPauseSettings(pause);
+    pause.AddComponent<BackClose>().button = h.resume;
+    h.pauseFlow = &BuildPauseFlow(pauseCanvas);
+    h.pauseMenu->onClick.Add(h.pauseFlow, &PauseFlow::AskLeave);
+    h.resume->onClick.Add(h.pauseFlow, &PauseFlow::StartResume);
 
     // The fight's HUD lies under the run's windows: the revive offer and the end cover it.
     h.boss = BuildBossHud(canvas);
@@ -58,6 +90,9 @@ Hud BuildHud(eng::World& world) {
     Localized(Text(panel, "ReviveTitle", "Keep running?", {0, 360}, {760, 140}, 80), "keep_running");
     h.reviveTimer = &Text(panel, "ReviveTimer", "3", {0, 130}, {300, 260}, 200, {1, 0.85f, 0.3f, 1});
     h.video = &Localized(MakeButton(panel, "VideoButton", "Watch video", {0, -150}, {600, 160}, GREEN), "watch_video");
+    auto& offer = h.video->GetGameObject().AddComponent<RewardedVideoButton>();
+    offer.button = h.video;
+    offer.caption = h.video->GetGameObject().GetComponentInChildren<eng::Label>(true);
     h.giveUp = &Localized(MakeButton(panel, "GiveUpButton", "No, thanks", {0, -360}, {480, 120}, GREY), "no_thanks");
     h.reviveWindow = &revive;
     h.revivePanel = &panel;

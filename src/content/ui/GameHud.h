@@ -8,6 +8,7 @@ class Image;
 class Label;
 class World;
 }
+class PauseFlow;
 
 namespace content {
 
@@ -25,6 +26,7 @@ struct Hud {
     eng::Button* pause = nullptr;
     eng::Button* resume = nullptr;
     eng::Button* pauseMenu = nullptr;
+    PauseFlow* pauseFlow = nullptr; // Continue's countdown and Menu's question
     eng::GameObject* reviveWindow = nullptr;
     eng::GameObject* revivePanel = nullptr;
     eng::Label* reviveTimer = nullptr;

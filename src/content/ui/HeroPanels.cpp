@@ -1,5 +1,6 @@
 #include "content/ui/HeroPanels.h"
 
+#include "common/BackClose.h"
 #include "common/PopUp.h"
 #include "content/looks/HeroPictures.h"
 #include "content/HeroRecords.h"
@@ -81,7 +82,9 @@ void BuildCoinPopUp(eng::GameObject& root) {
     hero.SetActive(false);
     popUp.ItemSprite = item.GetComponent<eng::Image>();
     popUp.heroSprite = hero.GetComponent<eng::Image>();
-    Localized(MakeButton(window, "PopUpClose", "OK", {0, -290}, {360, 130}, C::GREEN), "heroes_ok").onClick.Add(&popUp, &ADChipsPopUp::Close);
+    eng::Button& ok = Localized(MakeButton(window, "PopUpClose", "OK", {0, -290}, {360, 130}, C::GREEN), "heroes_ok");
+    ok.onClick.Add(&popUp, &ADChipsPopUp::Close);
+    root.AddComponent<BackClose>().button = &ok;
 }
 
 void BuildHeroPopUp(eng::GameObject& root, const Library& library) {
@@ -90,8 +93,9 @@ void BuildHeroPopUp(eng::GameObject& root, const Library& library) {
     Localized(Text(window, "HeroPopUpTitle", "New hero!", {0, 300}, {700, 110}, 76, GOLD), "heroes_new_hero");
     popUp._image = &Picture(window, "HeroPicture", {0, 60}, 320, library);
     popUp._textName = &Text(window, "HeroPopUpName", "", {0, -160}, {700, 100}, 64);
-    Localized(MakeButton(window, "HeroPopUpClose", "OK", {0, -290}, {360, 130}, C::GREEN), "heroes_ok")
-        .onClick.Add(&popUp, &HeroPopUp::Close);
+    eng::Button& ok = Localized(MakeButton(window, "HeroPopUpClose", "OK", {0, -290}, {360, 130}, C::GREEN), "heroes_ok");
+    ok.onClick.Add(&popUp, &HeroPopUp::Close);
+    root.AddComponent<BackClose>().button = &ok;
 }
 
 DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Library& library) {
@@ -183,6 +187,7 @@ void BuildHeroScreen(eng::GameObject& canvas, const Library& library) {
     UpgradeController& upgrade = BuildHeroUpgrade(screen, library);
     BuildHeroDescription(screen, library);
     eng::Button& close = Localized(MakeButton(screen, "HeroScreenClose", "Back", {0, -640}, {360, 130}, C::GREY), "heroes_back");
+    screen.AddComponent<BackClose>().button = &close;
     screen.SetActive(false);
     const eng::Ref<eng::GameObject> shown(&screen);
     const eng::Ref<UpgradeController> panel(&upgrade);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/BackClose.h"
 #include "content/ui/BackKey.h"
 #include "content/looks/MenuIcons.h"
 #include "content/ui/Ui.h"
@@ -9,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "run/MoneyText.h"
+#include "shell/AudioController.h"
 #include "shell/Menu.h"
 #include "shop/Inventory.h"
 
@@ -123,6 +125,25 @@ void TopBar(MenuLayout& layout, Menu& menu) {
     Localized(Text(base, "Title", "Street Runner", {0, 700}, {1000, 160}, 104, UiColours::GOLD), "menu_title");
 }
 
+// Back on the bare main menu asks before the game closes.
+eng::GameObject& QuitQuestion(eng::GameObject& canvas) {
+    eng::GameObject& question = Panel(canvas, "QuitQuestion", {0, 0}, {1080, 1920}, UiColours::DIM);
+    question.GetComponent<eng::Image>()->raycastTarget = true;
+    eng::GameObject& window = Panel(question, "QuitWindow", {0, 0}, {800, 520}, UiColours::PANEL);
+    Localized(Text(window, "QuitText", "Quit the game?", {0, 110}, {740, 140}, 72), "quit_question");
+    eng::Button& quit = Localized(MakeButton(window, "QuitButton", "Quit", {-180, -120}, {300, 140}, UiColours::GREY), "quit");
+    eng::Button& stay = Localized(MakeButton(window, "QuitStayButton", "Stay", {180, -120}, {300, 140}, UiColours::GREEN), "stay");
+    quit.onClick.Add([] { BackKey::Quit(); });
+    const eng::Ref<eng::GameObject> shown(&question);
+    stay.onClick.Add([shown] {
+        if (eng::GameObject* q = shown.Get()) q->SetActive(false);
+        if (AudioController::Instance) AudioController::Instance->PlayPressButton();
+    });
+    question.AddComponent<BackClose>().button = &stay;
+    question.SetActive(false);
+    return question;
+}
+
 } // namespace
 
 MenuLayout BuildMenuLayout(eng::World& world) {
@@ -159,6 +180,11 @@ MenuLayout BuildMenuLayout(eng::World& world) {
     layout.easter = PopUp(canvas, "Easter", "easter_title", "Gift event", popUp, menu, &Menu::CloseEaster);
     layout.donate = PopUp(canvas, "Donate", "donate_title", "Gems", {920, 900}, menu, &Menu::CloseDonate);
 
+    // Back closes the panel on top, whichever it is.
+    for (MenuPanel* panel : {&layout.settings, &layout.daily, &layout.chips, &layout.quests, &layout.easter, &layout.donate})
+        panel->background->AddComponent<BackClose>().button = panel->close;
+    for (MenuPanel* panel : {&layout.inventory, &layout.cases, &layout.shop}) panel->window->AddComponent<BackClose>().button = panel->close;
+
     menu._UIBaseElements = layout.baseElements;
     menu._shopWindow = layout.shop.window;
     menu._caseWindow = layout.cases.window;
@@ -186,6 +212,8 @@ MenuLayout BuildMenuLayout(eng::World& world) {
     };
     menu.openInvent.Add([swap] { swap(true); });
     menu.closeInvent.Add([swap] { swap(false); });
+    // Last, so it lies over every panel.
+    back.quitQuestion = &QuitQuestion(canvas);
     return layout;
 }
 
@@ -195,6 +223,7 @@ void AdoptPopUp(MenuPanel& slot, eng::GameObject& background, eng::GameObject& w
     slot.background = &background;
     slot.window = &window;
     slot.close = &close;
+    background.AddComponent<BackClose>().button = &close;
     menu.*backgroundField = &background;
     menu.*windowField = &window;
     Bind(close, menu, closeOperation);

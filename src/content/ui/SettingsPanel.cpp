@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/BackClose.h"
 #include "common/PopUp.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/Ui.h"
@@ -95,6 +96,7 @@ void ResetControl(eng::GameObject& slot, glm::vec2 size) {
     Localized(Text(confirm, "ResetQuestion", "Delete all progress and start over?", {0, 110}, {size.x - 80, 220}, 52), "reset_confirm");
     eng::Button& yes = Localized(MakeButton(confirm, "ResetYes", "Yes", {-170, -150}, {280, 120}, RED), "yes");
     eng::Button& no = Localized(MakeButton(confirm, "ResetNo", "No", {170, -150}, {280, 120}, OFF_GREY), "no");
+    confirm.AddComponent<BackClose>().button = &no;
     confirm.SetActive(false);
     const eng::Ref<eng::GameObject> box = &confirm;
     open.onClick.Add([box] {

@@ -49,6 +49,10 @@ World::World(std::unique_ptr<Services> services) : _services(std::move(services)
     _pendingComponentDestroy.reserve(DESTROYS_RESERVED);
     _destroyingComponents.reserve(DESTROYS_RESERVED);
     _keptSubtree.reserve(DESTROYS_RESERVED);
+    // Timed calls of every component at once (a fight's attackers, abilities, effects), so a busy
+    // moment never grows the list mid-run.
+    constexpr std::size_t INVOKES_RESERVED = 256;
+    _invokes.reserve(INVOKES_RESERVED);
     // Room for what is kept over scene loads (managers, a transition's overlay on top).
     _persistentScene->_objects.reserve(KEPT_OBJECTS_RESERVED);
     // Made once, so keeping a dead object's shell never grows the list in play.

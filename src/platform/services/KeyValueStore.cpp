@@ -76,4 +76,9 @@ bool Prefs::Flush() {
     return s && s->Flush();
 }
 
+bool Prefs::IsPersistent() {
+    const KeyValueStore* s = KeyValueStore::Current();
+    return s && s->IsPersistent();
+}
+
 } // namespace eng

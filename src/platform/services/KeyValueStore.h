@@ -29,6 +29,9 @@ public:
     virtual void EndFrame() = 0;
     // Commits everything; later changes stay in memory only.
     virtual void Close() = 0;
+    // False when nothing reaches storage (another copy of the game owns the file, it cannot be
+    // written, ...): the values then live in memory only, and the player should be told.
+    virtual bool IsPersistent() const { return true; }
 
     static KeyValueStore* Current();
     static void SetCurrent(KeyValueStore* store);
@@ -50,6 +53,8 @@ struct Prefs {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Flush();
+    // False without a store, or with one that saves nothing.
+    static bool IsPersistent();
 };
 
 } // namespace eng

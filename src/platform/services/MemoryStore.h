@@ -16,6 +16,9 @@ public:
     int FlushCount() const { return _flushes; }
     // The committed values, as a fresh store would read them back.
     const StoreTable& Committed() const { return _committed; }
+    // A store that saves nothing, as a second copy of the game has.
+    bool IsPersistent() const override { return _persistent; }
+    void SetPersistent(bool persistent) { _persistent = persistent; }
 
 private:
     void Commit();
@@ -24,6 +27,7 @@ private:
     StoreBatch _batch;
     int _commits = 0;
     int _flushes = 0;
+    bool _persistent = true;
 };
 
 } // namespace eng

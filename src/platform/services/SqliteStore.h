@@ -45,7 +45,7 @@ public:
     const std::string& Path() const { return _path; }
     StoreState State() const { return _state; }
     // False when nothing is written to the file: values then live in memory only.
-    bool IsPersistent() const { return _state == StoreState::Saving; }
+    bool IsPersistent() const override { return _state == StoreState::Saving; }
     // Where an unreadable file was moved at open, or empty.
     const std::string& SetAsidePath() const { return _setAside; }
 
