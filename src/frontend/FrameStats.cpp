@@ -44,6 +44,13 @@ double FrameStats::MsSinceProcessStart() {
     return nowMs - static_cast<double>(startTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+int FrameStats::SceneIndex(std::string_view name) {
+    for (std::size_t i = 0; i < _scenes.size(); ++i)
+        if (_scenes[i] == name) return static_cast<int>(i);
+    _scenes.emplace_back(name);
+    return static_cast<int>(_scenes.size() - 1);
+}
+
 std::string FrameStats::Report() const {
     std::vector<double> total, game, driver, calls;
     for (const Frame& f : _frames) {
@@ -63,6 +70,17 @@ std::string FrameStats::Report() const {
     out += line("game cpu ms", game);
     out += line("driver ms", driver);
     out += line("draw calls", calls);
+    for (std::size_t s = 0; s < _scenes.size(); ++s) {
+        std::vector<double> sceneTotal, sceneCalls;
+        for (const Frame& f : _frames)
+            if (f.scene == static_cast<int>(s)) {
+                sceneTotal.push_back(f.totalMs);
+                sceneCalls.push_back(f.drawCalls);
+            }
+        out += _scenes[s] + " frames " + std::to_string(sceneTotal.size()) + "\n";
+        out += line((_scenes[s] + " frame ms").c_str(), sceneTotal);
+        out += line((_scenes[s] + " draw calls").c_str(), sceneCalls);
+    }
     char buf[160];
     std::snprintf(buf, sizeof buf, "peak resident %.1f MiB\nfirst frame %.0f ms after process start\n", PeakResidentMiB(),
                   _firstFrameMs);

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace frontend {
 
 // Per-frame figures for `--stats`: where the CPU time of each frame went and how many draw calls
-// it made, summarised at exit.
+// it made, summarised at exit, over all frames and again for each scene shown (the menu's frames
+// apart from a run's).
 class FrameStats {
 public:
     struct Frame {
@@ -14,9 +16,12 @@ public:
         double gameMs;   // world step and building the draw lists
         double driverMs; // GL calls and the buffer swap
         int drawCalls;
+        int scene = -1; // SceneIndex of the scene the frame showed, -1 for none
     };
 
     void Add(const Frame& frame) { _frames.push_back(frame); }
+    // A small number for the scene's name, the same for the same name.
+    int SceneIndex(std::string_view name);
     void SetFirstFrameMs(double ms) { _firstFrameMs = ms; }
     std::size_t Count() const { return _frames.size(); }
 
@@ -31,6 +36,7 @@ public:
 
 private:
     std::vector<Frame> _frames;
+    std::vector<std::string> _scenes;
     double _firstFrameMs = 0;
 };
 

@@ -248,7 +248,7 @@ void GameLoop::Frame(double realDelta) {
     const auto end = SteadyClock::now();
     _driverMs += MsBetween(swapStart, end);
     if (_stats.Count() == 0) _stats.SetFirstFrameMs(FrameStats::MsSinceProcessStart());
-    _stats.Add({MsBetween(start, end), _gameMs, _driverMs, calls});
+    _stats.Add({MsBetween(start, end), _gameMs, _driverMs, calls, _stats.SceneIndex(_world->ActiveScene().Name())});
 }
 
 bool GameLoop::SaveScreenshot(const std::string& path) {

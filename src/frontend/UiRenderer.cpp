@@ -28,19 +28,57 @@ void main() {
 }
 )";
 
-const char* FRAGMENT_SHADER = R"(#version 300 es
+// One fragment program per kind of quad: a software driver runs every branch of a shader for
+// every pixel, so one program for all would make each shape pay for a texture read and an arc
+// tangent it does not use.
+const char* SHAPE_SHADER = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
 in vec4 vFill;
+out vec4 fragColor;
+void main() {
+    vec2 size = vShape.xy;
+    vec2 p = (vUv - 0.5) * size;
+    float r = min(vShape.z, 0.5 * min(size.x, size.y));
+    vec2 q = abs(p) - (0.5 * size - r);
+    float rounded = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    float circle = length(p) - 0.5 * min(size.x, size.y);
+    float d = vFill.z > 0.5 ? circle : rounded;
+    fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+}
+)";
+
+// Where a shape is wholly opaque its edge needs no working out: a colour alone, which a software
+// driver fills several times faster.
+const char* FLAT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* TEXT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    if (vShape.w > 0.5) {
-        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a);
-        return;
-    }
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a);
+}
+)";
+
+// Shapes shown only in part: horizontal, vertical and radial fills (cooldowns, sliders).
+const char* FILLED_SHADER = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in vec4 vFill;
+out vec4 fragColor;
+void main() {
     vec2 size = vShape.xy;
     vec2 p = (vUv - 0.5) * size;
     float d;
@@ -67,6 +105,8 @@ constexpr float CORNER = 26;        // canvas units of a rounded image's corner
 constexpr float BUTTON_LIP = 10;    // depth of a button's darker lower edge
 constexpr float PRESS_SINK = 7;     // how far a pressed button's face goes down
 constexpr float FIELD_PADDING = 22; // text inset of an input field
+constexpr float EDGE = 1;           // pixels along a shape's edge drawn through its distance
+constexpr float MIN_FLAT_HALF = 4;  // half the side of the smallest flat part worth its own draw
 
 glm::vec4 Dimmed(glm::vec4 c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -83,9 +123,11 @@ eng::Rect Shifted(eng::Rect r, float dy) {
 
 } // namespace
 
-UiRenderer::UiRenderer() : _program(VERTEX_SHADER, FRAGMENT_SHADER) {
-    _uScreen = _program.Uniform("uScreen");
-    _uTexture = _program.Uniform("uTexture");
+UiRenderer::UiRenderer()
+    : _programs{GlProgram(VERTEX_SHADER, SHAPE_SHADER), GlProgram(VERTEX_SHADER, TEXT_SHADER),
+                GlProgram(VERTEX_SHADER, FILLED_SHADER), GlProgram(VERTEX_SHADER, FLAT_SHADER)} {
+    for (std::size_t i = 0; i < PROGRAM_COUNT; ++i) _uScreen[i] = _programs[i].Uniform("uScreen");
+    _uTexture = _programs[TEXT].Uniform("uTexture");
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vao);
@@ -117,7 +159,18 @@ UiRenderer::~UiRenderer() {
     glDeleteTextures(1, &_white);
 }
 
+// Closes the open batch. Nothing reaches the driver until Submit: a software driver that draws
+// a frame's calls later must finish every queued call before a buffer they read is overwritten,
+// so one upload a frame instead of one a batch spares it a full pass over the screen per batch.
 void UiRenderer::Flush() {
+    const std::size_t end = _vertices.size();
+    if (end == _batchStart) return;
+    _batches.push_back({_batchStart, end - _batchStart, _texture ? _texture : _white, _clipped, _clip, _pass});
+    _batchStart = end;
+}
+
+void UiRenderer::Submit() {
+    Flush();
     if (_vertices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     const std::size_t bytes = _vertices.size() * sizeof(Vertex);
@@ -126,17 +179,43 @@ void UiRenderer::Flush() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
-    glBindTexture(GL_TEXTURE_2D, _texture ? _texture : _white);
-    if (_clipped) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(std::floor(_clip.min.x)), static_cast<GLint>(std::floor(_clip.min.y)),
-                  static_cast<GLsizei>(std::ceil(_clip.Size().x)), static_cast<GLsizei>(std::ceil(_clip.Size().y)));
-    } else {
-        glDisable(GL_SCISSOR_TEST);
+    GLuint bound = 0;
+    int used = -1;
+    bool scissor = false;
+    eng::Rect scissorRect;
+    for (const Batch& b : _batches) {
+        if (b.pass != used) {
+            _programs[b.pass].Use();
+            used = b.pass;
+        }
+        if (b.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+            bound = b.texture;
+        }
+        if (b.clipped) {
+            if (!scissor || b.clip.min != scissorRect.min || b.clip.max != scissorRect.max) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(std::floor(b.clip.min.x)), static_cast<GLint>(std::floor(b.clip.min.y)),
+                          static_cast<GLsizei>(std::ceil(b.clip.Size().x)), static_cast<GLsizei>(std::ceil(b.clip.Size().y)));
+            }
+            scissor = true;
+            scissorRect = b.clip;
+        } else if (scissor) {
+            glDisable(GL_SCISSOR_TEST);
+            scissor = false;
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        ++_calls;
     }
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
-    ++_calls;
+    _batches.clear();
     _vertices.clear();
+    _batchStart = 0;
+}
+
+void UiRenderer::SetPass(Pass pass) {
+    if (pass == _pass) return;
+    Flush();
+    _pass = pass;
 }
 
 void UiRenderer::SetTexture(GLuint texture) {
@@ -157,20 +236,92 @@ void UiRenderer::SetClip(bool clipped, const eng::Rect& pixels) {
 void UiRenderer::Shape(const Quad& q) {
     const glm::vec2 size = q.rect.Size();
     if (size.x <= 0 || size.y <= 0 || q.color.a <= 0) return;
-    const glm::vec4 shape{size, q.radius, SOLID};
+    const glm::vec4 shape{size, q.radius, 0};
     const glm::vec4 fill{static_cast<float>(q.fillMethod), q.fill, q.circle ? 1.0f : 0.0f, 0};
-    AddQuad(q.rect, q.color, shape, fill);
+    if (q.fillMethod != eng::FillMethod::None) {
+        SetPass(FILLED);
+        AddQuad(q.rect, q.color, shape, fill);
+        return;
+    }
+    // The parts at least a pixel inside the edge are wholly covered: they go flat, the rest (the
+    // corners or the rim of a circle, and a pixel's width along each side) through the edge's
+    // distance. The pieces tile the quad exactly, so nothing is blended twice.
+    const eng::Rect& r = q.rect;
+    const glm::vec2 c = r.Center();
+    eng::Rect inner[3], edge[8];
+    int innerCount = 0, edgeCount = 0;
+    if (q.circle) {
+        const float half = (0.5f * std::min(size.x, size.y) - EDGE) * 0.70710678f;
+        if (half > MIN_FLAT_HALF) {
+            inner[innerCount++] = {c - half, c + half};
+            edge[edgeCount++] = {{r.min.x, c.y + half}, r.max};
+            edge[edgeCount++] = {r.min, {r.max.x, c.y - half}};
+            edge[edgeCount++] = {{r.min.x, c.y - half}, {c.x - half, c.y + half}};
+            edge[edgeCount++] = {{c.x + half, c.y - half}, {r.max.x, c.y + half}};
+        }
+    } else {
+        const float R = std::max(std::min(q.radius, 0.5f * std::min(size.x, size.y)), EDGE);
+        if (size.x - 2 * R > 2 * MIN_FLAT_HALF && size.y - 2 * R > 2 * MIN_FLAT_HALF) {
+            const float x0 = r.min.x, x1 = r.min.x + EDGE, x2 = r.min.x + R, x3 = r.max.x - R, x4 = r.max.x - EDGE,
+                        x5 = r.max.x;
+            const float y0 = r.min.y, y1 = r.min.y + EDGE, y2 = r.min.y + R, y3 = r.max.y - R, y4 = r.max.y - EDGE,
+                        y5 = r.max.y;
+            inner[innerCount++] = {{x2, y1}, {x3, y4}};
+            inner[innerCount++] = {{x1, y2}, {x2, y3}};
+            inner[innerCount++] = {{x3, y2}, {x4, y3}};
+            edge[edgeCount++] = {{x0, y0}, {x2, y2}};
+            edge[edgeCount++] = {{x3, y0}, {x5, y2}};
+            edge[edgeCount++] = {{x0, y3}, {x2, y5}};
+            edge[edgeCount++] = {{x3, y3}, {x5, y5}};
+            edge[edgeCount++] = {{x2, y0}, {x3, y1}};
+            edge[edgeCount++] = {{x2, y4}, {x3, y5}};
+            edge[edgeCount++] = {{x0, y2}, {x1, y3}};
+            edge[edgeCount++] = {{x4, y2}, {x5, y3}};
+        }
+    }
+    if (innerCount == 0) {
+        SetPass(SHAPE);
+        AddQuad(r, q.color, shape, fill);
+        return;
+    }
+    // Whichever half matches the pass in use goes first, so a run of shapes switches once per shape.
+    const auto flat = [&] {
+        SetPass(FLAT);
+        for (int i = 0; i < innerCount; ++i) AddPiece(r, inner[i], q.color, shape, fill);
+    };
+    const auto edges = [&] {
+        SetPass(SHAPE);
+        for (int i = 0; i < edgeCount; ++i) AddPiece(r, edge[i], q.color, shape, fill);
+    };
+    if (_pass == FLAT) {
+        flat();
+        edges();
+    } else {
+        edges();
+        flat();
+    }
 }
 
 void UiRenderer::TextQuad(const TextCache::Text& text, const eng::Rect& r, glm::vec4 color) {
+    SetPass(TEXT);
     SetTexture(text.texture);
-    AddQuad(r, color, {r.Size(), 0, TEXT}, glm::vec4(0));
+    AddQuad(r, color, {r.Size(), 0, 0}, glm::vec4(0));
 }
 
-void UiRenderer::AddQuad(const eng::Rect& r, glm::vec4 color, glm::vec4 shape, glm::vec4 fill) {
-    const glm::vec2 a = r.min, b = r.max;
-    const Vertex v00{a, {0, 0}, color, shape, fill}, v10{{b.x, a.y}, {1, 0}, color, shape, fill},
-        v11{b, {1, 1}, color, shape, fill}, v01{{a.x, b.y}, {0, 1}, color, shape, fill};
+void UiRenderer::AddQuad(const eng::Rect& r, glm::vec4 color, glm::vec4 shape, glm::vec4 fill) { AddPiece(r, r, color, shape, fill); }
+
+void UiRenderer::AddPiece(const eng::Rect& r, const eng::Rect& piece, glm::vec4 color, glm::vec4 shape, glm::vec4 fill) {
+    const glm::vec2 a = piece.min, b = piece.max;
+    const glm::vec2 size = r.Size();
+    // Exact at the quad's own sides, as a whole quad has them.
+    const auto across = [](float p, float lo, float hi, float length) {
+        return p == lo ? 0.0f : p == hi ? 1.0f : (p - lo) / length;
+    };
+    const auto uv = [&](glm::vec2 p) {
+        return glm::vec2(across(p.x, r.min.x, r.max.x, size.x), across(p.y, r.min.y, r.max.y, size.y));
+    };
+    const Vertex v00{a, uv(a), color, shape, fill}, v10{{b.x, a.y}, uv({b.x, a.y}), color, shape, fill},
+        v11{b, uv(b), color, shape, fill}, v01{{a.x, b.y}, uv({a.x, b.y}), color, shape, fill};
     _vertices.insert(_vertices.end(), {v00, v10, v11, v00, v11, v01});
 }
 
@@ -288,13 +439,18 @@ int UiRenderer::Draw(const std::vector<eng::UiDrawItem>& items, const eng::UiSys
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    glUniform2f(_uScreen, _screen.x, _screen.y);
+    for (std::size_t i = 0; i < PROGRAM_COUNT; ++i) {
+        _programs[i].Use();
+        glUniform2f(_uScreen[i], _screen.x, _screen.y);
+    }
+    _programs[TEXT].Use();
     glUniform1i(_uTexture, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_vao);
     _texture = 0;
+    _pass = SHAPE;
     _clipped = false;
+    glDisable(GL_SCISSOR_TEST);
 
     const float scale = ui.CanvasScale();
     auto toScreen = [&](const eng::Rect& canvas) {
@@ -311,7 +467,7 @@ int UiRenderer::Draw(const std::vector<eng::UiDrawItem>& items, const eng::UiSys
         case eng::UiDrawKind::InputField: DrawInputField(item, r, scale, time); break;
         }
     }
-    Flush();
+    Submit();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

@@ -65,4 +65,25 @@ TEST(FrameStats, ReadsThisProcess) {
     EXPECT_NE(report.find("peak resident"), std::string::npos);
 }
 
+// The menu's frames are summed up apart from a run's, each scene under its own name.
+TEST(FrameStats, EachSceneApart) {
+    frontend::FrameStats stats;
+    const int menu = stats.SceneIndex("Menu");
+    const int game = stats.SceneIndex("Game");
+    EXPECT_NE(menu, game);
+    EXPECT_EQ(stats.SceneIndex("Menu"), menu);
+    for (double ms : {4.0, 5.0, 6.0}) stats.Add({ms, 1, 1, 30, menu});
+    stats.Add({40, 1, 1, 90, game});
+    stats.Add({50, 1, 1, 90, game});
+    const std::string report = stats.Report();
+    EXPECT_NE(report.find("Menu frames 3\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Game frames 2\n"), std::string::npos) << report;
+    const auto menuLine = report.find("Menu frame ms");
+    ASSERT_NE(menuLine, std::string::npos);
+    // The menu's worst is its own 6 ms, not the run's 50.
+    const std::string line = report.substr(menuLine, report.find('\n', menuLine) - menuLine);
+    EXPECT_NE(line.find("worst    6.00"), std::string::npos) << line;
+    EXPECT_NE(report.find("Game draw calls"), std::string::npos);
+}
+
 } // namespace
