@@ -110,6 +110,47 @@ INSTANTIATE_TEST_SUITE_P(
                      [](eng::GameObject&, eng::GameObject& b) { b.GetTransform().SetPosition({0, 0.2f, 0}); }}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A road that took no part for a while holds the body up again from the step after it comes
+// back, however it was switched off; and a body's own collider that comes back is what it
+// stands on.
+struct ComesBackCase {
+    const char* name;
+    void (*set)(eng::GameObject& road, eng::GameObject& holder, eng::GameObject& body, bool on);
+};
+
+class ComesBack : public BodyFixture, public ::testing::WithParamInterface<ComesBackCase> {};
+
+TEST_P(ComesBack, BodyLandsAgain) {
+    auto& holder = world.CreateObject("holder");
+    road.GetTransform().SetParent(&holder.GetTransform());
+    auto& body = Body({0, 40, 0}, false);
+    GetParam().set(road, holder, body, false);
+    Seconds(1);
+    const float fallingAt = Y(body);
+    ASSERT_GT(fallingAt, 5);
+    GetParam().set(road, holder, body, true);
+    Seconds(3);
+    EXPECT_NEAR(Y(body), 0.5f, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, ComesBack,
+    ::testing::Values(
+        ComesBackCase{"road_disabled",
+                      [](eng::GameObject& r, eng::GameObject&, eng::GameObject&, bool on) {
+                          r.GetComponent<eng::Collider>()->SetEnabled(on);
+                      }},
+        ComesBackCase{"road_inactive", [](eng::GameObject& r, eng::GameObject&, eng::GameObject&, bool on) { r.SetActive(on); }},
+        ComesBackCase{"road_parent_inactive",
+                      [](eng::GameObject&, eng::GameObject& h, eng::GameObject&, bool on) { h.SetActive(on); }},
+        ComesBackCase{"own_collider_disabled",
+                      [](eng::GameObject&, eng::GameObject&, eng::GameObject& b, bool on) {
+                          // Without its solid box the body has nothing to stand on and falls through.
+                          b.GetComponent<eng::Collider>()->SetEnabled(on);
+                          if (!on) b.GetTransform().SetPosition({0, 40, 0});
+                      }}),
+    [](const auto& c) { return std::string(c.param.name); });
+
 TEST_F(BodyFixture, BodyWithoutGravityKeepsItsVelocity) {
     auto& body = Body({0, 2, 0}, false);
     auto& rb = *body.GetComponent<eng::Rigidbody>();

@@ -27,6 +27,10 @@ Collider::~Collider() {
     if (_physics) _physics->Unregister(*this);
 }
 
+void Collider::OnEnable() {
+    if (_physics) _physics->Wake(*this);
+}
+
 WorldShape Collider::ComputeWorldShape() const { return ShapeFromMatrix(GetTransform().LocalToWorld()); }
 
 WorldShape Collider::ShapeFromMatrix(const glm::mat4&) const {

@@ -55,6 +55,9 @@ public:
 
 protected:
     void ShapeChanged() { _shapeStamp = Transform::Epoch(); }
+    // Taking part again (enabled, or its object activated): the physics world looks at it from
+    // its next step on. Colliders that take no part cost a step nothing until then.
+    void OnEnable() override;
 
 private:
     friend class PhysicsWorld;

@@ -86,20 +86,24 @@ void PhysicsWorld::MoveBodies(float dt) {
 
 // What a body stands on: its solid colliders on its own object, else solid colliders on
 // children that belong to it, else the triggers on its own object. Triggers further down
-// (pickup zones, magnets) never hold a body up.
+// (pickup zones, magnets) never hold a body up. Read from the colliders that took part in this
+// step's refresh: a body's own are those on its object or whose body is this one.
 bool PhysicsWorld::SupportBounds(const Rigidbody& body, Aabb& bounds) {
-    _scratch.clear();
+    _scratchProxies.clear();
     const GameObject& self = body.GetGameObject();
-    self.GetComponentsInChildren<Collider>(_scratch);
+    for (const std::uint32_t slot : _awake) {
+        const Proxy& p = _proxies[slot];
+        if (p.active && (p.body == &body || &p.collider->GetGameObject() == &self)) _scratchProxies.push_back(slot);
+    }
     for (int pass = 0; pass < 3; ++pass) {
         bool any = false;
-        for (Collider* c : _scratch) {
-            if (!Participates(*c)) continue;
-            const bool own = &c->GetGameObject() == &self;
-            const bool wanted = pass == 0   ? own && !c->IsTrigger()
-                                : pass == 1 ? !own && !c->IsTrigger() && _proxies[c->_proxy].body == &body
-                                            : own && c->IsTrigger();
-            if (wanted) Grow(bounds, _sweep[_proxies[c->_proxy].entry].bounds, any);
+        for (const std::uint32_t slot : _scratchProxies) {
+            const Proxy& p = _proxies[slot];
+            const bool own = &p.collider->GetGameObject() == &self;
+            const bool wanted = pass == 0   ? own && !p.trigger
+                                : pass == 1 ? !own && !p.trigger && p.body == &body
+                                            : own && p.trigger;
+            if (wanted) Grow(bounds, _sweep[p.entry].bounds, any);
         }
         if (any) return true;
     }
@@ -112,7 +116,8 @@ bool PhysicsWorld::FindGround(const Rigidbody& body, const Aabb& support, float 
     const float bottomAfter = bottomBefore + moveY;
     const int bodyLayer = ValidLayer(body.GetGameObject().Layer());
     bool found = false;
-    for (const Proxy& p : _proxies) {
+    for (const std::uint32_t slot : _awake) {
+        const Proxy& p = _proxies[slot];
         if (!p.active || p.trigger || !LayersCollide(bodyLayer, p.layer)) continue;
         const Aabb& solid = _sweep[p.entry].bounds;
         const float surface = solid.max.y;

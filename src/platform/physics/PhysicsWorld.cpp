@@ -43,7 +43,7 @@ PhysicsWorld::PhysicsWorld() {
     std::size_t table = 64;
     while (table < CONTACTS_RESERVED * 2) table *= 2;
     _enteredSet.resize(table);
-    _scratch.reserve(64);
+    _scratchProxies.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -63,9 +63,12 @@ void PhysicsWorld::Register(Collider& collider) {
         // The free list never holds more than every proxy: sized now, a frame that destroys more
         // colliders than any before does not grow it.
         if (_freeProxies.capacity() < _proxies.capacity()) _freeProxies.reserve(_proxies.capacity());
+        if (_awake.capacity() < _proxies.capacity()) _awake.reserve(_proxies.capacity());
     }
     Proxy& p = _proxies[slot];
+    const bool listed = p.awake; // a slot freed since the last step may still be in _awake
     p = Proxy{};
+    p.awake = listed;
     p.collider = &collider;
     p.serial = _nextSerial++;
     collider._proxy = slot;
@@ -77,6 +80,19 @@ void PhysicsWorld::Register(Collider& collider) {
     _sweep.push_back(e);
     _sweepReach.push_back(_sweepReach.empty() ? -std::numeric_limits<float>::infinity() : _sweepReach.back());
     _unsynced.push_back({slot, p.serial});
+    WakeSlot(slot);
+}
+
+void PhysicsWorld::Wake(Collider& collider) {
+    if (_proxies[collider._proxy].collider == &collider) WakeSlot(collider._proxy);
+}
+
+void PhysicsWorld::WakeSlot(std::uint32_t slot) {
+    Proxy& p = _proxies[slot];
+    if (p.awake) return;
+    p.awake = true;
+    _awake.push_back(slot);
+    _awakeUnsorted = true;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -85,7 +101,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
     _sweep[p.entry].active = false;
     _sweep[p.entry].bounds = PARKED;
     _sweepStale = true;
+    const bool listed = p.awake;
     p = Proxy{};
+    p.awake = listed;
     _freeProxies.push_back(collider._proxy);
 }
 
@@ -220,19 +238,31 @@ void PhysicsWorld::RefreshProxies() {
     }
     _parentMatrix = {};
     _passStamp = Transform::BeginStampPass();
-    for (Proxy& p : _proxies) {
-        if (!p.collider) continue;
+    // In slot order, where the colliders of one template sit together for the parent matrix kept
+    // between them; those that took no part leave the list.
+    if (_awakeUnsorted) std::sort(_awake.begin(), _awake.end());
+    _awakeUnsorted = false;
+    std::size_t kept = 0;
+    for (const std::uint32_t slot : _awake) {
+        Proxy& p = _proxies[slot];
+        if (!p.collider) {
+            p.awake = false;
+            continue;
+        }
         SweepEntry& e = _sweep[p.entry];
         e.active = Refresh(p, e.bounds);
         if (!e.active) {
             e.bounds = PARKED;
+            p.awake = false;
             continue;
         }
+        _awake[kept++] = slot;
         e.layer = p.layer;
         e.trigger = p.trigger;
         e.body = p.body;
         e.object = &p.collider->GetGameObject();
     }
+    _awake.resize(kept);
     _unsynced.clear();
 }
 

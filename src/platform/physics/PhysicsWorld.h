@@ -22,6 +22,8 @@ class Transform;
 // boxes are looked at), and delivers OnTriggerEnter for pairs that began to overlap, after the
 // whole detection pass: each side still taking part hears every contact of the step, whatever
 // the other side did in its own callback. Ray casts search the sorted boxes of the last step.
+// Colliders that take no part (a pooled chunk's, a collected coin's) are not looked at again
+// until they are enabled or their object is activated.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -70,6 +72,7 @@ private:
         bool trigger = false;
         bool active = false;
         bool made = false; // baseShape and body have been found once
+        bool awake = false; // listed in _awake
     };
     struct SweepEntry {
         Aabb bounds;
@@ -111,6 +114,8 @@ private:
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
+    void Wake(Collider& collider);
+    void WakeSlot(std::uint32_t slot);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
 
@@ -139,6 +144,10 @@ private:
 
     std::vector<Proxy> _proxies;
     std::vector<std::uint32_t> _freeProxies;
+    // The slots a step looks at: every collider that took part in the last step, and those
+    // registered or enabled since. The rest wait, their boxes parked, until Wake.
+    std::vector<std::uint32_t> _awake;
+    bool _awakeUnsorted = false;
     std::vector<SweepEntry> _sweep;
     // _sweep's largest max.x up to each entry: with the entries sorted by min.x, a ray's stretch
     // along x bounds the entries it can meet to one run found by two binary searches.
@@ -155,7 +164,7 @@ private:
     std::vector<BodyOwner> _bodyOwners;
     std::vector<BodyOwner> _bodyOwnersBefore;
     std::uint64_t _bodiesVersion = 1;
-    std::vector<Collider*> _scratch;
+    std::vector<std::uint32_t> _scratchProxies;
     std::vector<const Transform*> _movedRoots;
     ParentMatrix _parentMatrix;
     std::uint64_t _passStamp = 0; // this refresh pass's stamp (Transform::BeginStampPass)
