@@ -1,11 +1,11 @@
 #include "ads/ShowAdWindow.h"
 
 #include "ads/AdsHandler.h"
+#include "common/AudioController.h"
 #include "common/PopUp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Tally.h"
-#include "shell/AudioController.h"
 
 void ShowAdWindow::Init(eng::Action action) {
     _action = std::move(action);

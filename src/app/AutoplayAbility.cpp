@@ -19,7 +19,7 @@ void AutoplayAbility::Reset(Autoplay&) {
 // What a player sees: the button on screen and lit, not dimmed under its countdown.
 // The ability is asked first: a look-up by name reads the whole scene whenever it changed.
 bool AutoplayAbility::Ready(eng::World& world, const char* button) const {
-    const Ability* ability = Movement::Instance ? Movement::Instance->_ablity.Get() : nullptr;
+    const auto* ability = Movement::Instance ? dynamic_cast<const Ability*>(Movement::Instance->_ablity.Get()) : nullptr;
     if (!ability || ability->isCooldown) return false;
     const eng::GameObject* object = world.Find(button);
     if (!object || !object->ActiveInHierarchy()) return false;

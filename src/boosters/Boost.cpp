@@ -1,7 +1,9 @@
 #include "boosters/Boost.h"
+#include "boosters/Booster.h"
 
 #include <algorithm>
 
+#include "common/AudioController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -9,13 +11,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
-#include "quests/QuestsExecutor.h"
 #include "run/ChunkSpawner.h"
 #include "run/CoinsJetpackSpawner.h"
 #include "run/GameManager.h"
 #include "run/Movement.h"
 #include "run/Player.h"
-#include "shell/AudioController.h"
 
 namespace {
 
@@ -32,6 +32,7 @@ void Boost::Awake() {
         return;
     }
     Instance = this;
+    BoostSeam::Current = this;
     JetpackActive.Reserve(JETPACK_LISTENERS);
 }
 
@@ -48,6 +49,7 @@ void Boost::Start() {
 
 void Boost::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (BoostSeam::Current == this) BoostSeam::Current = nullptr;
 }
 
 int Boost::DurationOf(int index) const {
@@ -182,6 +184,10 @@ void Boost::RunEnd(EndAction action) {
     }
 }
 
+void Boost::ActiveBoost(const eng::GameObject& pickup) {
+    if (const Booster* booster = pickup.GetComponent<Booster>()) ActiveBoost(booster->Index);
+}
+
 void Boost::ActiveBoost(int index) {
     RefreshModels();
     switch (index) {
@@ -194,7 +200,7 @@ void Boost::ActiveBoost(int index) {
     if (index >= 0 && index < 4) eng::Tally::Count(PICKUP_COUNTERS[index]);
     PlayPickupEffect();
     if (Audio()) Audio()->PlayPickupBooster();
-    if (QuestsExecutor::Instance) QuestsExecutor::Instance->OnPickupBooster(index);
+    if (QuestSeam::Current) QuestSeam::Current->OnPickupBooster(index);
 }
 
 void Boost::StartToilet() {

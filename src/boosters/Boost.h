@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Registry.h"
 #include "run/PlayerBoost.h"
+#include "run/Seams.h"
 
 class Movement;
 namespace eng {
@@ -18,7 +19,7 @@ class Image;
 // Runs the run's four boosters by pickup index: 0 toilet ride, 1 blaster, 2 jetpack, 3 double
 // coins. Each shows its model on the hero and its bar on the HUD, and counts down its duration
 // (from its bought level) in 100 steps.
-class Boost : public eng::Component {
+class Boost : public eng::Component, public BoostSeam {
 public:
     static inline Boost* Instance = nullptr;
     static constexpr int TOILET = 0;
@@ -38,21 +39,16 @@ public:
     eng::Ref<eng::GameObject> _pickupEffect;
     eng::Ref<eng::GameObject> _landingEffect; // dust where a flight touches down
     std::array<const BoosterConfig*, 4> _boosters{};
-    bool toilet = false;
-    bool laser = false;
-    bool jetpack = false;
-    bool boostCoin = false;
-    bool toiletAbort = false;
     float jetpackScoreMultiplayer = 5;
     int stepToilet = 0;
-    eng::Event<bool> JetpackActive;
     eng::Event<bool> GunActive;
     eng::Ref<Movement> movement;
 
-    int JetpackDuration() const { return DurationOf(JETPACK); }
+    int JetpackDuration() const override { return DurationOf(JETPACK); }
     void ActiveBoost(int index);
+    void ActiveBoost(const eng::GameObject& pickup) override;
     void ContinueToilet(int step);
-    void End();
+    void End() override;
     void StartBossFight();
     void SimulateJetpackFlight(float flightDuration);
     void StopSimulateJetpack();

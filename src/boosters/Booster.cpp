@@ -1,10 +1,9 @@
 #include "boosters/Booster.h"
 
-#include "bosses/BossFightManager.h"
-#include "heroes/ToiletSkins.h"
 #include "platform/core/World.h"
 #include "platform/services/Random.h"
 #include "platform/tweens/Tween.h"
+#include "run/Seams.h"
 
 void Booster::Start() {
     if (_boosterMeshes.empty()) return;
@@ -25,8 +24,8 @@ void Booster::Start() {
 }
 
 void Booster::SetSkinToilet() {
-    if (!ToiletSkins::Instance) return;
-    const int t = ToiletSkins::Instance->CurrentToilet().Index;
+    if (!ToiletSeam::Current) return;
+    const int t = ToiletSeam::Current->CurrentToiletIndex();
     if (t <= 0 || static_cast<std::size_t>(t - 1) >= _currentToilet.size()) return;
     if (eng::GameObject* skin = _currentToilet[static_cast<std::size_t>(t - 1)].Get()) skin->SetActive(true);
     if (eng::MeshRenderer* r = _meshRenderer.Get()) r->SetEnabled(false);
@@ -42,5 +41,5 @@ eng::Routine Booster::Rotate() {
 }
 
 void Booster::Update() {
-    if (BossFightManager::Instance && BossFightManager::Instance->BossFight) eng::Destroy(GetGameObject());
+    if (FightSeam::Current && FightSeam::Current->BossFight) eng::Destroy(GetGameObject());
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "boosters/BoosterConfig.h"
+#include "common/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/Widgets.h"
 #include "run/Money.h"
-#include "shell/AudioController.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "boosters/Boost.h"
 #include "boosters/HomingProjectile.h"
+#include "common/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "shell/AudioController.h"
 
 void Gun::OnTriggerEnter(eng::Collider& other) {
     eng::GameObject& obstacle = other.GetGameObject();

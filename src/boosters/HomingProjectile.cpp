@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "common/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -10,7 +11,6 @@
 #include "platform/services/Tally.h"
 #include "run/Movement.h"
 #include "run/Obstacles.h"
-#include "shell/AudioController.h"
 
 void HomingProjectile::Launch(glm::vec3 from, eng::GameObject& target) {
     _target = &target;

@@ -12,7 +12,6 @@
 #include "platform/services/Localization.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
-#include "quests/QuestsExecutor.h"
 #include "run/ChunkSpawner.h"
 #include "run/FindChunks.h"
 #include "run/GameManager.h"
@@ -38,6 +37,7 @@ const char* KIND_KEYS[] = {"boss_shooter", "boss_spawner", "boss_laser"};
 
 void BossFightManager::Awake() {
     Instance = this;
+    FightSeam::Current = this;
     // The banner's label has room for every kind's name, so no fight's start reallocates it.
     if (eng::Label* label = text.Get())
         if (const eng::Localization* loc = eng::Localization::Current(); loc && loc->IsInitialized())
@@ -54,6 +54,7 @@ void BossFightManager::Start() {
 
 void BossFightManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (FightSeam::Current == this) FightSeam::Current = nullptr;
 }
 
 void BossFightManager::_StartDelay() {
@@ -191,7 +192,7 @@ void BossFightManager::_EndBossFight() {
         eng::Tally::Count("bosses.paid");
         if (_kind == BossType::Spawner) eng::Tally::Count("bosses.spawner.beaten");
     }
-    if (QuestsExecutor::Instance) QuestsExecutor::Instance->OnBossDefeated(static_cast<int>(_kind));
+    if (QuestSeam::Current) QuestSeam::Current->OnBossDefeated(static_cast<int>(_kind));
     Invoke(&BossFightManager::ReactivateBossName, NAME_BACK_SECONDS);
     if (BossFightProcess* fight = bossFightProcess.Get()) fight->EndBossFight();
     BossFight = false;

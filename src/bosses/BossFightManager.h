@@ -2,6 +2,7 @@
 #include "common/Enums.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "run/Seams.h"
 
 class BossFightProcess;
 class BossTypeManager;
@@ -18,7 +19,7 @@ class Label;
 // road's speed, the road cleared for the fight, the banner, the health bar and the countdown, and
 // the 500 coins paid at the end. A fight counts as on during the scene's first seconds, so the
 // road settles before anything can start.
-class BossFightManager : public eng::Component {
+class BossFightManager : public eng::Component, public FightSeam {
 public:
     static inline BossFightManager* Instance = nullptr;
     static constexpr float WARM_UP_SECONDS = 7;
@@ -40,20 +41,17 @@ public:
     float BossFightScore = 0;
     float BossFightTargetScore = 0;
     eng::Ref<ChunkSpawner> chunkSpawner;
-    eng::Ref<Countdown> timer;
     eng::Ref<GameManager> gameManager;
     eng::Ref<BossFightProcess> bossFightProcess;
     float gameScore = 0;
-    bool BossFight = false;
-    bool Started = false;
     int lastScoreBoss = 0;
     bool clearedChunks = false;
     bool afterJetpack = false;
     int lastBossType = 0;
 
     void _EndBossFight();
-    void _DeathEnd();
-    void RespawnChunks();
+    void _DeathEnd() override;
+    void RespawnChunks() override;
     void ReactivateBossName();
 
     // The start test of one frame, on the score, the interval, the road's speed and the last

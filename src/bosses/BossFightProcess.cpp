@@ -2,12 +2,12 @@
 
 #include "bosses/GManLaser.h"
 #include "bosses/TerGun.h"
+#include "common/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Log.h"
 #include "run/FindChunks.h"
 #include "run/Movement.h"
-#include "shell/AudioController.h"
 
 void BossFightProcess::Start() { findChunks = GetGameObject().GetComponent<FindChunks>(); }
 

@@ -1,11 +1,11 @@
 #include "bosses/BossTypeManager.h"
 
 #include "bosses/BossFightManager.h"
+#include "common/AudioController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Random.h"
 #include "platform/services/Tally.h"
-#include "shell/AudioController.h"
 
 std::string_view BossFightCounter(BossType type) {
     switch (type) {

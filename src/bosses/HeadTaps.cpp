@@ -1,12 +1,12 @@
 #include "bosses/HeadTaps.h"
 
 #include "bosses/SummonBullet.h"
+#include "common/TransitionHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ScreenRay.h"
-#include "shell/TransitionHandler.h"
 
 bool HeadTaps::TapsAllowed() {
     if (eng::Time::TimeScale() <= 0) return false;

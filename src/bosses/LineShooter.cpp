@@ -3,6 +3,7 @@
 #include "bosses/BossFightManager.h"
 #include "bosses/BossTypeManager.h"
 #include "bosses/PathsManager.h"
+#include "common/AudioController.h"
 #include "common/CameraShake.h"
 #include "common/Countdown.h"
 #include "common/ObjectPool.h"
@@ -12,7 +13,6 @@
 #include "platform/core/World.h"
 #include "platform/services/Random.h"
 #include "run/PoliceZubbo.h"
-#include "shell/AudioController.h"
 
 namespace {
 

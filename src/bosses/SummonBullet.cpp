@@ -5,20 +5,20 @@
 #include "bosses/BossBehavior.h"
 #include "bosses/BossFightProcess.h"
 #include "bosses/SpawnerBoss.h"
+#include "common/AudioController.h"
 #include "common/CameraShake.h"
 #include "common/ObjectPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/services/Tally.h"
 #include "platform/tweens/Tween.h"
 #include "run/Movement.h"
 #include "run/Player.h"
-#include "shell/AudioController.h"
 
 namespace {
 

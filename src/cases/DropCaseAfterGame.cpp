@@ -10,10 +10,12 @@ void DropCaseAfterGame::Awake() {
         return;
     }
     Instance = this;
+    CaseSeam::Current = this;
 }
 
 void DropCaseAfterGame::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (CaseSeam::Current == this) CaseSeam::Current = nullptr;
 }
 
 void DropCaseAfterGame::TryToDropCase() {

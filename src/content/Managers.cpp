@@ -1,19 +1,19 @@
 #include "content/Managers.h"
 
 #include "ads/AdsHandler.h"
+#include "common/AudioController.h"
+#include "common/LanguageController.h"
+#include "common/TransitionHandler.h"
 #include "content/BuildSettings.h"
 #include "content/HeroRecords.h"
-#include "content/data/LocalizationStart.h"
 #include "content/ShellTemplates.h"
 #include "content/Templates.h"
+#include "content/data/LocalizationStart.h"
 #include "content/ui/VideoPanel.h"
 #include "platform/core/GameObject.h"
 #include "quests/QuestsExecutor.h"
 #include "run/Money.h"
-#include "shell/AudioController.h"
 #include "shell/AutoGraphicsQuality.h"
-#include "shell/LanguageController.h"
-#include "shell/TransitionHandler.h"
 
 namespace content {
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "run/Seams.h"
 
 class CameraShake;
 namespace eng {
@@ -15,7 +16,7 @@ class Label;
 
 // Base of every hero's ability: the ability buttons, the cooldowns with their displays and the
 // timed end of an ability. Each hero's subclass supplies what the ability does.
-class Ability : public eng::Component {
+class Ability : public AbilitySeam {
 public:
     float cooldownInterval = 15;
     float coldownSuperAbilityInterval = 10;
@@ -39,20 +40,19 @@ public:
     bool sliderSuperActivate = false;
 
     void Update() override;
-    virtual void Initialize(eng::GameObject* _pinkEffect, eng::GameObject* _abilityButton,
-                            eng::GameObject* _superAbilityButton, eng::Label* abilityTimerText,
-                            eng::Label* superAbilityTimerText, eng::Image* abilitySlider,
-                            eng::Image* superAbilitySlider);
+    void Initialize(eng::GameObject* _pinkEffect, eng::GameObject* _abilityButton, eng::GameObject* _superAbilityButton,
+                    eng::Label* abilityTimerText, eng::Label* superAbilityTimerText, eng::Image* abilitySlider,
+                    eng::Image* superAbilitySlider) override;
     virtual void SetLayerWeight();
-    virtual void DeactvateAbilityButton();
+    void DeactvateAbilityButton() override;
     virtual void StartAbilitySlider(bool isSuperAbility);
-    virtual void ActivateAbilityButton();
-    virtual void StopAbility() {}
+    void ActivateAbilityButton() override;
+    void StopAbility() override {}
     virtual void StopSuperAbility() {}
     virtual eng::Routine Activate();
     virtual eng::Routine SuperActivate();
     void StopAbilitySlider(bool isSuperAbility);
-    void ActivateAbility(bool isSuperAbility);
+    void ActivateAbility(bool isSuperAbility) override;
 
 protected:
     Ability() = default;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "heroes/Destroyer.h"
+#include "run/Destroyer.h"
 
 class CarObstacle;
 namespace eng {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string_view>
 
+#include "common/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Registry.h"
-#include "shell/AudioController.h"
 
 // Small steps the abilities share: switching an effect object, and a sound through the audio
 // front when there is one.

@@ -1,11 +1,11 @@
 #include "heroes/DescriptionController.h"
 
+#include "common/LanguageController.h"
 #include "heroes/Heroes.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/tweens/Tween.h"
 #include "platform/ui/Widgets.h"
-#include "shell/LanguageController.h"
 
 namespace {
 

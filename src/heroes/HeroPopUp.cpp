@@ -1,10 +1,10 @@
 #include "heroes/HeroPopUp.h"
 
+#include "common/AudioController.h"
 #include "common/PopUp.h"
 #include "heroes/Heroes.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
-#include "shell/AudioController.h"
 
 void HeroPopUp::Init(const Hero& hero) {
     PopUp::Open(GetGameObject());

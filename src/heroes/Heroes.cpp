@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "common/ADChipsPopUp.h"
+#include "common/LanguageController.h"
 #include "common/PersistentInstance.h"
+#include "common/SavedKey.h"
 #include "heroes/HeroProgress.h"
 #include "heroes/SavedChoice.h"
 #include "heroes/SavedValues.h"
@@ -11,8 +14,6 @@
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
 #include "run/Money.h"
-#include "shell/LanguageController.h"
-#include "shop/ADChipsPopUp.h"
 
 namespace {
 
@@ -31,17 +32,22 @@ void KeepLarger(const std::string& prefix) {
 
 } // namespace
 
-void Heroes::Awake() { ClaimPersistentInstance(*this); }
+void Heroes::Awake() {
+    if (ClaimPersistentInstance(*this)) HeroSeam::Current = this;
+}
 
 void Heroes::Start() { Invoke(&Heroes::GiveVantuz, 0.2f); }
 
 void Heroes::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (HeroSeam::Current == this) HeroSeam::Current = nullptr;
 }
 
 const Hero& Heroes::CurrentHero() const { return SavedChoice(_heroes, _currentHeroKey); }
 
 void Heroes::SetCurrentHero(const Hero& hero) { eng::Prefs::SetInt(_currentHeroKey, hero.Index); }
+
+int Heroes::CurrentHeroLevel() const { return eng::Prefs::GetInt(SavedKey(HeroProgress::CURRENT_LEVEL, CurrentHero().Name)); }
 
 void Heroes::GiveVantuz() {
     const std::string oldKey = std::string(SKIN_KEY_PREFIX) + OLD_NAME;

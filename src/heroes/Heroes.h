@@ -6,9 +6,10 @@
 #include "heroes/Hero.h"
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
+#include "run/Seams.h"
 
 // The hero catalogue and the player's current choice, kept for the whole application.
-class Heroes : public eng::Component {
+class Heroes : public eng::Component, public HeroSeam {
 public:
     static inline Heroes* Instance = nullptr;
     static constexpr int VANTUZ_REWARD_COINS = 18000;
@@ -21,6 +22,9 @@ public:
     // Read from the store on every call, so a choice made in the menu is seen at once.
     const Hero& CurrentHero() const;
     void SetCurrentHero(const Hero& hero);
+    const eng::Prefab* CurrentGamePrefab() const override { return CurrentHero().GamePrefab; }
+    int CurrentHeroLevel() const override;
+    int CurrentHeroIndex() const override { return CurrentHero().Index; }
 
     // The one-time carry-over of "Vantuz Man"'s progress to "Plunger Man", who replaced him.
     void GiveVantuz();

@@ -7,10 +7,13 @@
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
 
-void ToiletSkins::Awake() { ClaimPersistentInstance(*this); }
+void ToiletSkins::Awake() {
+    if (ClaimPersistentInstance(*this)) ToiletSeam::Current = this;
+}
 
 void ToiletSkins::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (ToiletSeam::Current == this) ToiletSeam::Current = nullptr;
 }
 
 const Toilet& ToiletSkins::CurrentToilet() const { return SavedChoice(_toilets, _currentToiletKey); }

@@ -4,9 +4,10 @@
 
 #include "heroes/Toilet.h"
 #include "platform/core/Component.h"
+#include "run/Seams.h"
 
 // The toilet skin catalogue and the player's current choice, kept for the whole application.
-class ToiletSkins : public eng::Component {
+class ToiletSkins : public eng::Component, public ToiletSeam {
 public:
     static inline ToiletSkins* Instance = nullptr;
 
@@ -16,6 +17,7 @@ public:
     const std::vector<Toilet>& Skins() const { return _toilets; }
     const Toilet& CurrentToilet() const;
     void SetCurrentToilet(const Toilet& toilet);
+    int CurrentToiletIndex() const override { return CurrentToilet().Index; }
 
     void Awake() override;
     void OnDestroy() override;

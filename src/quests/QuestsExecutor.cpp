@@ -4,10 +4,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
-void QuestsExecutor::Awake() { ClaimPersistentInstance(*this); }
+void QuestsExecutor::Awake() {
+    if (ClaimPersistentInstance(*this)) QuestSeam::Current = this;
+}
 
 void QuestsExecutor::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (QuestSeam::Current == this) QuestSeam::Current = nullptr;
 }
 
 void QuestsExecutor::OnGameEnded(int score, int chips) {

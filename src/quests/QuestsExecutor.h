@@ -1,8 +1,9 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "run/Seams.h"
 
 // Receives the run's events for the daily quests; for now it keeps what it was told.
-class QuestsExecutor : public eng::Component {
+class QuestsExecutor : public eng::Component, public QuestSeam {
 public:
     static inline QuestsExecutor* Instance = nullptr;
 
@@ -17,10 +18,10 @@ public:
         int lastBoosterIndex = -1;
     };
 
-    void OnGameEnded(int score, int chips);
-    void OnGamePlay();
-    void OnBossDefeated(int type);
-    void OnPickupBooster(int index);
+    void OnGameEnded(int score, int chips) override;
+    void OnGamePlay() override;
+    void OnBossDefeated(int type) override;
+    void OnPickupBooster(int index) override;
     const Record& Calls() const { return _calls; }
 
     void Awake() override;

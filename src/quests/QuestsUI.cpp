@@ -1,8 +1,8 @@
 #include "quests/QuestsUI.h"
 
+#include "common/LanguageController.h"
 #include "common/TextFormat.h"
 #include "platform/ui/Widgets.h"
-#include "shell/LanguageController.h"
 
 void QuestsUI::Awake() { Instance = this; }
 

@@ -4,6 +4,8 @@
 #include <climits>
 #include <string>
 
+#include "common/ADChipsPopUp.h"
+#include "common/AudioController.h"
 #include "common/SavedTime.h"
 #include "heroes/Hero.h"
 #include "heroes/HeroPopUp.h"
@@ -18,8 +20,6 @@
 #include "platform/ui/Widgets.h"
 #include "rewards/RewardsText.h"
 #include "run/Money.h"
-#include "shell/AudioController.h"
-#include "shop/ADChipsPopUp.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "run/CarObstacle.h"
 
-#include "bosses/BossFightManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/tweens/Tween.h"
 #include "run/Car.h"
 #include "run/CarZone.h"
 #include "run/PoliceZubbo.h"
+#include "run/Seams.h"
 
 void CarObstacle::Initialize() {
     if (CarZone* zone = GetGameObject().GetComponentInChildren<CarZone>(true)) {
@@ -109,7 +109,7 @@ void CarObstacle::CarHacking() {
 }
 
 void CarObstacle::Update() {
-    if (BossFightManager::Instance && BossFightManager::Instance->BossFight) {
+    if (FightSeam::Current && FightSeam::Current->BossFight) {
         eng::Destroy(GetGameObject());
         return;
     }

@@ -4,23 +4,23 @@
 
 #include <glm/glm.hpp>
 
-#include "boosters/Boost.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/tweens/Tween.h"
+#include "run/Seams.h"
 
 void Coin::Start() {
     GetGameObject().SetActive(true);
-    const bool jetpackOn = Boost::Instance && Boost::Instance->jetpack;
+    const bool jetpackOn = BoostSeam::Current && BoostSeam::Current->jetpack;
     if (IsJetpack != jetpackOn) GetGameObject().SetActive(false);
-    if (Boost::Instance && !_subscribed) {
-        Boost::Instance->JetpackActive.Add(this, &Coin::OnJetpack);
+    if (BoostSeam::Current && !_subscribed) {
+        BoostSeam::Current->JetpackActive.Add(this, &Coin::OnJetpack);
         _subscribed = true;
     }
 }
 
 void Coin::OnDestroy() {
-    if (_subscribed && Boost::Instance) Boost::Instance->JetpackActive.Remove(this, &Coin::OnJetpack);
+    if (_subscribed && BoostSeam::Current) BoostSeam::Current->JetpackActive.Remove(this, &Coin::OnJetpack);
     _subscribed = false;
 }
 

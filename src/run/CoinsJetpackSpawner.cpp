@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "boosters/Boost.h"
 #include "platform/core/World.h"
 #include "platform/services/Random.h"
 #include "run/ChunkSpawner.h"
 #include "run/Coin.h"
+#include "run/Seams.h"
 
 void CoinsJetpackSpawner::Awake() {
     if (Instance && Instance != this) {
@@ -39,7 +39,7 @@ int CoinsJetpackSpawner::SpawnCoins(float distance) {
     ChunkSpawner* spawner = eng::World::Current().FindObjectOfType<ChunkSpawner>();
     const float roadSpeed = spawner ? spawner->movingSpeed : 0.0f;
     const float chunkSize = spawner ? spawner->chunkSize : 60.0f;
-    const float duration = Boost::Instance ? static_cast<float>(Boost::Instance->JetpackDuration()) : 0.0f;
+    const float duration = BoostSeam::Current ? static_cast<float>(BoostSeam::Current->JetpackDuration()) : 0.0f;
     distanceToSpawn = roadSpeed * duration * 0.85f * distance;
     if (!(distanceToSpawn > 0)) return 0;
 

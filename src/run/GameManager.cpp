@@ -4,21 +4,19 @@
 #include <string>
 
 #include "ads/AdsHandler.h"
-#include "boosters/Boost.h"
-#include "cases/DropCaseAfterGame.h"
+#include "common/AudioController.h"
 #include "common/TextFormat.h"
+#include "common/TransitionHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/services/Localization.h"
 #include "platform/ui/Widgets.h"
-#include "quests/QuestsExecutor.h"
 #include "run/ChunkSpawner.h"
 #include "run/Money.h"
 #include "run/Player.h"
 #include "run/PoliceZubbo.h"
-#include "shell/AudioController.h"
-#include "shell/TransitionHandler.h"
+#include "run/Seams.h"
 
 namespace {
 
@@ -64,7 +62,7 @@ void GameManager::Update() {
     if (player && !player->_death && pursuer && pursuer->wasStart) {
         const ChunkSpawner* spawner = _chunkSpawner.Get();
         const float speed = spawner ? spawner->movingSpeed : 0.0f;
-        const float doubled = Boost::Instance && Boost::Instance->boostCoin ? 2.0f : 1.0f;
+        const float doubled = BoostSeam::Current && BoostSeam::Current->boostCoin ? 2.0f : 1.0f;
         _score += (speed + 1) * eng::Time::DeltaTime() * _scoreMultiplayer * doubled;
     }
     if (eng::Label* label = _textScore.Get()) TextFormat::AssignD6(label->text, TruncatedScore());
@@ -91,16 +89,16 @@ void GameManager::End() {
     if (GameEnd) return;
     const int score = TruncatedScore();
     GameEnded.Invoke(score, _coinBattle);
-    if (QuestsExecutor::Instance) QuestsExecutor::Instance->OnGameEnded(score, _coinBattle);
+    if (QuestSeam::Current) QuestSeam::Current->OnGameEnded(score, _coinBattle);
     GameEnd = true;
-    if (Boost::Instance) Boost::Instance->End();
+    if (BoostSeam::Current) BoostSeam::Current->End();
     // The end window never opens over a Paused panel.
     SetActive(_pauseWin, false);
     SetActive(_endWin, true);
     if (Money::Instance) Money::Instance->AddMoney(_coinBattle);
-    if (_score >= static_cast<float>(_targetScoreToDropCase) && DropCaseAfterGame::Instance)
-        DropCaseAfterGame::Instance->TryToDropCase();
-    if (QuestsExecutor::Instance) QuestsExecutor::Instance->OnGamePlay();
+    if (_score >= static_cast<float>(_targetScoreToDropCase) && CaseSeam::Current)
+        CaseSeam::Current->TryToDropCase();
+    if (QuestSeam::Current) QuestSeam::Current->OnGamePlay();
     StartRoutine(CoinCountUp());
     StartRoutine(ScoreCountUp());
 }

@@ -4,12 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "bosses/BossFightManager.h"
-#include "common/SavedKey.h"
-#include "boosters/Boost.h"
-#include "heroes/Ability.h"
-#include "heroes/HeroProgress.h"
-#include "heroes/Heroes.h"
+#include "common/AudioController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -19,18 +14,17 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderers.h"
-#include "platform/services/KeyValueStore.h"
 #include "platform/ui/Widgets.h"
 #include "run/ChunkSpawner.h"
 #include "run/Player.h"
 #include "run/RunnerChunk.h"
-#include "shell/AudioController.h"
+#include "run/Seams.h"
 
 namespace {
 
-bool JetpackOn() { return Boost::Instance && Boost::Instance->jetpack; }
-bool ToiletOn() { return Boost::Instance && Boost::Instance->toilet; }
-bool LaserOn() { return Boost::Instance && Boost::Instance->laser; }
+bool JetpackOn() { return BoostSeam::Current && BoostSeam::Current->jetpack; }
+bool ToiletOn() { return BoostSeam::Current && BoostSeam::Current->toilet; }
+bool LaserOn() { return BoostSeam::Current && BoostSeam::Current->laser; }
 
 void PlayMoveSound() {
     if (AudioController::Instance) AudioController::Instance->PlayPlayerMove();
@@ -43,11 +37,11 @@ void Movement::Awake() {
     const Player* player = Player::Instance ? Player::Instance : eng::FindObjectOfType<Player>();
     _yoffset = player ? player->Yoffset : 0.0f;
 
-    const Hero* hero = Heroes::Instance ? &Heroes::Instance->CurrentHero() : nullptr;
-    if (hero && hero->GamePrefab) {
-        eng::GameObject& body = eng::World::Current().Instantiate(*hero->GamePrefab, &GetTransform());
+    const eng::Prefab* heroBody = HeroSeam::Current ? HeroSeam::Current->CurrentGamePrefab() : nullptr;
+    if (heroBody) {
+        eng::GameObject& body = eng::World::Current().Instantiate(*heroBody, &GetTransform());
         _currentHero = &body;
-        Ability* ability = body.GetComponentInChildren<Ability>();
+        AbilitySeam* ability = body.GetComponentInChildren<AbilitySeam>();
         _ablity = ability;
         if (ability)
             ability->Initialize(pinkEffect.Get(), abilityButton.Get(), superAbilityButton.Get(), timerText.Get(),
@@ -226,7 +220,7 @@ void Movement::Jump() {
 void Movement::EndToiletJump() { jump = false; }
 
 void Movement::Slide() {
-    const bool bossAttacks = BossFightManager::Instance && BossFightManager::Instance->Started;
+    const bool bossAttacks = FightSeam::Current && FightSeam::Current->Started;
     if (JetpackOn() || bossAttacks || isSliding || LaserOn()) return;
     eng::Animator* animator = _animatorHero.Get();
     if (ToiletOn()) {
@@ -291,26 +285,26 @@ void Movement::Jetpack() {
 }
 
 void Movement::SetActiveAbilityButton(bool activate) {
-    Ability* ability = _ablity.Get();
+    AbilitySeam* ability = _ablity.Get();
     if (!ability) return;
-    const Hero* hero = Heroes::Instance ? &Heroes::Instance->CurrentHero() : nullptr;
-    if (hero && eng::Prefs::GetInt(SavedKey(HeroProgress::CURRENT_LEVEL, hero->Name)) < 0) return;
+    if (HeroSeam::Current && HeroSeam::Current->CurrentHeroLevel() < 0) return;
     if (!activate) {
         ability->DeactvateAbilityButton();
         return;
     }
     ability->ActivateAbilityButton();
     eng::Image* image = abilityImage.Get();
-    if (image && hero && hero->Index >= 0 && hero->Index < static_cast<int>(abilityIcons.size()))
-        image->sprite = abilityIcons[static_cast<std::size_t>(hero->Index)];
+    const int hero = HeroSeam::Current ? HeroSeam::Current->CurrentHeroIndex() : -1;
+    if (image && hero >= 0 && hero < static_cast<int>(abilityIcons.size()))
+        image->sprite = abilityIcons[static_cast<std::size_t>(hero)];
 }
 
 void Movement::ClickAbility() {
-    if (Ability* ability = _ablity.Get()) ability->ActivateAbility(false);
+    if (AbilitySeam* ability = _ablity.Get()) ability->ActivateAbility(false);
 }
 
 void Movement::ClickSuperAbility() {
-    if (Ability* ability = _ablity.Get()) ability->ActivateAbility(true);
+    if (AbilitySeam* ability = _ablity.Get()) ability->ActivateAbility(true);
 }
 
 void Movement::DestroyObstacles(eng::GameObject& obstacle) {

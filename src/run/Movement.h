@@ -11,7 +11,7 @@
 #include "platform/core/Registry.h"
 #include "platform/tweens/Tween.h"
 
-class Ability;
+class AbilitySeam;
 class ChunkSpawner;
 class RunnerChunk;
 namespace eng {
@@ -35,7 +35,7 @@ public:
     bool stop = false;
     float _minDistanceForSwipe = 20;
     eng::Ref<eng::GameObject> _currentHero;
-    eng::Ref<Ability> _ablity;
+    eng::Ref<AbilitySeam> _ablity;
     eng::Ref<eng::Animator> _animatorHero;
     std::vector<eng::Ref<eng::VirtualCamera>> virtualCameras;
     float posSide = 0;

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "common/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
 #include "run/GameManager.h"
-#include "shell/AudioController.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "run/Player.h"
 
-#include "boosters/Boost.h"
-#include "bosses/BossFightManager.h"
-#include "heroes/Ability.h"
+#include "common/AudioController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -10,14 +8,12 @@
 #include "platform/physics/Collider.h"
 #include "platform/services/Tally.h"
 #include "platform/tweens/Tween.h"
-#include "run/CarObstacle.h"
 #include "run/Car.h"
+#include "run/CarObstacle.h"
 #include "run/Movement.h"
 #include "run/Obstacles.h"
 #include "run/PoliceZubbo.h"
-#include "shell/AudioController.h"
-
-#include "boosters/Booster.h"
+#include "run/Seams.h"
 
 namespace {
 
@@ -54,7 +50,7 @@ bool Player::IsLow() const {
 bool Player::AbsorbedByShield() {
     if (activateAbilityBlorq) return true;
     if (activateAbilityTVWoman) {
-        if (Ability* ability = _ablity.Get()) ability->StopAbility();
+        if (AbilitySeam* ability = _ablity.Get()) ability->StopAbility();
         activateAbilityTVWoman = false;
         return true;
     }
@@ -78,8 +74,7 @@ void Player::OnTriggerEnter(eng::Collider& other) {
     }
     if (object.CompareTag("Buster")) {
         object.SetActive(false);
-        const Booster* pickup = object.GetComponent<Booster>();
-        if (pickup && Boost::Instance) Boost::Instance->ActiveBoost(pickup->Index);
+        if (BoostSeam::Current) BoostSeam::Current->ActiveBoost(object);
     }
 }
 
@@ -87,11 +82,11 @@ void Player::LossGame(eng::GameObject& other) {
     if (slide) {
         if (const Obstacles* obstacle = other.GetComponent<Obstacles>(); obstacle && obstacle->slideMode) return;
     }
-    if (Boost::Instance && Boost::Instance->toilet) {
+    if (BoostSeam::Current && BoostSeam::Current->toilet) {
         if (const eng::Prefab* effect = Movement::Instance ? Movement::Instance->EffectDestroyToilet : nullptr)
             eng::Instantiate(*effect, GetTransform().Position(), glm::quat(1, 0, 0, 0));
         other.SetActive(false);
-        Boost::Instance->toiletAbort = true;
+        BoostSeam::Current->toiletAbort = true;
         eng::Tally::Count("boosters.toilet.absorbed");
         if (Movement* mover = movement.Get()) mover->SetActiveAbilityButton(false);
         return;
@@ -140,6 +135,6 @@ void Player::PlayerRespawn() {
 void Player::PlayerDeathFromBoss() {
     HideAbilityButtons();
     if (eng::GameObject* manager = eng::Find("BossFightManager"))
-        if (BossFightManager* fight = manager->GetComponent<BossFightManager>()) fight->_DeathEnd();
+        if (FightSeam* fight = manager->GetComponent<FightSeam>()) fight->_DeathEnd();
     if (!_death) Die();
 }

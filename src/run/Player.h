@@ -3,7 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Registry.h"
 
-class Ability;
+class AbilitySeam;
 class Movement;
 class PlayerBoost;
 namespace eng {
@@ -31,7 +31,7 @@ public:
     eng::Event<> Respawned;
     DeathType currentDeathType = DeathType::Default;
     bool slide = false;
-    eng::Ref<Ability> _ablity; // set by the scene; the running hero's ability when left empty
+    eng::Ref<AbilitySeam> _ablity; // set by the scene; the running hero's ability when left empty
     bool activateAbilityTVWoman = false;
     bool activateAbilityBlorq = false;
 

@@ -1,12 +1,12 @@
 #include "run/PlayerTakeCoins.h"
 
-#include "boosters/Boost.h"
+#include "common/AudioController.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "run/GameManager.h"
 #include "run/Movement.h"
-#include "shell/AudioController.h"
+#include "run/Seams.h"
 
 void PlayerTakeCoins::Start() {
     movement = Movement::Instance;
@@ -31,7 +31,7 @@ void PlayerTakeCoins::OnTriggerEnter(eng::Collider& other) {
     eng::GameObject& coin = other.GetGameObject();
     if (!coin.CompareTag("Coin")) return;
     coin.SetActive(false);
-    if (GameManager::Instance) GameManager::Instance->SetCoin(Boost::Instance && Boost::Instance->boostCoin ? 2 : 1);
+    if (GameManager::Instance) GameManager::Instance->SetCoin(BoostSeam::Current && BoostSeam::Current->boostCoin ? 2 : 1);
     PlayEffect();
     if (AudioController::Instance) AudioController::Instance->PlayPickupCoin();
 }

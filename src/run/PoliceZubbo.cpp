@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ads/AdsHandler.h"
-#include "bosses/BossFightManager.h"
 #include "common/Countdown.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +19,7 @@
 #include "run/GameManager.h"
 #include "run/Movement.h"
 #include "run/Player.h"
+#include "run/Seams.h"
 
 namespace {
 
@@ -194,7 +194,7 @@ void PoliceZubbo::Respawn() {
         animator->Play("Run");
         animator->SetBool("Idle", false);
     }
-    if (BossFightManager::Instance) BossFightManager::Instance->RespawnChunks();
+    if (FightSeam::Current) FightSeam::Current->RespawnChunks();
     if (ChunkSpawner* spawner = Spawner()) {
         spawner->movingSpeed = _speed;
         spawner->speedIncreasing = true;
@@ -216,8 +216,8 @@ void PoliceZubbo::FinalLost() {
         Player::Instance->PlayerDeathFromBoss();
     if (eng::GameObject* boss = eng::Find("Boss(Clone)")) {
         eng::Destroy(*boss);
-        if (BossFightManager::Instance)
-            if (eng::Component* countdown = BossFightManager::Instance->timer.Get()) eng::Destroy(*countdown);
+        if (FightSeam::Current)
+            if (eng::Component* countdown = FightSeam::Current->timer.Get()) eng::Destroy(*countdown);
     }
     if (eng::GameObject* panel = RevivePanel.Get()) panel->SetActive(false);
 }

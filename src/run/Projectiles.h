@@ -1,5 +1,5 @@
 #pragma once
-#include "heroes/Destroyer.h"
+#include "run/Destroyer.h"
 
 class CarObstacle;
 

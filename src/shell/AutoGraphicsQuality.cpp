@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "common/SavedSetting.h"
 #include "platform/core/Time.h"
 #include "platform/services/Device.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Tally.h"
-#include "shell/SavedSetting.h"
 
 bool AutoGraphicsQuality::BadGraphicsActive() const { return SavedInt(_badGraphicsKey, 0) == 1; }
 

@@ -1,8 +1,8 @@
 #include "shell/LocalizedName.h"
 
+#include "common/LanguageController.h"
 #include "common/TextFormat.h"
 #include "platform/ui/Widgets.h"
-#include "shell/LanguageController.h"
 
 void LocalizedName::Set(std::string_view name, std::string_view russianName) {
     Name.assign(name);

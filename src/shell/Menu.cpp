@@ -1,7 +1,9 @@
 #include "shell/Menu.h"
 
+#include "common/AudioController.h"
 #include "common/DelayTimer.h"
 #include "common/PopUp.h"
+#include "common/TransitionHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -12,8 +14,6 @@
 #include "platform/services/Tally.h"
 #include "platform/tweens/Tween.h"
 #include "quests/QuestsUI.h"
-#include "shell/AudioController.h"
-#include "shell/TransitionHandler.h"
 #include "shop/Inventory.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "shell/Notification.h"
 
+#include "common/AudioController.h"
 #include "common/PersistentInstance.h"
 #include "common/PopUp.h"
+#include "common/SavedSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Tally.h"
-#include "shell/AudioController.h"
-#include "shell/SavedSetting.h"
 
 void NotificationCreator::Start() {
     if (SavedInt(_key, 0) != 0 || !_notificationWindow) return;

@@ -1,6 +1,8 @@
 #include "shell/QuenboltOpenGame.h"
 
+#include "common/AudioController.h"
 #include "common/PopUp.h"
+#include "common/SavedSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
@@ -8,8 +10,6 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Tally.h"
 #include "platform/tweens/Tween.h"
-#include "shell/AudioController.h"
-#include "shell/SavedSetting.h"
 
 bool QuenboltOpenGame::CanShowWindow() { return SavedInt(SAVED_KEY, 0) == 0; }
 

@@ -1,10 +1,10 @@
 #include "shell/Settings.h"
 
+#include "common/AudioController.h"
+#include "common/SavedSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Tally.h"
-#include "shell/AudioController.h"
-#include "shell/SavedSetting.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "shell/SettingsMenu.h"
 
+#include "common/AudioMixer.h"
+#include "common/LanguageController.h"
+#include "common/SavedSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Device.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Tally.h"
-#include "shell/AudioMixer.h"
-#include "shell/LanguageController.h"
-#include "shell/SavedSetting.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "shop/Inventory.h"
 
+#include "common/LanguageController.h"
 #include "common/TextFormat.h"
 #include "heroes/Heroes.h"
 #include "platform/ui/Widgets.h"
-#include "shell/LanguageController.h"
 
 void Inventory::UpdateInventory() {
     ++_updates;

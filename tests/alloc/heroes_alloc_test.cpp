@@ -3,8 +3,8 @@
 #include <string>
 
 #include "GameWorld.h"
-#include "content/Content.h"
 #include "bosses/BossFightManager.h"
+#include "content/Content.h"
 #include "heroes/Ability.h"
 #include "platform/services/KeyValueStore.h"
 #include "run/ChunkSpawner.h"
@@ -52,7 +52,7 @@ TEST_P(AbilityFrames, SteadyFramesWithTheEffectOnAllocateNothing) {
     spawner->speedIncreasing = false;
     spawner->movingSpeed = 0.01f;
     Movement::Instance->scaleSpeed = 0;
-    Ability* ability = Movement::Instance->_ablity.Get();
+    auto* ability = dynamic_cast<Ability*>(Movement::Instance->_ablity.Get());
     ASSERT_NE(ability, nullptr);
 
     // The first use warms every pool the ability touches; the counted stretch is the second use.

@@ -94,7 +94,7 @@ std::string HappeningNow(eng::World& world) {
         if (boost->boostCoin) s << ", double coins";
     }
     if (const Movement* movement = Movement::Instance)
-        if (const Ability* ability = movement->_ablity.Get()) {
+        if (const auto* ability = dynamic_cast<const Ability*>(movement->_ablity.Get())) {
             if (ability->isCooldown) s << ", ability cooling down";
             if (ability->isCooldownSupedAbitlity) s << ", super ability cooling down";
         }

@@ -79,7 +79,7 @@ TEST_P(HeroRuns, NeverLeaveTheTimeScaleStuck) {
                 used = n;
                 pressedAt = tw.GetWorld().GameTime();
             }
-            const Ability* ability = Movement::Instance->_ablity.Get();
+            const auto* ability = dynamic_cast<const Ability*>(Movement::Instance->_ablity.Get());
             const bool dead = Player::Instance && Player::Instance->_death;
             if (dead && !wasDead && ability && tw.GetWorld().GameTime() - pressedAt < ability->executionTime) ++deathsMidAbility;
             wasDead = dead;

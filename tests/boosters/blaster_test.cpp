@@ -5,6 +5,7 @@
 #include "boosters/Boost.h"
 #include "boosters/Gun.h"
 #include "boosters/HomingProjectile.h"
+#include "common/AudioController.h"
 #include "content/BoosterContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -14,7 +15,6 @@
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
 #include "run/Obstacles.h"
-#include "shell/AudioController.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "fight_fixture.h"
 
 #include "boosters/Boost.h"
+#include "common/AudioController.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Log.h"
-#include "platform/physics/Collider.h"
 #include "platform/services/Random.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 #include "quests/QuestsExecutor.h"
 #include "run/PoliceZubbo.h"
-#include "shell/AudioController.h"
 
 namespace {
 

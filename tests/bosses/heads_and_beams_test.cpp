@@ -8,6 +8,7 @@
 #include "bosses/SpawnerBoss.h"
 #include "bosses/SummonBullet.h"
 #include "bosses/TerGun.h"
+#include "common/TransitionHandler.h"
 #include "content/BossContent.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
@@ -16,7 +17,6 @@
 #include "platform/services/Device.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
-#include "shell/TransitionHandler.h"
 
 namespace {
 

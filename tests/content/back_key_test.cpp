@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "common/LanguageController.h"
 #include "content/Content.h"
 #include "content/game_scenes.h"
 #include "platform/core/World.h"
@@ -13,7 +14,6 @@
 #include "platform/testing/TestWorld.h"
 #include "run/GameManager.h"
 #include "run/Player.h"
-#include "shell/LanguageController.h"
 
 // The phone's back button (Escape): it closes whatever is on top, pauses a run, and asks before
 // the game is left from the bare main menu.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/TransitionHandler.h"
 #include "content/Content.h"
 #include "content/Templates.h"
 #include "content/game_scenes.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Widgets.h"
 #include "run/GameManager.h"
 #include "run/Money.h"
-#include "shell/TransitionHandler.h"
 
 namespace {
 

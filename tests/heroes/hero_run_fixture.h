@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "content/Content.h"
 #include "bosses/BossFightManager.h"
+#include "content/Content.h"
 #include "content/game_scenes.h"
 #include "heroes/Ability.h"
 #include "heroes/Heroes.h"
@@ -49,7 +49,7 @@ struct HeroRun : ::testing::Test {
         spawner->speedIncreasing = false;
         spawner->movingSpeed = CRAWL;
     }
-    Ability* Skill() const { return Movement::Instance ? Movement::Instance->_ablity.Get() : nullptr; }
+    Ability* Skill() const { return Movement::Instance ? dynamic_cast<Ability*>(Movement::Instance->_ablity.Get()) : nullptr; }
     float RoadSpeed() const { return Movement::Instance->Spawner()->movingSpeed; }
     bool Shown(std::string_view name) {
         const eng::GameObject* o = tw.Find(name);

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "common/LanguageController.h"
 #include "content/Content.h"
-#include "content/data/Data.h"
-#include "content/ui/HeroPanels.h"
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
+#include "content/data/Data.h"
 #include "content/game_scenes.h"
+#include "content/ui/HeroPanels.h"
 #include "heroes/DescriptionController.h"
 #include "heroes/HeroPopUp.h"
 #include "heroes/Heroes.h"
@@ -19,7 +20,6 @@
 #include "platform/services/Localization.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
-#include "shell/LanguageController.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "boosters/Boost.h"
+#include "common/AudioController.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Audio.h"
@@ -14,7 +15,6 @@
 #include "run/GameManager.h"
 #include "run/Magnit.h"
 #include "run/PlayerTakeCoins.h"
-#include "shell/AudioController.h"
 
 namespace {
 

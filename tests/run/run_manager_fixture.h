@@ -9,6 +9,8 @@
 #include "boosters/Boost.h"
 #include "bosses/BossFightManager.h"
 #include "cases/DropCaseAfterGame.h"
+#include "common/AudioController.h"
+#include "common/TransitionHandler.h"
 #include "heroes/Ability.h"
 #include "heroes/Heroes.h"
 #include "heroes/ToiletSkins.h"
@@ -32,8 +34,6 @@
 #include "run/Player.h"
 #include "run/PlayerBoost.h"
 #include "run/PoliceZubbo.h"
-#include "shell/AudioController.h"
-#include "shell/TransitionHandler.h"
 
 namespace runtest {
 

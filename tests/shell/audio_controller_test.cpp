@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/AudioController.h"
 #include "platform/core/World.h"
 #include "platform/services/Audio.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/testing/TestWorld.h"
-#include "shell/AudioController.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LanguageController.h"
 #include "content/Content.h"
 #include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "platform/services/Log.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
-#include "shell/LanguageController.h"
 
 namespace {
 

@@ -3,26 +3,26 @@
 #include <functional>
 #include <string>
 
+#include "common/LanguageController.h"
+#include "common/TransitionHandler.h"
 #include "content/Content.h"
-#include "content/ui/HeroPanels.h"
 #include "content/game_scenes.h"
+#include "content/ui/HeroPanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Device.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
-#include "platform/input/Input.h"
-#include "quests/QuestsUI.h"
-#include "shell/LanguageController.h"
-#include "shell/Menu.h"
-#include "shell/TransitionHandler.h"
-#include "shop/Inventory.h"
 #include "platform/ui/Widgets.h"
+#include "quests/QuestsUI.h"
+#include "shell/Menu.h"
+#include "shop/Inventory.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/AudioController.h"
+#include "common/AudioMixer.h"
 #include "content/Content.h"
 #include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
@@ -18,8 +20,6 @@
 #include "platform/services/SqliteStore.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
-#include "shell/AudioController.h"
-#include "shell/AudioMixer.h"
 #include "shell/AutoGraphicsQuality.h"
 #include "shell/Settings.h"
 #include "shell/SettingsMenu.h"

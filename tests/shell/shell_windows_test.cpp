@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "common/LanguageController.h"
+#include "common/TransitionHandler.h"
 #include "content/Content.h"
 #include "content/ShellTemplates.h"
-#include "content/ui/TransitionOverlays.h"
 #include "content/game_scenes.h"
+#include "content/ui/TransitionOverlays.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -16,9 +18,7 @@
 #include "platform/services/MemoryStore.h"
 #include "platform/testing/TestWorld.h"
 #include "run/Money.h"
-#include "shell/LanguageController.h"
 #include "shell/QuenboltOpenGame.h"
-#include "shell/TransitionHandler.h"
 
 namespace {
 

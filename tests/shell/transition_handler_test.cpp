@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/AudioController.h"
+#include "common/TransitionHandler.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/services/Audio.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
-#include "shell/AudioController.h"
-#include "shell/TransitionHandler.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "content/ui/BackKey.h"
 
+#include "common/AudioController.h"
 #include "common/BackClose.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/services/Device.h"
 #include "run/GameManager.h"
-#include "shell/AudioController.h"
 #include "shell/Menu.h"
 
 void BackKey::Update() {

@@ -1,12 +1,13 @@
 #include "content/ui/HeroPanels.h"
 
+#include "common/ADChipsPopUp.h"
 #include "common/BackClose.h"
 #include "common/PopUp.h"
-#include "content/looks/HeroPictures.h"
 #include "content/HeroRecords.h"
 #include "content/HeroTemplates.h"
-#include "content/looks/Shapes.h"
 #include "content/Templates.h"
+#include "content/looks/HeroPictures.h"
+#include "content/looks/Shapes.h"
 #include "content/ui/Ui.h"
 #include "heroes/DescriptionController.h"
 #include "heroes/HeroPopUp.h"
@@ -14,11 +15,10 @@
 #include "heroes/UpgradeController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifetime.h"
-#include "platform/tweens/Tween.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderers.h"
+#include "platform/tweens/Tween.h"
 #include "platform/ui/Widgets.h"
-#include "shop/ADChipsPopUp.h"
 
 namespace content {
 

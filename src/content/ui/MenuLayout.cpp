@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "common/AudioController.h"
 #include "common/BackClose.h"
-#include "content/ui/BackKey.h"
 #include "content/looks/MenuIcons.h"
+#include "content/ui/BackKey.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "run/MoneyText.h"
-#include "shell/AudioController.h"
 #include "shell/Menu.h"
 #include "shop/Inventory.h"
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "common/AudioController.h"
+#include "common/AudioMixer.h"
 #include "common/BackClose.h"
+#include "common/LanguageController.h"
 #include "common/PopUp.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
-#include "shell/AudioController.h"
-#include "shell/AudioMixer.h"
-#include "shell/LanguageController.h"
 #include "shell/PlayerPreffsDecrtoedInfo.h"
 #include "shell/Settings.h"
 #include "shell/SettingsMenu.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/TransitionBehaviour.h"
 #include "content/looks/MenuIcons.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
-#include "shell/TransitionBehaviour.h"
 
 namespace content {
 

@@ -1,9 +1,9 @@
-#include "shop/ADChipsPopUp.h"
+#include "common/ADChipsPopUp.h"
 
+#include "common/AudioController.h"
 #include "common/PopUp.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
-#include "shell/AudioController.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "shell/LanguageController.h"
+#include "common/LanguageController.h"
 
 #include <algorithm>
 #include <string>
 
 #include "common/PersistentInstance.h"
+#include "common/SavedSetting.h"
 #include "platform/services/Device.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Localization.h"
 #include "platform/services/Log.h"
 #include "platform/services/Tally.h"
-#include "shell/SavedSetting.h"
 
 namespace {
 

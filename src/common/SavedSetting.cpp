@@ -1,4 +1,4 @@
-#include "shell/SavedSetting.h"
+#include "common/SavedSetting.h"
 
 #include <climits>
 #include <string>

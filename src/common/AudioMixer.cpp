@@ -1,10 +1,10 @@
-#include "shell/AudioMixer.h"
+#include "common/AudioMixer.h"
 
 #include <string>
 
+#include "common/AudioController.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Log.h"
-#include "shell/AudioController.h"
 
 namespace {
 

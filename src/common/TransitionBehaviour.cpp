@@ -1,4 +1,4 @@
-#include "shell/TransitionBehaviour.h"
+#include "common/TransitionBehaviour.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

@@ -1,4 +1,4 @@
-#include "heroes/Destroyer.h"
+#include "run/Destroyer.h"
 
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"

@@ -1,13 +1,13 @@
-#include "shell/TransitionHandler.h"
+#include "common/TransitionHandler.h"
 
+#include "common/AudioController.h"
 #include "common/PersistentInstance.h"
+#include "common/TransitionBehaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Random.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
-#include "shell/AudioController.h"
-#include "shell/TransitionBehaviour.h"
 
 namespace {
 

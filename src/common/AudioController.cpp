@@ -1,12 +1,12 @@
-#include "shell/AudioController.h"
+#include "common/AudioController.h"
 
+#include "common/AudioMixer.h"
 #include "common/PersistentInstance.h"
+#include "common/SavedSetting.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Random.h"
-#include "shell/AudioMixer.h"
-#include "shell/SavedSetting.h"
 
 namespace {
 
