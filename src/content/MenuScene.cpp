@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "content/ui/BoosterPanel.h"
 #include "content/Content.h"
 #include "content/ui/FirstRun.h"
@@ -45,9 +47,23 @@ void BuildRoom(eng::World& world) {
     render.verticalBendSize = 0;
 
     eng::GameObject& room = world.CreateObject("MenuRoom");
+    // The shadows fall where the hero stands, on the pedestal, not at the road's height in mid-air.
+    render.shadowPlaneY = HERO_SPOT.y;
     Part(room, "Floor", Primitive::Box, Rgb(0.36f, 0.3f, 0.42f), {5, HERO_SPOT.y - 0.22f, -0.46f}, {9, 0.2f, 12});
     Part(room, "BackWall", Primitive::Box, Rgb(0.42f, 0.46f, 0.66f), {9.5f, 2, -0.46f}, {0.2f, 8, 12});
-    Part(room, "Window", Primitive::Box, Rgb(0.55f, 0.8f, 0.98f), {9.35f, 1.0f, -0.46f}, {0.05f, 1.4f, 2.2f});
+    // A window of sky: a painted frame with its cross bars and sill, a cloud beyond, curtains.
+    eng::GameObject& window = Child(room, "Window", {9.38f, 1.0f, -0.46f});
+    const glm::vec4 frame = Rgb(0.93f, 0.9f, 0.82f);
+    Part(window, "Sky", Primitive::Box, Rgb(0.45f, 0.72f, 0.95f), {0, 0, 0}, {0.02f, 1.4f, 2.2f});
+    Part(window, "Cloud", Primitive::Sphere, Rgb(0.97f, 0.98f, 1), {-0.02f, 0.3f, 0.45f}, {0.02f, 0.28f, 0.6f});
+    Part(window, "CloudSmall", Primitive::Sphere, Rgb(0.97f, 0.98f, 1), {-0.02f, 0.4f, 0.75f}, {0.02f, 0.22f, 0.4f});
+    for (float y : {-0.72f, 0.72f}) Part(window, "FrameBar", Primitive::Box, frame, {-0.04f, y, 0}, {0.06f, 0.08f, 2.36f});
+    for (float z : {-1.14f, 1.14f}) Part(window, "FrameSide", Primitive::Box, frame, {-0.04f, 0, z}, {0.06f, 1.52f, 0.08f});
+    Part(window, "CrossBar", Primitive::Box, frame, {-0.04f, 0, 0}, {0.04f, 1.4f, 0.05f});
+    Part(window, "CrossBeam", Primitive::Box, frame, {-0.04f, 0, 0}, {0.04f, 0.05f, 2.2f});
+    Part(window, "Sill", Primitive::Box, frame, {-0.12f, -0.8f, 0}, {0.22f, 0.06f, 2.5f});
+    for (float z : {-1.4f, 1.4f})
+        Part(window, "Curtain", Primitive::Box, Rgb(0.75f, 0.3f, 0.35f), {-0.1f, 0.05f, z}, {0.05f, 1.75f, 0.4f});
     Part(room, "Pedestal", Primitive::Cylinder, Rgb(0.95f, 0.75f, 0.25f), {HERO_SPOT.x, HERO_SPOT.y - 0.05f, HERO_SPOT.z}, {1.3f, 0.1f, 1.3f});
     Part(room, "PedestalRim", Primitive::Cylinder, Rgb(0.7f, 0.5f, 0.15f), {HERO_SPOT.x, HERO_SPOT.y - 0.09f, HERO_SPOT.z}, {1.5f, 0.06f, 1.5f});
     Part(room, "Shelf", Primitive::Box, Rgb(0.5f, 0.32f, 0.18f), CASE_SHELF - glm::vec3(0, 0.05f, 0), {0.6f, 0.1f, 2.0f});
@@ -63,6 +79,11 @@ void BuildRoom(eng::World& world) {
     for (int i = 0; i < 5; ++i)
         Part(room, "CoinHeap", Primitive::Cylinder, Rgb(1, 0.8f, 0.15f), {HERO_SPOT.x + 0.6f, HERO_SPOT.y + 0.03f + 0.06f * static_cast<float>(i), HERO_SPOT.z + 0.75f},
              {0.3f, 0.04f, 0.3f});
+    // The room casts no shadows: falling at the pedestal's height they would float over the
+    // floor, the wall's as a dark band across it and the cases' beside the hero.
+    std::vector<eng::MeshRenderer*> looks;
+    room.GetComponentsInChildren(looks);
+    for (eng::MeshRenderer* look : looks) look->castShadow = false;
 }
 
 eng::GameObject& BuildCamera(eng::World& world) {

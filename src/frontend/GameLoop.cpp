@@ -172,6 +172,7 @@ int GameLoop::Render(eng::World& world) {
     view.maxDistance = quality.fog ? settings.fogEnd + 10 : 400;
     view.particleScale = quality.particleScale;
     view.shadows = quality.shadows;
+    view.shadowPlaneY = settings.shadowPlaneY;
     view.gameTime = world.GameTime();
     _batches.Collect(world, view);
     world.Ui().CollectDrawList(_uiItems);
@@ -192,12 +193,14 @@ int GameLoop::Render(eng::World& world) {
     }
     const glm::vec3 sky = settings.skyColor * glm::vec3(settings.skyTint);
     glClearColor(sky.r, sky.g, sky.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     SceneRenderer::Frame frame;
     frame.view = _camera.View();
     frame.projection = PerspectiveFor(pose.fieldOfView, static_cast<float>(screen.x) / static_cast<float>(screen.y));
     frame.eye = pose.eye;
     frame.quality = quality;
+    frame.shadowPlaneY = settings.shadowPlaneY;
     int calls = _scene->Draw(_batches, settings, frame);
     if (!direct) {
         _post->Present(settings, world.RealTime(), screen.x, screen.y);

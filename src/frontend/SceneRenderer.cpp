@@ -229,6 +229,11 @@ int SceneRenderer::Draw(const SceneBatcher& batches, const eng::RenderSettings& 
     glDepthMask(GL_FALSE);
     if (frame.quality.shadows && light.y < -0.05f) {
         glUniform1f(_uShadow, 1);
+        // Each pixel is darkened once: a body's limbs, or a sphere's two sides, overlap in the
+        // shadow, and stacking their alpha drew black patches.
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1, -1);
         glDisable(GL_CULL_FACE);
@@ -236,6 +241,7 @@ int SceneRenderer::Draw(const SceneBatcher& batches, const eng::RenderSettings& 
             calls += DrawList(static_cast<MeshSlot>(s), shadowSpans[s].first, shadowSpans[s].count);
         glEnable(GL_CULL_FACE);
         glDisable(GL_POLYGON_OFFSET_FILL);
+        glDisable(GL_STENCIL_TEST);
         glUniform1f(_uShadow, 0);
     }
     drawLook(Look::LitBlended);

@@ -69,6 +69,38 @@ TEST(NoInternet, TheMessageShowsOnEachMenuLoadWhileOffline) {
     }
 }
 
+// A store that saves nothing (a second copy of the game, a folder that cannot be written) is told
+// in the menu, once per run of the game, in the player's language; a saving store says nothing.
+TEST(NotSaved, TheMenuSaysSoOncePerRunOfTheGame) {
+    eng::TestWorld tw(gametest::GameScenes());
+    tw.Store().SetPersistent(false);
+    tw.LoadScene(content::MENU_SCENE);
+    tw.RunFrames(2);
+    ASSERT_TRUE(Shown(tw, "NotSavedWindow"));
+    EXPECT_EQ(tw.LabelText("NotSavedTitle"), "Progress is not saved");
+    EXPECT_TRUE(tw.GetLog().Contains("progress is not saved"));
+    ASSERT_TRUE(tw.PressButton("NotSavedOk"));
+    tw.RunSeconds(0.25);
+    EXPECT_EQ(tw.Find("NotSavedWindow"), nullptr);
+    RunAndBack(tw);
+    EXPECT_EQ(tw.Find("NotSavedWindow"), nullptr) << "said once";
+}
+
+TEST(NotSaved, SpeaksRussianAndSaysNothingForASavingStore) {
+    {
+        eng::TestWorld tw(gametest::GameScenes());
+        tw.Store().SetPersistent(false);
+        tw.GetDevice().SetSystemLanguage("Russian");
+        tw.LoadScene(content::MENU_SCENE);
+        tw.RunFrames(2);
+        EXPECT_EQ(tw.LabelText("NotSavedTitle"), "Прогресс не сохраняется");
+    }
+    eng::TestWorld tw(gametest::GameScenes());
+    tw.LoadScene(content::MENU_SCENE);
+    tw.RunFrames(2);
+    EXPECT_EQ(tw.Find("NotSavedWindow"), nullptr);
+}
+
 // Deleting every saved value starts over as on a first start: the wallet's balance and the
 // language come from the empty store, not from the managers of before.
 TEST(Reset, DeletesEverySavedValueAndStartsFreshManagers) {

@@ -14,6 +14,8 @@ public:
     float fogEnd = 160.0f;
     glm::vec3 lightDirection{0.5f, -1.0f, 0.25f}; // travels down and ahead, so faces turned to the camera are lit
     glm::vec3 ambient{0.45f, 0.45f, 0.5f};
+    // The height of the ground the planar shadows fall on (the road's surface in a run).
+    float shadowPlaneY = 0.0f;
     // Curved-world bend: the horizontal bend shifts far geometry sideways, the vertical one drops it.
     float horizontalBendSize = 0.0f;
     float verticalBendSize = 0.0f;
