@@ -9,6 +9,7 @@
 #include "content/ShellTemplates.h"
 #include "content/Templates.h"
 #include "content/data/LocalizationStart.h"
+#include "content/ui/QuestsPanel.h"
 #include "content/ui/VideoPanel.h"
 #include "platform/core/GameObject.h"
 #include "quests/QuestsExecutor.h"
@@ -30,7 +31,8 @@ void BuildManagers(eng::GameObject& root, const Library& library) {
     auto& ads = root.AddComponent<AdsHandler>();
     ads._adsAppKey = build::ADS_APP_KEY;
     ads._testMode = build::ADS_TEST_MODE;
-    root.AddComponent<QuestsExecutor>();
+    auto& executor = root.AddComponent<QuestsExecutor>();
+    BuildQuests(root, executor);
     root.AddComponent<LocalizationStart>();
     root.AddComponent<LanguageController>();
     root.AddComponent<AutoGraphicsQuality>();

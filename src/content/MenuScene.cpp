@@ -12,13 +12,13 @@
 #include "content/Templates.h"
 #include "content/ui/Ui.h"
 #include "content/ui/DailyPanel.h"
+#include "content/ui/QuestsPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/Widgets.h"
-#include "quests/QuestsUI.h"
 #include "shell/CheckInternetConnection.h"
 #include "shell/LocalizedName.h"
 #include "shell/Menu.h"
@@ -131,10 +131,9 @@ void BuildMenuScene(eng::World& world) {
     ComingSoon(layout.cases, "coming_cases");
     BuildDailyPanel(layout);
     ComingSoon(layout.chips, "coming_chips");
-    ComingSoon(layout.quests, "coming_quests");
+    BuildQuestsPanel(layout);
     ComingSoon(layout.easter, "coming_easter");
     ComingSoon(layout.donate, "coming_donate");
-    layout.quests.content->AddComponent<QuestsUI>();
 
     const ShellTemplates& shell = ShellTemplates::Get();
     world.CreateObject("NotificationCreator").AddComponent<NotificationCreator>()._notificationWindow = &shell.Notification();

@@ -161,7 +161,9 @@ TEST(Language, NoLabelIsLeftInEnglishInRussian) {
             const eng::Label* label = o.GetComponent<eng::Label>();
             if (!label || !o.ActiveInHierarchy() || label->text.empty()) return;
             ++checked;
-            EXPECT_FALSE(HasLatinWord(label->text)) << scene << ": " << o.Name() << " reads \"" << label->text << "\"";
+            // A quest's title ends with its booster or boss kind in capitals, the same in both languages.
+            const std::string text = o.Name() == "QuestName" ? label->text.substr(0, label->text.rfind(' ')) : label->text;
+            EXPECT_FALSE(HasLatinWord(text)) << scene << ": " << o.Name() << " reads \"" << label->text << "\"";
         });
         EXPECT_GT(checked, 20) << scene;
     }

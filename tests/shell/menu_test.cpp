@@ -20,6 +20,7 @@
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
+#include "quests/QuestConfig.h"
 #include "quests/QuestsUI.h"
 #include "shell/Menu.h"
 #include "shop/Inventory.h"
@@ -169,20 +170,19 @@ TEST_F(MenuFixture, PlaySelectSkinKeepsTheIndexAndStartsTheRunOnce) {
 
 // The quest titles take the language of the moment the panel opens.
 TEST_F(MenuFixture, QuestTitlesFollowTheLanguageWhenThePanelOpens) {
-    eng::Label& title = tw.GetWorld().CreateObject("QuestTitle").AddComponent<eng::Label>();
+    ASSERT_NE(QuestsUI::Instance, nullptr) << "the quest panel is awake before it first opens";
+    ASSERT_EQ(QuestsUI::Instance->_questObjects.size(), 3u);
+    const QuestObjectUI& row = *QuestsUI::Instance->_questObjects[0].Get();
+    ASSERT_NE(row._quest, nullptr) << "the first tick in the menu drew a set";
+    const std::string english = row._quest->Name, russian = row._quest->RussianName;
     ASSERT_TRUE(tw.PressButton("QuestsButton"));
-    ASSERT_NE(QuestsUI::Instance, nullptr) << "the panel's titles wake with the panel";
-    QuestsUI::Instance->_titles.push_back({&title, "Collect 100 coins", "Собери 100 монет"});
-    ASSERT_TRUE(tw.PressButton("QuestsClose"));
-    tw.RunSeconds(0.3);
-    ASSERT_TRUE(tw.PressButton("QuestsButton"));
-    EXPECT_EQ(title.text, "Collect 100 coins");
+    EXPECT_EQ(row._questName->text.rfind(english, 0), 0u) << row._questName->text;
     ASSERT_TRUE(tw.PressButton("QuestsClose"));
     LanguageController::Instance->SetRussian();
-    EXPECT_EQ(title.text, "Collect 100 coins") << "set again only when the panel opens";
+    EXPECT_EQ(row._questName->text.rfind(english, 0), 0u) << "set again only when the panel opens";
     tw.RunSeconds(0.3);
     ASSERT_TRUE(tw.PressButton("QuestsButton"));
-    EXPECT_EQ(title.text, "Собери 100 монет");
+    EXPECT_EQ(row._questName->text.rfind(russian, 0), 0u) << row._questName->text;
 }
 
 TEST_F(MenuFixture, TheBackKeyClosesTheOpenPanelBeforeLeaving) {

@@ -289,6 +289,10 @@ void World::KeepHeadroom() {
     const std::size_t components = _componentsPeak + _componentsPeak / 4;
     for (auto* list : {&_components, &_updateList, &_fixedList, &_lateList}) list->reserve(components);
     for (TagList& list : _tagLists) list.objects.reserve(list.peak + list.peak / 4);
+    // Timed calls by name too. Calls made while the time scale is 0 (a beaten boss asks for its
+    // delayed call every frame, also behind the revive offer) wait until it runs again, so the room
+    // covers some seconds of those besides the busiest moment seen.
+    _invokes.reserve(std::max<std::size_t>(512, _invokesPeak + _invokesPeak / 4));
     _registry.KeepHeadroom();
     slab::KeepHeadroom();
 }
@@ -338,6 +342,7 @@ void World::Retagged(GameObject& o, std::string_view from, std::string_view to) 
 
 void World::AddInvoke(Component& owner, MethodKey key, Action call, float delay) {
     _invokes.push_back({&owner, Ref<Component>(&owner), key, std::move(call), Time::DueAt(_gameTime, std::max(0.0f, delay)), _frameCount});
+    _invokesPeak = std::max(_invokesPeak, _invokes.size());
 }
 
 void World::CancelInvokes(const Component& owner, const MethodKey* key) {

@@ -187,6 +187,7 @@ private:
     // The most objects and components ever live at once, for the headroom a scene load makes.
     std::size_t _objectsPeak = 0;
     std::size_t _componentsPeak = 0;
+    std::size_t _invokesPeak = 0;
     // Find's answers, valid while no object was made, destroyed, (de)activated, renamed or moved
     // between scenes: the game and the bot look the same names up every frame among thousands.
     void ObjectsChanged() { ++_objectsVersion; }
