@@ -75,6 +75,12 @@ void BoosterUpgrade::UpdateLevel() {
     eng::Label* duration = _durationText.Get();
     eng::Image* buy = _buyButton.Get();
     if (eng::GameObject* coin = _priceCoin.Get()) coin->SetActive(level < top);
+    if (buy)
+        if (eng::Button* press = buy->GetGameObject().GetComponent<eng::Button>()) press->interactable = level < top;
+    if (eng::Label* reached = _topDurationText.Get()) {
+        reached->GetGameObject().SetActive(level >= top);
+        if (level >= top) reached->text = SecondsText(Entry(_booster->Duration, top));
+    }
     if (level >= top) {
         if (duration) duration->GetGameObject().SetActive(false);
         if (price) price->SetLocalizationKey("boosters.max_level");
@@ -84,8 +90,7 @@ void BoosterUpgrade::UpdateLevel() {
     eng::Image* next = static_cast<std::size_t>(level) < _levelsImage.size() ? _levelsImage[static_cast<std::size_t>(level)].Get() : nullptr;
     if (next) next->color = ColourOf(_colorLevel, 0);
     if (duration) {
-        eng::Localization* loc = eng::Localization::Current();
-        _durationBuffer = std::to_string(CurrentDuration()) + (loc && loc->IsInitialized() ? loc->Get("boosters.seconds") : "s");
+        _durationBuffer = SecondsText(CurrentDuration());
         duration->text = _durationBuffer;
         duration->GetGameObject().SetActive(true);
         if (next) {
@@ -99,6 +104,11 @@ void BoosterUpgrade::UpdateLevel() {
         price->SetLocalizationKey("");
         price->text = std::to_string(CurrentPrice());
     }
+}
+
+std::string BoosterUpgrade::SecondsText(int seconds) const {
+    eng::Localization* loc = eng::Localization::Current();
+    return std::to_string(seconds) + (loc && loc->IsInitialized() ? loc->Get("boosters.seconds") : "s");
 }
 
 void BoosterUpgrade::Upgrade() {

@@ -27,6 +27,9 @@ public:
     std::vector<glm::vec4> _colorButtonBuy; // [0] cannot pay, [1] can pay (and at the top)
     std::vector<glm::vec4> _colorLevel;     // [0] the next pip, [1] bought, [2] beyond the next
     eng::Ref<eng::GameObject> _priceCoin;   // the coin sign over the price; no price, no coin at the top
+    // At the top the next level's duration goes, and this one shows on the last pip what the
+    // booster lasts now; the buy button, with nothing to buy, stops taking presses (drawn dimmed).
+    eng::Ref<eng::Label> _topDurationText;
 
     const std::string& _levelKey() const;
     int Level() const;
@@ -43,6 +46,8 @@ public:
 private:
     void Subscribe(bool on);
     glm::vec4 ColourOf(const std::vector<glm::vec4>& colours, std::size_t i) const;
+
+    std::string SecondsText(int seconds) const;
 
     std::string _durationBuffer;
     eng::Localization* _localization = nullptr;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/services/Localization.h"
+
 namespace TextFormat {
 
 namespace {
@@ -15,9 +17,11 @@ std::string_view WriteD6(Buffer& buf, std::int64_t value) {
     return {buf, static_cast<std::size_t>(n)};
 }
 
-std::string_view WriteSecondsF1(Buffer& buf, float seconds) {
+std::string_view WriteSecondsF1(Buffer& buf, float seconds, char separator) {
     const double rounded = std::round(static_cast<double>(seconds) * 10.0) / 10.0;
     const int n = std::snprintf(buf, sizeof buf, "%.1fs.", rounded == 0 ? 0.0 : rounded);
+    // The number's own point is the one before its last digit ("s." ends the text).
+    if (n >= 5) buf[n - 4] = separator;
     return {buf, static_cast<std::size_t>(n)};
 }
 
@@ -47,9 +51,9 @@ std::string CountdownWithDays(std::int64_t totalSeconds, std::string_view dayMar
     return std::to_string(days) + std::string(dayMark) + " " + Countdown(totalSeconds);
 }
 
-std::string SecondsF1(float seconds) {
+std::string SecondsF1(float seconds, char decimalSeparator) {
     Buffer buf;
-    return std::string(WriteSecondsF1(buf, seconds));
+    return std::string(WriteSecondsF1(buf, seconds, decimalSeparator));
 }
 
 std::string Fraction(std::int64_t a, std::int64_t b) { return std::to_string(a) + "/" + std::to_string(b); }
@@ -65,9 +69,16 @@ void AssignD6(std::string& out, std::int64_t value) {
     AssignIfChanged(out, WriteD6(buf, value));
 }
 
-void AssignSecondsF1(std::string& out, float seconds) {
+void AssignSecondsF1(std::string& out, float seconds, char decimalSeparator) {
     Buffer buf;
-    AssignIfChanged(out, WriteSecondsF1(buf, seconds));
+    AssignIfChanged(out, WriteSecondsF1(buf, seconds, decimalSeparator));
+}
+
+char DecimalSeparator() {
+    eng::Localization* localization = eng::Localization::Current();
+    if (!localization || !localization->IsInitialized() || !localization->HasKey("decimal_separator")) return '.';
+    const std::string separator = localization->Get("decimal_separator");
+    return separator.size() == 1 ? separator[0] : '.';
 }
 
 } // namespace TextFormat

@@ -13,8 +13,9 @@ std::string Countdown(std::int64_t totalSeconds);
 // The countdown of a wait that may last a day or more: the whole days go in front, followed by
 // `dayMark` and a space ("2d 03:04:05"); under a day it is the plain countdown.
 std::string CountdownWithDays(std::int64_t totalSeconds, std::string_view dayMark);
-// "F1" followed by "s.": one decimal, rounded half away from zero, e.g. "2.5s.".
-std::string SecondsF1(float seconds);
+// "F1" followed by "s.": one decimal, rounded half away from zero, e.g. "2.5s.", with the decimal
+// separator given (a Russian device writes "2,5s.").
+std::string SecondsF1(float seconds, char decimalSeparator = '.');
 // "{0}/{1}" and "{0} / {1}".
 std::string Fraction(std::int64_t a, std::int64_t b);
 std::string FractionSpaced(std::int64_t a, std::int64_t b);
@@ -23,6 +24,8 @@ std::string FractionSpaced(std::int64_t a, std::int64_t b);
 // so an unchanged number costs no allocation.
 void AssignIfChanged(std::string& out, std::string_view text);
 void AssignD6(std::string& out, std::int64_t value);
-void AssignSecondsF1(std::string& out, float seconds);
+void AssignSecondsF1(std::string& out, float seconds, char decimalSeparator = '.');
+// The decimal separator of the language the game speaks ("decimal_separator" in its table).
+char DecimalSeparator();
 
 } // namespace TextFormat

@@ -61,6 +61,7 @@ void Ability::DeactvateAbilityButton() {
 }
 
 void Ability::StartAbilitySlider(bool isSuperAbility) {
+    _decimalSeparator = TextFormat::DecimalSeparator();
     SetButtonInteractable(isSuperAbility ? superAbilityButton : abilityButton, false);
     SetComponentObjectActive(isSuperAbility ? timerSuperAbilityText : timerText, true);
     SetComponentObjectActive(isSuperAbility ? coldownSuperAbilitySlider : coldownSlider, true);
@@ -122,7 +123,7 @@ void Ability::StepCooldown(float& timer, bool counting, float interval, eng::Lab
                            bool isSuperAbility) {
     if (timer <= 0 || !counting) return;
     timer -= eng::Time::DeltaTime();
-    if (text) TextFormat::AssignSecondsF1(text->text, timer);
+    if (text) TextFormat::AssignSecondsF1(text->text, timer, _decimalSeparator);
     if (fill) fill->fillAmount = interval != 0 ? std::clamp(timer / interval, 0.0f, 1.0f) : 0.0f;
     if (timer <= 0) StopAbilitySlider(isSuperAbility);
 }

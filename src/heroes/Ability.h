@@ -66,4 +66,5 @@ private:
 
     std::string_view _usesCounter;
     std::string_view _superUsesCounter;
+    char _decimalSeparator = '.'; // the game's language's, taken when a countdown starts
 };

@@ -1,4 +1,8 @@
 #pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
 #include "heroes/HeroProgress.h"
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
@@ -6,6 +10,7 @@
 
 struct Hero;
 namespace eng {
+class Image;
 class Label;
 class Slider;
 }
@@ -28,10 +33,22 @@ public:
     eng::Ref<eng::Label> heroName;
     eng::Ref<eng::Slider> slider;
     const eng::Prefab* _buyEffect = nullptr;
+    // The buy button follows what a press would do, like the booster rows: [0] when it would be
+    // refused (coins or experience short, the top level), [1] when it would buy.
+    eng::Ref<eng::Image> buyButton;
+    std::vector<glm::vec4> _colorButtonBuy;
 
     void SetHero();
     void UpdateUI();
     void BuyUpgrade();
+    bool CanBuy() const;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ColourBuyButton();
+    void SpawnBuyEffect();
+    bool _subscribed = false;
 };

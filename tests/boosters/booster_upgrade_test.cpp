@@ -56,6 +56,7 @@ TEST_F(UpgradeFixture, ARowWithNoSavedLevelOffersTheFirstLevel) {
     EXPECT_EQ(Price(1), std::to_string(blaster.Price[0]));
     EXPECT_TRUE(CoinShown(1));
     EXPECT_EQ(BuyColour(1), Row(1)._colorButtonBuy[0]) << "100 coins cannot pay";
+    EXPECT_FALSE(Row(1)._topDurationText->GetGameObject().ActiveSelf()) << "only at the top";
 }
 
 // Buying at exactly the price leaves nothing and raises the level by one; every row then shows
@@ -112,7 +113,7 @@ struct TopCase {
 class AtTheTop : public UpgradeFixture, public ::testing::WithParamInterface<TopCase> {};
 
 // At the maximum level (or a saved level above it) the row shows "MAX LEVEL" with no coin sign over
-// it, no duration, every pip bought, and the buy button does nothing.
+// it, no next duration, every pip bought, and the buy button does nothing.
 TEST_P(AtTheTop, ShowsMaxLevelAndRefusesToBuy) {
     Open(100000, GetParam().saved);
     EXPECT_EQ(Row(1).Level(), blaster.MaxLevel);
@@ -121,7 +122,14 @@ TEST_P(AtTheTop, ShowsMaxLevelAndRefusesToBuy) {
     EXPECT_FALSE(Duration(1).GetGameObject().ActiveSelf());
     for (int i = 0; i < blaster.MaxLevel; ++i) EXPECT_EQ(Pip(1, i), BOUGHT) << i;
     EXPECT_EQ(BuyColour(1), Row(1)._colorButtonBuy[1]);
-    Buy(1);
+    // What the booster lasts now stays on show, on the last pip, and the button, with nothing to
+    // buy, takes no press (it is drawn dimmed).
+    const eng::Label& reached = *Row(1)._topDurationText;
+    EXPECT_TRUE(reached.GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(reached.text, std::to_string(blaster.Duration[static_cast<std::size_t>(blaster.MaxLevel)]) + "s");
+    EXPECT_TRUE(reached.GetTransform().IsChildOf(Row(1)._levelsImage.back()->GetTransform()));
+    EXPECT_FALSE(Row(1)._buyButton->GetGameObject().GetComponent<eng::Button>()->interactable);
+    EXPECT_FALSE(Buy(1));
     EXPECT_EQ(Money::Instance->Coins(), 100000);
     EXPECT_EQ(Row(1).Level(), blaster.MaxLevel);
 }

@@ -36,6 +36,8 @@ TEST(TextFormatTest, SecondsAndFractions) {
     EXPECT_EQ(TextFormat::SecondsF1(2.46f), "2.5s.");
     EXPECT_EQ(TextFormat::SecondsF1(0.0f), "0.0s.");
     EXPECT_EQ(TextFormat::SecondsF1(10.0f), "10.0s.");
+    EXPECT_EQ(TextFormat::SecondsF1(14.94f, ','), "14,9s.") << "a Russian device's separator";
+    EXPECT_EQ(TextFormat::SecondsF1(-0.46f, ','), "-0,5s.");
     EXPECT_EQ(TextFormat::Fraction(3, 10), "3/10");
     EXPECT_EQ(TextFormat::FractionSpaced(3, 10), "3 / 10");
 }

@@ -8,6 +8,8 @@
 #include "heroes/SpeakerManAbility.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Renderers.h"
+#include "platform/services/Device.h"
+#include "platform/services/Localization.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
 #include "run/GameManager.h"
@@ -57,6 +59,17 @@ TEST_F(AbilityFrame, TheCooldownCountsDownFromFifteenThenTheButtonIsReadyAgain) 
     EXPECT_TRUE(Button("AbilityButton").interactable);
     EXPECT_FALSE(Skill()->isCooldown);
     EXPECT_EQ(tw.Counts().Get("heroes.ability.tvman"), 1);
+}
+
+// A Russian player's countdown uses the Russian decimal separator.
+TEST_F(AbilityFrame, TheCountdownWritesTheLanguagesDecimalSeparator) {
+    tw.GetDevice().SetSystemLanguage("Russian");
+    Start(TV_MAN);
+    ASSERT_EQ(tw.GetLocalization().SelectedLocale(), "ru");
+    ASSERT_TRUE(tw.PressButton("AbilityButton"));
+    tw.RunFrames(1);
+    tw.RunSeconds(0.1);
+    EXPECT_EQ(tw.LabelText("AbilityTimer"), "14,9s.");
 }
 
 // The super ability's display divides a 70-s countdown by 10: full for 60 s, then down to empty.

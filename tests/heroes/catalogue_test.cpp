@@ -97,6 +97,49 @@ INSTANTIATE_TEST_SUITE_P(
                       BadChoice{"FloatFraction", [] { eng::Prefs::SetFloat("CurrentHero", 2.5f); }, 0, "is not a whole number"}),
     [](const ::testing::TestParamInfo<BadChoice>& c) { return std::string(c.param.name); });
 
+// The purchase's flash is spawned where the panel is, unturned, and not as its child: a turned
+// panel does not turn it, and the panel going does not take it along.
+TEST_F(Menu, TheUpgradeFlashStandsOverThePanelOnItsOwn) {
+    const Hero& hero = HeroAt(0);
+    UpgradeController& u = Upgrade();
+    eng::GameObject& panel = *tw.Find("HeroUpgrade");
+    panel.GetTransform().SetLocalEulerAngles({0, 0, 20});
+    HeroProgress::Store(hero, 1, hero.XPTarget);
+    u.SetHero();
+    SetCoins(300);
+    ASSERT_TRUE(tw.PressButton("UpgradeBuyButton"));
+    eng::GameObject* flash = tw.Find("UpgradeFlash(Clone)");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->GetTransform().IsChildOf(panel.GetTransform()));
+    const glm::quat turn = flash->GetTransform().Rotation();
+    EXPECT_NEAR(std::abs(turn.w), 1, 1e-5) << "no rotation";
+    const glm::vec2 centre = flash->GetComponent<eng::UiRect>()->CanvasRect().Center();
+    const glm::vec2 panelCentre = panel.GetComponent<eng::UiRect>()->CanvasRect().Center();
+    EXPECT_NEAR(centre.x, panelCentre.x, 0.5f);
+    EXPECT_NEAR(centre.y, panelCentre.y, 0.5f);
+    tw.GetWorld().Destroy(panel);
+    tw.RunFrames(1);
+    EXPECT_NE(tw.Find("UpgradeFlash(Clone)"), nullptr) << "it outlives the panel";
+}
+
+// The buy button is green only when a press would buy, and follows the wallet while shown.
+TEST_F(Menu, TheUpgradeButtonIsGreenOnlyWhenAPressWouldBuy) {
+    const Hero& hero = HeroAt(0);
+    UpgradeController& u = Upgrade();
+    const eng::Image& button = *tw.Get<eng::Image>("UpgradeBuyButton");
+    const glm::vec4 green = u._colorButtonBuy.at(1), grey = u._colorButtonBuy.at(0);
+    ASSERT_NE(green, grey);
+    HeroProgress::Store(hero, 1, hero.XPTarget);
+    u.SetHero();
+    SetCoins(299);
+    EXPECT_EQ(button.color, grey) << "coins short";
+    SetCoins(300);
+    EXPECT_EQ(button.color, green) << "the wallet's change is followed";
+    HeroProgress::Store(hero, 1, hero.XPTarget - 1);
+    u.SetHero();
+    EXPECT_EQ(button.color, grey) << "experience short";
+}
+
 TEST_F(Menu, AnOwnedItemSavedAsAnotherTypeStaysOwned) {
     const Hero& hero = HeroAt(5);
     eng::Prefs::SetFloat(OwnershipKey(hero), 1.0f);
@@ -140,9 +183,7 @@ TEST_F(Menu, UpgradesNeedTheCoinsAndTheExperienceAndCarryTheSurplus) {
     EXPECT_EQ(eng::Prefs::GetInt("current_level" + hero.Name), 2);
     EXPECT_EQ(eng::Prefs::GetInt("current_xp" + hero.Name), 0);
     EXPECT_EQ(tw.LabelText("UpgradePrice"), "400");
-    const eng::GameObject* flash = tw.Find("UpgradeFlash(Clone)");
-    ASSERT_NE(flash, nullptr) << "the bought level flashes over the panel";
-    EXPECT_TRUE(flash->GetTransform().IsChildOf(tw.Find("HeroUpgrade")->GetTransform()));
+    ASSERT_NE(tw.Find("UpgradeFlash(Clone)"), nullptr) << "the bought level flashes over the panel";
     tw.RunSeconds(0.6);
     EXPECT_EQ(tw.Find("UpgradeFlash(Clone)"), nullptr);
     // Experience short, then coins short: refused without a change.

@@ -45,6 +45,9 @@ BoosterUpgrade& BuildRow(eng::GameObject& window, std::size_t kind, float y) {
         upgrade._levelsImage.emplace_back(pip.GetComponent<eng::Image>());
     }
     upgrade._durationText = &Text(row, "Duration", "", {0, 0}, {PIP_WIDTH, 56}, 34, {0.1f, 0.1f, 0.12f, 1});
+    eng::GameObject& last = upgrade._levelsImage.back().Get()->GetGameObject();
+    upgrade._topDurationText = &Text(last, "TopDuration", "", {0, 0}, {PIP_WIDTH, 56}, 34, {0.1f, 0.1f, 0.12f, 1});
+    upgrade._topDurationText.Get()->GetGameObject().SetActive(false);
 
     auto& buy = MakeButton(row, "BuyButton", "", {330, -10}, {220, 150}, CANNOT_PAY);
     eng::Label& price = *buy.GetGameObject().GetComponentInChildren<eng::Label>(true);

@@ -34,8 +34,9 @@ constexpr SwipeLook SWIPES[RunHints::SWIPES] = {
 // A hint: a dark pill with its text, and a finger drawing the swipe beside it.
 eng::GameObject& SwipeHint(eng::GameObject& canvas, const SwipeLook& look) {
     eng::GameObject& hint = Panel(canvas, look.name, {0, 330}, {900, 420}, glm::vec4(0));
-    Panel(hint, "HintPill", {0, 150}, {900, 110}, PILL);
-    Localized(Text(hint, "HintText", look.text, {0, 150}, {880, 100}, 50), look.key);
+    // Room for two lines: the Russian lane hint is long, and on one line it was set small.
+    Panel(hint, "HintPill", {0, 150}, {940, 170}, PILL);
+    Localized(Text(hint, "HintText", look.text, {0, 150}, {900, 160}, 50), look.key);
     const glm::vec2 start = -look.travel * 0.5f + glm::vec2(0, -40);
     eng::GameObject& track = Panel(hint, "HintTrack", start, {60, 60}, glm::vec4(0));
     eng::GameObject& finger = Panel(track, "HintFinger", {0, 0}, {70, 70}, {1, 1, 1, 0.85f});

@@ -149,6 +149,8 @@ UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const Library& libr
     u.priceText = &Text(buy.GetGameObject(), "UpgradePrice", "300", {20, 0}, {200, 100}, 52);
     Text(buy.GetGameObject(), "UpgradeCoin", "$", {-85, 0}, {60, 100}, 52, GOLD);
     buy.onClick.Add(&u, &UpgradeController::BuyUpgrade);
+    u.buyButton = buy.GetGameObject().GetComponent<eng::Image>();
+    u._colorButtonBuy = {C::GREY, C::GREEN};
     u._buyEffect = &library.Heroes().UpgradeFlash();
     return u;
 }
