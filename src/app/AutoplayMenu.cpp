@@ -47,6 +47,7 @@ constexpr TourStep STEPS[] = {
     {"InventoryButton", LOOK},
     {"InventoryClose", LOOK},
     {"CasesButton", LOOK},
+    {"ReduceTimeHintOk", LOOK}, // the case view's one-time hint, once a case has come
     {"CaseClose", LOOK},
     {"DailyButton", LOOK},
     {"DailyClose", LOOK},

@@ -1,17 +1,21 @@
 #include "content/Managers.h"
 
 #include "ads/AdsHandler.h"
+#include "cases/CaseHandler.h"
 #include "common/AudioController.h"
 #include "common/LanguageController.h"
 #include "common/TransitionHandler.h"
 #include "content/BuildSettings.h"
 #include "content/HeroRecords.h"
+#include "content/data/CaseData.h"
+#include "content/ui/CasePanels.h"
 #include "content/ShellTemplates.h"
 #include "content/Templates.h"
 #include "content/data/LocalizationStart.h"
 #include "content/ui/QuestsPanel.h"
 #include "content/ui/VideoPanel.h"
 #include "platform/core/GameObject.h"
+#include "heroes/Heroes.h"
 #include "quests/QuestsExecutor.h"
 #include "run/Money.h"
 #include "shell/AutoGraphicsQuality.h"
@@ -23,6 +27,10 @@ void BuildManagers(eng::GameObject& root, const Library& library) {
     root.AddComponent<Money>().StartCoins = data.tuning.startCoins;
 
     FillHeroCatalogues(root, library);
+    // The case kinds' heroes are the catalogue's records on this same object.
+    auto& cases = root.AddComponent<CaseHandler>();
+    cases.CasesSO = MakeCaseKinds(CaseKinds(), root.GetComponent<Heroes>()->_heroes);
+    cases._cantOpenCaseWindow = &CantOpenCaseWindow();
 
     root.AddComponent<AudioController>();
     auto& transition = root.AddComponent<TransitionHandler>();

@@ -13,6 +13,8 @@
 #include "content/ui/Ui.h"
 #include "content/ui/DailyPanel.h"
 #include "content/ui/QuestsPanel.h"
+#include "content/looks/CaseModels.h"
+#include "content/ui/CasePanels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -34,10 +36,11 @@ using eng::Primitive;
 constexpr glm::vec3 HERO_SPOT{5.4f, -0.5f, -0.46f};
 // Above what the camera sees from its usual height, and in the middle of the case view's.
 constexpr glm::vec3 CASE_SHELF{4.0f, 2.7f, -0.46f};
+constexpr glm::vec3 CASE_STAGE{2.9f, 1.85f, -0.46f};
 
 // The room the menu camera looks into (along +x): a floor, a back wall with a window of sky, the
 // hero's pedestal, and up at the case view's height a shelf with the four case slots.
-void BuildRoom(eng::World& world) {
+ShelfModels BuildRoom(eng::World& world, eng::GameObject*& shelfGroup) {
     eng::RenderSettings& render = world.Render();
     render.skyColor = {0.3f, 0.36f, 0.58f};
     render.fogColor = {0.3f, 0.36f, 0.58f};
@@ -67,14 +70,8 @@ void BuildRoom(eng::World& world) {
     Part(room, "Pedestal", Primitive::Cylinder, Rgb(0.95f, 0.75f, 0.25f), {HERO_SPOT.x, HERO_SPOT.y - 0.05f, HERO_SPOT.z}, {1.3f, 0.1f, 1.3f});
     Part(room, "PedestalRim", Primitive::Cylinder, Rgb(0.7f, 0.5f, 0.15f), {HERO_SPOT.x, HERO_SPOT.y - 0.09f, HERO_SPOT.z}, {1.5f, 0.06f, 1.5f});
     Part(room, "Shelf", Primitive::Box, Rgb(0.5f, 0.32f, 0.18f), CASE_SHELF - glm::vec3(0, 0.05f, 0), {0.6f, 0.1f, 2.0f});
-    const glm::vec4 caseColours[] = {Rgb(0.3f, 0.55f, 0.95f), Rgb(0.4f, 0.8f, 0.4f), Rgb(0.75f, 0.35f, 0.9f), Rgb(0.95f, 0.6f, 0.15f)};
-    for (int i = 0; i < 4; ++i) {
-        const float z = CASE_SHELF.z - 0.675f + 0.45f * static_cast<float>(i);
-        eng::GameObject& slot = Child(room, "CaseSlot", {CASE_SHELF.x, CASE_SHELF.y, z});
-        Part(slot, "Chest", Primitive::Box, caseColours[i], {0, 0.15f, 0}, {0.3f, 0.26f, 0.34f});
-        Part(slot, "Lid", Primitive::Box, caseColours[i] * 0.8f + glm::vec4(0, 0, 0, 0.2f), {0, 0.31f, 0}, {0.32f, 0.08f, 0.36f});
-        Part(slot, "Lock", Primitive::Box, Rgb(1, 0.85f, 0.3f), {-0.16f, 0.22f, 0}, {0.03f, 0.08f, 0.07f});
-    }
+    shelfGroup = &Child(room, "CaseShelf");
+    const ShelfModels shelf = BuildCaseShelf(*shelfGroup, CASE_SHELF);
     // Coins heaped beside the pedestal, the run's reward in sight.
     for (int i = 0; i < 5; ++i)
         Part(room, "CoinHeap", Primitive::Cylinder, Rgb(1, 0.8f, 0.15f), {HERO_SPOT.x + 0.6f, HERO_SPOT.y + 0.03f + 0.06f * static_cast<float>(i), HERO_SPOT.z + 0.75f},
@@ -84,6 +81,7 @@ void BuildRoom(eng::World& world) {
     std::vector<eng::MeshRenderer*> looks;
     room.GetComponentsInChildren(looks);
     for (eng::MeshRenderer* look : looks) look->castShadow = false;
+    return shelf;
 }
 
 eng::GameObject& BuildCamera(eng::World& world) {
@@ -101,7 +99,10 @@ eng::GameObject& BuildCamera(eng::World& world) {
 void BuildMenuScene(eng::World& world) {
     world.Instantiate(Library::Get().Managers());
     eng::Time::SetTimeScale(1);
-    BuildRoom(world);
+    eng::GameObject* shelfGroup = nullptr;
+    const ShelfModels shelf = BuildRoom(world, shelfGroup);
+    // The opening's stage stands between the case camera and the shelf.
+    CaseWindow& caseWindow = BuildCaseStage(world, CASE_STAGE);
     eng::GameObject& camera = BuildCamera(world);
 
     MenuLayout layout = BuildMenuLayout(world);
@@ -128,7 +129,7 @@ void BuildMenuScene(eng::World& world) {
     ComingSoon(layout.inventory, "coming_inventory", -0.27f, -0.42f);
     layout.inventory.window->GetComponent<Inventory>()->_currentHeroText =
         &Text(*layout.inventory.content, "InventoryHeroName", "", {0, layout.inventory.contentSize.y / 2 - 60}, {800, 90}, 60);
-    ComingSoon(layout.cases, "coming_cases");
+    BuildCaseView(layout.cases, *layout.menu, shelf, *shelfGroup, caseWindow, Library::Get());
     BuildDailyPanel(layout);
     ComingSoon(layout.chips, "coming_chips");
     BuildQuestsPanel(layout);

@@ -174,12 +174,10 @@ TEST_F(MenuScreens, TheFullScreenViewsAreDrawn) {
     const frontend::Picture& shop = English("shop");
     EXPECT_GT(ShareNear(shop, {0, 0}, {1000, 300}, {0.1f, 0.12f, 0.2f}, 0.08f), 0.5) << "the shop covers the screen";
     EXPECT_GT(ShareNear(shop, {0, 885}, {500, 100}, GOLD, 0.2f), 0.04) << "with its title";
-    // The case view looks up at the shelf: four chests of four colours side by side.
+    // The case view of a new player: four empty slots, the shelf bare.
     const frontend::Picture& cases = English("cases");
-    const std::vector<glm::vec3> chests{{0.95f, 0.6f, 0.15f}, {0.75f, 0.35f, 0.9f}, {0.4f, 0.8f, 0.4f}, {0.3f, 0.55f, 0.95f}};
-    const float xs[] = {-400, -130, 134, 396};
-    for (std::size_t i = 0; i < chests.size(); ++i)
-        EXPECT_EQ(shots::NearestOf(ColourAt(cases, {xs[i], 480}, 3), chests), i) << "chest " << i;
+    for (const float x : {-375.0f, -125.0f, 125.0f, 375.0f})
+        EXPECT_LT(shots::Distance(ColourAt(cases, {x, -75 - 170 + 100}, 3), {0.2f, 0.22f, 0.3f}), 0.15f) << "an empty slot at " << x;
     // The inventory view takes the main buttons away and shows its own title.
     const frontend::Picture& inventory = English("inventory");
     EXPECT_GT(ShareNear(inventory, {0, 885}, {600, 100}, GOLD, 0.2f), 0.04);

@@ -1,4 +1,5 @@
 #include "content/looks/HeroPictures.h"
+#include "content/looks/CaseModels.h"
 
 #include <charconv>
 #include <string_view>
@@ -124,6 +125,19 @@ void DrawToilet(Sketch& s, const ToiletData& t) {
     s.Shape({-0.05f, -0.28f}, {0.3f, 0.22f}, C(t.look.bowl));
 }
 
+// A chest in its kind's colour, with its lock.
+void DrawCase(Sketch& s, int kind) {
+    const glm::vec4 colour = CaseColour(kind);
+    s.Shape({0, -0.12f}, {0.8f, 0.5f}, colour, eng::ImageShape::Rect);
+    s.Shape({0, 0.2f}, {0.86f, 0.2f}, colour * 0.75f + glm::vec4(0, 0, 0, 0.25f));
+    s.Shape({0, 0.04f}, {0.12f, 0.18f}, {1, 0.85f, 0.3f, 1}, eng::ImageShape::Rect);
+}
+
+void DrawCoin(Sketch& s) {
+    s.Circle({0, 0}, 0.8f, {1, 0.78f, 0.15f, 1});
+    s.Circle({0, 0}, 0.56f, {1, 0.9f, 0.4f, 1});
+}
+
 int Index(std::string_view text) {
     int value = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -166,6 +180,8 @@ void PictureView::Rebuild(const std::string& picture) {
         DrawAbility(sketch, catalogue->heroes[static_cast<std::size_t>(index)]);
     if (kind == "toilet" && index < static_cast<int>(catalogue->toilets.size()))
         DrawToilet(sketch, catalogue->toilets[static_cast<std::size_t>(index)]);
+    if (kind == "case" && index < 4) DrawCase(sketch, index);
+    if (kind == "coin") DrawCoin(sketch);
     if (kind == "rarity") sketch.Shape({0, 0}, {0.9f, 0.9f}, RarityColour(index));
     if (kind == "super" && index < static_cast<int>(catalogue->heroes.size())) DrawSuper(sketch, catalogue->heroes[static_cast<std::size_t>(index)]);
 }
