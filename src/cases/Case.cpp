@@ -27,9 +27,18 @@ float Weight(float chance) { return std::isfinite(chance) && chance > 0 ? chance
 
 } // namespace
 
-Case::Case(const CaseSO& caseSO)
-    : Name(caseSO.Name), RussianName(caseSO.RussianName), TimeToOpen(caseSO.TimeToOpen), Rarity(caseSO.Rarity),
-      Sprite(caseSO.Sprite), TimeStartOpen(0), OpenStarted(false), Rewards(caseSO.Rewards) {}
+Case::Case(const CaseSO& caseSO) { Assign(caseSO); }
+
+void Case::Assign(const CaseSO& caseSO) {
+    Name.assign(caseSO.Name);
+    RussianName.assign(caseSO.RussianName);
+    TimeToOpen = caseSO.TimeToOpen;
+    Rarity = caseSO.Rarity;
+    Sprite = caseSO.Sprite;
+    TimeStartOpen = 0;
+    OpenStarted = false;
+    Rewards = caseSO.Rewards;
+}
 
 Case::Case(const CaseDTO& caseDTO, const std::vector<::Hero>* heroes) { ConvertFromDTO(caseDTO, heroes); }
 

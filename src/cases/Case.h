@@ -37,6 +37,8 @@ public:
 
     void ConvertFromDTO(const CaseDTO& caseDTO, const std::vector<::Hero>* heroes = nullptr);
     CaseDTO ConvertToDTO() const;
+    // Becomes a new case of that kind, keeping its own room (a spare case reused for a drop).
+    void Assign(const CaseSO& caseSO);
 
     // The wait is over (the argument is not used).
     bool CanOpen(float time = 0) const;

@@ -18,16 +18,31 @@
 
 namespace {
 
-const char* RarityName(CaseRarity rarity) {
-    static constexpr const char* NAMES[] = {"alliance", "engineer", "mystical", "titan"};
+constexpr std::size_t NAME_ROOM = 64;
+constexpr std::size_t TEXT_ROOM = 4096;
+
+// Counter names by kind, whole, so counting builds no string.
+const char* Counter(const char* const (&names)[4], CaseRarity rarity) {
     const int i = static_cast<int>(rarity);
-    return i >= 0 && i <= Case::MAX_RARITY ? NAMES[i] : "other";
+    return names[i >= 0 && i <= Case::MAX_RARITY ? i : 0];
 }
+constexpr const char* DROPPED[] = {"cases.drop.alliance", "cases.drop.engineer", "cases.drop.mystical", "cases.drop.titan"};
+constexpr const char* OPENED[] = {"cases.opened.alliance", "cases.opened.engineer", "cases.opened.mystical", "cases.opened.titan"};
 
 } // namespace
 
 void CaseHandler::Awake() {
     if (!ClaimPersistentInstance(*this)) return;
+    _cases.reserve(MAX_CASES);
+    _spares.reserve(2 * MAX_CASES);
+    for (std::size_t i = 0; i < MAX_CASES; ++i) KeepSpare(std::make_shared<Case>());
+    _saveText.reserve(TEXT_ROOM);
+    // The keys the cases write later exist from the start with their defaults, so their first
+    // change (a hint, a wait, a claim) is not a new key for the store.
+    for (const char* key : {"CanOpenCase"})
+        if (!eng::Prefs::HasKey(key)) eng::Prefs::SetInt(key, 1);
+    for (const char* key : {"HadCase", "CaseLastTime"})
+        if (!eng::Prefs::HasKey(key)) eng::Prefs::SetInt(key, 0);
     LoadCases();
     std::stable_sort(CasesSO.begin(), CasesSO.end(), [](const CaseSO& a, const CaseSO& b) { return a.ChanceToDrop > b.ChanceToDrop; });
 }
@@ -58,8 +73,10 @@ void CaseHandler::LoadCases() {
         eng::Debug::LogWarning("CanOpenCase: 0 with no case waiting; the wait is free again");
         eng::Prefs::SetInt(_canOpenCaseKey, 1);
     }
-    // What could not be read is replaced by the sound form at once.
+    // What could not be read is replaced by the sound form at once; a sound text is written back
+    // too (in the load's frame), which gives the store's copy its room.
     if (!sound) SaveCases();
+    else if (eng::Prefs::HasKey(_savedCasesKey)) WriteCases();
 }
 
 const Case* CaseHandler::WaitingCase() const {
@@ -70,10 +87,29 @@ const Case* CaseHandler::WaitingCase() const {
 
 bool CaseHandler::CanOpenCase() const { return eng::Prefs::GetInt(_canOpenCaseKey, 1) == 1 || !WaitingCase(); }
 
+std::shared_ptr<Case> CaseHandler::TakeSpare() {
+    if (_spares.empty()) return std::make_shared<Case>();
+    std::shared_ptr<Case> spare = std::move(_spares.back());
+    _spares.pop_back();
+    return spare;
+}
+
+// A case no slot holds any more is kept for the next drop.
+void CaseHandler::KeepSpare(std::shared_ptr<Case> used) {
+    if (used.use_count() != 1 || _spares.size() == _spares.capacity()) return;
+    used->Name.reserve(NAME_ROOM);
+    used->RussianName.reserve(NAME_ROOM);
+    _spares.push_back(std::move(used));
+}
+
 void CaseHandler::WriteCases() {
-    CaseWrapper wrapper;
-    for (const auto& c : _cases) wrapper.Cases.push_back(c->ConvertToDTO());
-    eng::Prefs::SetString(_savedCasesKey, CaseSaved::Write(wrapper));
+    // The store's copy of the text gets its room once, in the same frame as the real text.
+    if (!_storeRoomMade) {
+        _storeRoomMade = true;
+        eng::Prefs::SetString(_savedCasesKey, std::string(TEXT_ROOM, ' '));
+    }
+    CaseSaved::Write(_cases, _saveText);
+    eng::Prefs::SetString(_savedCasesKey, _saveText);
 }
 
 void CaseHandler::SaveCases() {
@@ -83,17 +119,21 @@ void CaseHandler::SaveCases() {
 
 void CaseHandler::AddCase(const CaseSO& caseSO) {
     if (!CanDrop()) return;
-    _cases.push_back(std::make_shared<Case>(caseSO));
+    std::shared_ptr<Case> dropped = TakeSpare();
+    dropped->Assign(caseSO);
+    _cases.push_back(std::move(dropped));
     SaveCases();
-    eng::Tally::Count(std::string("cases.drop.") + RarityName(caseSO.Rarity));
+    eng::Tally::Count(Counter(DROPPED, caseSO.Rarity));
     CasesChanged.Invoke();
 }
 
 void CaseHandler::DelCase(const Case& caseToDel) {
     const auto it = std::find_if(_cases.begin(), _cases.end(), [&](const auto& c) { return c.get() == &caseToDel; });
     if (it == _cases.end()) return;
+    std::shared_ptr<Case> removed = std::move(*it);
     _cases.erase(it);
     SaveCases();
+    KeepSpare(std::move(removed));
     CasesChanged.Invoke();
 }
 
@@ -119,7 +159,7 @@ void CaseHandler::StartOpenCase(Case& caseToOpen, int index) {
 
 bool CaseHandler::LoadDataCase(Case& caseToOpen, int index) {
     if (!Holds(index)) return false;
-    const std::shared_ptr<Case> stored = _cases[static_cast<std::size_t>(index)];
+    std::shared_ptr<Case> stored = _cases[static_cast<std::size_t>(index)];
     if (!stored->CanOpen()) return false;
     const RewardCalculated r = stored->Reward();
     // The reward, the case's removal and the free wait are written in one commit: a kill leaves
@@ -135,11 +175,12 @@ bool CaseHandler::LoadDataCase(Case& caseToOpen, int index) {
     }
     eng::Prefs::SetInt(_canOpenCaseKey, 1);
     SaveCases();
-    eng::Tally::Count(std::string("cases.opened.") + RarityName(stored->Rarity));
+    eng::Tally::Count(Counter(OPENED, stored->Rarity));
     if (OpenCaseHandler::Instance) OpenCaseHandler::Instance->LoadDataCaseOpen(r);
     if (CaseWindow::Instance) CaseWindow::Instance->LoadCase(*stored);
     (void)caseToOpen;
     CasesChanged.Invoke();
+    KeepSpare(std::move(stored));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "cases/Case.h"
 #include "cases/CaseSO.h"
+#include "cases/CaseSaved.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Prefab.h"
@@ -52,7 +53,15 @@ public:
 
 private:
     void LoadCases();
+    std::shared_ptr<Case> TakeSpare();
+    void KeepSpare(std::shared_ptr<Case> used);
     // Writes the list without flushing, for operations that flush once at their end.
     void WriteCases();
     bool Holds(int index) const { return index >= 0 && static_cast<std::size_t>(index) < _cases.size(); }
+
+    // Spare cases and the saved text keep their room between saves, so a drop at a run's end
+    // takes no heap.
+    std::vector<std::shared_ptr<Case>> _spares;
+    std::string _saveText;
+    bool _storeRoomMade = false;
 };

@@ -3,10 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "cases/Case.h"
 #include "cases/CaseSO.h"
 #include "heroes/Hero.h"
 #include "heroes/Heroes.h"
@@ -32,17 +36,6 @@ int NestingDepth(std::string_view text) {
         else if (c == ']' || c == '}') --depth;
     }
     return deepest;
-}
-
-// A float written with the fewest digits that read back as it, so 33.3f is saved as 33.3, not
-// 33.29999923706055 (and 60 as 60.0).
-double Shortest(float value) {
-    if (!std::isfinite(value)) return 0;
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof(text), value).ptr;
-    double out = 0;
-    std::from_chars(text, end, out);
-    return out;
 }
 
 // Reads the members of one object; the first wrong one makes the object unsound.
@@ -190,41 +183,159 @@ bool ReadCase(const Json& value, CaseDTO& out, const std::string& where) {
     return m.Sound();
 }
 
-Json ToJson(const CaseDTO& dto) {
-    Json groups = Json::array();
-    for (const HeroRewardDTO& g : dto.Rewards.Hero) {
-        Json group;
-        group["Rarity"] = g.Rarity;
-        group["Heroes"] = g.Heroes;
-        group["ChanceDrop"] = Shortest(g.ChanceDrop);
-        groups.push_back(std::move(group));
-    }
-    Json rewards;
-    rewards["Hero"] = std::move(groups);
-    rewards["MinChips"] = dto.Rewards.MinChips;
-    rewards["MaxChips"] = dto.Rewards.MaxChips;
-    rewards["MinDonate"] = dto.Rewards.MinDonate;
-    rewards["MaxDonate"] = dto.Rewards.MaxDonate;
-    rewards["ChanceDonate"] = dto.Rewards.ChanceDonate;
-    Json c;
-    c["Name"] = dto.Name;
-    c["RussianName"] = dto.RussianName;
-    c["TimeToOpen"] = dto.TimeToOpen;
-    c["Rarity"] = dto.Rarity;
-    c["Sprite"] = dto.Sprite;
-    c["TimeStartOpen"] = dto.TimeStartOpen;
-    c["OpenStarted"] = dto.OpenStarted;
-    c["Rewards"] = std::move(rewards);
-    return c;
+namespace {
+
+void Number(std::string& out, std::int64_t value) {
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof(text), value).ptr);
 }
 
+// The shortest form that reads back as the float, always with a decimal point or an exponent
+// (60 is written 60.0, 33.3f as 33.3).
+void Real(std::string& out, float value) {
+    if (!std::isfinite(value)) value = 0;
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof(text), value).ptr;
+    const std::string_view written(text, static_cast<std::size_t>(end - text));
+    out.append(written);
+    if (written.find_first_of(".e") == std::string_view::npos) out.append(".0");
+}
+
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return 0;
+    return n;
+}
+
+// A JSON string: Cyrillic and all other valid UTF-8 as it is; a byte that is not UTF-8 becomes
+// the replacement character, so the text always reads back.
+void Quoted(std::string& out, std::string_view s) {
+    out.push_back('"');
+    for (std::size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        const std::size_t n = Utf8Length(s, i);
+        if (n == 0) {
+            out.append("\xEF\xBF\xBD");
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char HEX[] = "0123456789abcdef";
+            out.append("\\u00");
+            out.push_back(HEX[(c >> 4) & 0xF]);
+            out.push_back(HEX[c & 0xF]);
+        } else {
+            out.append(s.substr(i, n));
+        }
+        i += n;
+    }
+    out.push_back('"');
+}
+
+// ',"name":' (no comma for the first member of an object).
+void Key(std::string& out, const char* name, bool first = false) {
+    if (!first) out.push_back(',');
+    out.push_back('"');
+    out.append(name);
+    out.append("\":");
+}
+
+// The saved form's members and the owned case's, read alike by the one writer below.
+int RarityOf(int rarity) { return rarity; }
+int RarityOf(CaseRarity rarity) { return static_cast<int>(rarity); }
+int RarityOf(ItemRarity rarity) { return static_cast<int>(rarity); }
+const CaseRewardDTO& RewardsOf(const CaseDTO& c) { return c.Rewards; }
+const CaseReward& RewardsOf(const Case& c) {
+    static const CaseReward NONE;
+    return c.Rewards ? *c.Rewards : NONE;
+}
+// -1 for an entry the catalogue lacked: it stays out of the text.
+int IndexOf(int index) { return index; }
+int IndexOf(const Hero* hero) { return hero ? hero->Index : -1; }
+
+template <class C> void WriteCase(std::string& out, const C& c) {
+    out.push_back('{');
+    Key(out, "Name", true);
+    Quoted(out, c.Name);
+    Key(out, "RussianName");
+    Quoted(out, c.RussianName);
+    Key(out, "TimeToOpen");
+    Number(out, c.TimeToOpen);
+    Key(out, "Rarity");
+    Number(out, RarityOf(c.Rarity));
+    Key(out, "Sprite");
+    Number(out, c.Sprite);
+    Key(out, "TimeStartOpen");
+    Number(out, c.TimeStartOpen);
+    Key(out, "OpenStarted");
+    out.append(c.OpenStarted ? "true" : "false");
+    Key(out, "Rewards");
+    out.push_back('{');
+    Key(out, "Hero", true);
+    out.push_back('[');
+    const auto& rewards = RewardsOf(c);
+    for (std::size_t g = 0; g < rewards.Hero.size(); ++g) {
+        const auto& group = rewards.Hero[g];
+        if (g > 0) out.push_back(',');
+        out.push_back('{');
+        Key(out, "Rarity", true);
+        Number(out, RarityOf(group.Rarity));
+        Key(out, "Heroes");
+        out.push_back('[');
+        bool first = true;
+        for (const auto& hero : group.Heroes) {
+            if (IndexOf(hero) < 0) continue;
+            if (!first) out.push_back(',');
+            first = false;
+            Number(out, IndexOf(hero));
+        }
+        out.push_back(']');
+        Key(out, "ChanceDrop");
+        Real(out, group.ChanceDrop);
+        out.push_back('}');
+    }
+    out.push_back(']');
+    const std::pair<const char*, int> amounts[] = {{"MinChips", rewards.MinChips},
+                                                   {"MaxChips", rewards.MaxChips},
+                                                   {"MinDonate", rewards.MinDonate},
+                                                   {"MaxDonate", rewards.MaxDonate},
+                                                   {"ChanceDonate", rewards.ChanceDonate}};
+    for (const auto& [name, value] : amounts) {
+        Key(out, name);
+        Number(out, value);
+    }
+    out.append("}}");
+}
+
+} // namespace
+
+template <class List> void WriteList(const List& cases, std::string& out) {
+    out.clear();
+    out.append("{\"Cases\":[");
+    bool first = true;
+    for (const auto& c : cases) {
+        if (!first) out.push_back(',');
+        first = false;
+        if constexpr (std::is_same_v<std::decay_t<decltype(c)>, CaseDTO>) WriteCase(out, c);
+        else WriteCase(out, *c);
+    }
+    out.append("]}");
+}
+
+void Write(const CaseWrapper& wrapper, std::string& out) { WriteList(wrapper.Cases, out); }
+
+void Write(const std::vector<std::shared_ptr<Case>>& cases, std::string& out) { WriteList(cases, out); }
+
 std::string Write(const CaseWrapper& wrapper) {
-    Json cases = Json::array();
-    for (const CaseDTO& dto : wrapper.Cases) cases.push_back(ToJson(dto));
-    Json top;
-    top["Cases"] = std::move(cases);
-    // A name that is not valid UTF-8 is written with replacement characters rather than lost.
-    return top.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    Write(wrapper, out);
+    return out;
 }
 
 CaseWrapper Read(std::string_view text, bool* sound) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+class Case;
 struct CaseReward;
 struct Hero;
 
@@ -50,6 +52,11 @@ inline constexpr int MAX_DEPTH = 16;
 inline constexpr std::int64_t MAX_WAIT_SECONDS = 100LL * 365 * 86400;
 
 std::string Write(const CaseWrapper& wrapper);
+// The same text into `out`, whose room is kept: once it has held a text as long, writing takes
+// no heap (the store saves after every change, a run's end among them).
+void Write(const CaseWrapper& wrapper, std::string& out);
+// Straight from the owned cases, as the store saves them.
+void Write(const std::vector<std::shared_ptr<Case>>& cases, std::string& out);
 
 // Reads the text field by field: members it does not know are ignored, missing ones keep their
 // defaults, and a case with a member of the wrong type or out of range is dropped (one log line
@@ -60,7 +67,6 @@ CaseWrapper Read(std::string_view text, bool* sound = nullptr);
 // One case's members from a JSON object (also the case kinds of data/cases.json); false, with a
 // log line naming `where`, when the object is not a sound case.
 bool ReadCase(const nlohmann::ordered_json& value, CaseDTO& out, const std::string& where);
-nlohmann::ordered_json ToJson(const CaseDTO& dto);
 
 } // namespace CaseSaved
 

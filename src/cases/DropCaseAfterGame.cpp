@@ -19,7 +19,7 @@ void DropCaseAfterGame::Awake() {
 
 void DropCaseAfterGame::Start() {
     if (!_caseHandler.Get()) _caseHandler = CaseHandler::Instance;
-    if (const CaseHandler* store = _caseHandler.Get()) _caseSO = store->CasesSO;
+    if (const CaseHandler* store = _caseHandler.Get()) _caseSO = &store->CasesSO;
 }
 
 void DropCaseAfterGame::OnDestroy() {
@@ -32,7 +32,7 @@ void DropCaseAfterGame::TryToDropCase() {
     eng::Debug::Log("TryToDropCase");
     CaseHandler* store = _caseHandler.Get() ? _caseHandler.Get() : CaseHandler::Instance;
     if (!store || !store->CanDrop()) return;
-    const std::vector<CaseSO>& kinds = _caseSO.empty() ? store->CasesSO : _caseSO;
+    const std::vector<CaseSO>& kinds = _caseSO && store == _caseHandler.Get() ? *_caseSO : store->CasesSO;
     float total = 0;
     for (const CaseSO& kind : kinds)
         if (std::isfinite(kind.ChanceToDrop) && kind.ChanceToDrop > 0) total += kind.ChanceToDrop;

@@ -73,7 +73,7 @@ ShelfModels BuildCaseShelf(eng::GameObject& room, glm::vec3 shelf) {
     for (int slot = 0; slot < 4; ++slot) {
         // Slot 0 stands at the left of the picture (the camera looks along +x, +z to its left).
         const float z = shelf.z + 0.675f - 0.45f * static_cast<float>(slot);
-        eng::GameObject& place = Child(room, "CaseSlot" + std::to_string(slot), {shelf.x, shelf.y, z});
+        eng::GameObject& place = Child(room, "ShelfSlot" + std::to_string(slot), {shelf.x, shelf.y, z});
         for (int kind = 0; kind < 4; ++kind) {
             eng::GameObject& model = BuildCaseModel(place, "ShelfCase" + std::to_string(kind), static_cast<CaseRarity>(kind), {0, 0, 0}, 1);
             model.SetActive(false);

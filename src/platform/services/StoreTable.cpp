@@ -6,6 +6,8 @@ namespace eng {
 
 namespace {
 std::size_t HashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+// Texts this long (the saved cases) are given room to spare.
+constexpr std::size_t LONG_TEXT = 256, LONG_ROOM = 4096;
 } // namespace
 
 void StoreBatch::Reset() {
@@ -39,12 +41,29 @@ void StoreBatch::Add(std::string_view key, const StoreValue& value) {
     v.type = value.type;
     v.i = value.i;
     v.f = value.f;
+    // A long text (the saved cases) takes the room another item's empty text kept from an earlier
+    // batch, so a value as long as one seen before lands without the heap whatever its place.
+    if (v.s.capacity() < value.s.size())
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            std::string& room = _items[i].value.s;
+            const bool free = i >= _count || room.empty(); // past the batch's items, or holding no text
+            if (free && &room != &v.s && room.capacity() >= value.s.size()) {
+                v.s.swap(room);
+                room.clear();
+                break;
+            }
+        }
+    // A long text that must grow a buffer grows it with room to spare, so a text that lengthens
+    // save by save (one case more) grows it once.
+    if (v.s.capacity() < value.s.size() && value.s.size() >= LONG_TEXT) v.s.reserve(std::max(LONG_ROOM, 2 * value.s.size()));
     v.s.assign(value.s);
 }
 
 void StoreBatch::Reserve(std::size_t keys, std::size_t keyRoom) {
     if (_items.size() < keys) _items.resize(keys);
     for (StoreChange& item : _items) item.key.reserve(keyRoom);
+    // One roomy text in every batch, which a long value takes (see Add).
+    if (!_items.empty()) _items.back().value.s.reserve(LONG_ROOM);
     std::size_t index = 16;
     while (index < 2 * (keys + 1)) index *= 2;
     if (_index.size() < index) {
