@@ -70,7 +70,9 @@ TEST_F(DrawWorld, AmountsFollowTheirRangesAndTheDonateChance) {
             low = std::min(low, r.Chips);
             high = std::max(high, r.Chips);
             (r.Donate > 0 ? donated : notDonated) = true;
-            if (r.Donate > 0) EXPECT_TRUE(r.Donate == 3 || r.Donate == 4) << r.Donate;
+            if (r.Donate > 0) {
+                EXPECT_TRUE(r.Donate == 3 || r.Donate == 4) << r.Donate;
+            }
             EXPECT_GE(r.CountHero, 1);
             EXPECT_LE(r.CountHero, row.hero + 1) << "XPMaxPerCase is the top of the experience";
         }
