@@ -60,6 +60,15 @@ BENCHMARK(BM_SqliteStoreFlush);
 const char* const FRAME_KEYS[] = {"Coin", "DonateCoin", "CurrentHero", "Music", "Sound",
                                   "CaseLastTime", "LastTimeQuest", "CurrentDay", "BonusLastTime", "SavedQuests"};
 constexpr int BACK_TO_BACK_FRAMES = 20000;
+constexpr int SPACED_FRAMES = 4000;
+
+// Frames back to back (spacing 0), or each starting `spacing` microseconds after the last began,
+// as a game's frames do with idle time between them for the writer to use.
+int FramesFor(const benchmark::State& state) { return state.range(0) == 0 ? BACK_TO_BACK_FRAMES : SPACED_FRAMES; }
+
+void WaitForNextFrame(const benchmark::State& state, std::chrono::steady_clock::time_point frameStart) {
+    if (state.range(0) > 0) std::this_thread::sleep_until(frameStart + std::chrono::microseconds(state.range(0)));
+}
 
 // Frame times in seconds: worst, 99th percentile and mean, as counters in milliseconds / microseconds.
 void ReportFrames(benchmark::State& state, std::vector<double>& times) {
@@ -71,8 +80,9 @@ void ReportFrames(benchmark::State& state, std::vector<double>& times) {
     state.counters["mean_us"] = sum / static_cast<double>(times.size()) * 1e6;
 }
 
-// The caller's side of the save store at its worst: 20,000 frames back to back (no frame time
-// for the writer to catch up in), each changing the same ten keys, timed one by one.
+// The caller's side of the save store: 20,000 frames back to back (no frame time for the writer
+// to catch up in), or 4,000 frames 0.5 ms apart (pinned to one core, the writer then shares it
+// with the frames), each changing the same ten keys, timed one by one.
 void BM_SqliteStoreBackToBackFrames(benchmark::State& state) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("runner_bench_burst_" + std::to_string(::getpid()));
@@ -81,7 +91,7 @@ void BM_SqliteStoreBackToBackFrames(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
         eng::SqliteStore store((dir / "prefs.db").string());
-        for (int frame = 0; frame < BACK_TO_BACK_FRAMES; ++frame) {
+        for (int frame = 0; frame < FramesFor(state); ++frame) {
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < 7; ++i) store.SetInt(FRAME_KEYS[i], frame + i);
             store.SetFloat(FRAME_KEYS[7], static_cast<float>(frame) * 0.5f);
@@ -89,13 +99,14 @@ void BM_SqliteStoreBackToBackFrames(benchmark::State& state) {
             store.SetString(FRAME_KEYS[9], R"([{"id":3,"progress":12,"target":50}])");
             store.EndFrame();
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            WaitForNextFrame(state, start);
         }
         benchmark::DoNotOptimize(store.Flush());
     }
     std::filesystem::remove_all(dir);
     ReportFrames(state, times);
 }
-BENCHMARK(BM_SqliteStoreBackToBackFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteStoreBackToBackFrames)->ArgName("spacing_us")->Arg(0)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The floor: the same ten values written into a flat array and handed, by swapping two arrays
 // under a lock, to a thread that only reads them.
@@ -129,7 +140,7 @@ void BM_SqliteStoreBackToBackFrames_Floor(benchmark::State& state) {
                 }
             }
         });
-        for (int frame = 0; frame < BACK_TO_BACK_FRAMES; ++frame) {
+        for (int frame = 0; frame < FramesFor(state); ++frame) {
             const auto start = std::chrono::steady_clock::now();
             for (int i = 0; i < 7; ++i) frameValues[static_cast<std::size_t>(i)].i = frame + i;
             frameValues[7].f = static_cast<float>(frame) * 0.5f;
@@ -144,6 +155,7 @@ void BM_SqliteStoreBackToBackFrames_Floor(benchmark::State& state) {
             }
             wake.notify_one();
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            WaitForNextFrame(state, start);
         }
         {
             std::lock_guard lock(mutex);
@@ -155,6 +167,6 @@ void BM_SqliteStoreBackToBackFrames_Floor(benchmark::State& state) {
     }
     ReportFrames(state, times);
 }
-BENCHMARK(BM_SqliteStoreBackToBackFrames_Floor)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteStoreBackToBackFrames_Floor)->ArgName("spacing_us")->Arg(0)->Arg(500)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

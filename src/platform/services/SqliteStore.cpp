@@ -470,17 +470,25 @@ void SqliteStore::Discard() {
 
 // The frame's changes go straight into the batch the writer takes next, merged by key there, so
 // however far the writer lags that batch holds one value per key; the writer takes it by swap.
-// The lock is held for this frame's few values only, never across a commit.
-void SqliteStore::HandOver() {
+// The lock is held for this frame's few values only, never across a commit. A frame does not
+// wait even for that: while the writer holds the lock (taking a batch), the changes stay in the
+// table and go with the next frame's.
+void SqliteStore::HandOver(bool wait) {
     {
-        std::lock_guard lock(_mutex);
+        std::unique_lock lock(_mutex, std::defer_lock);
+        if (wait)
+            lock.lock();
+        else if (!lock.try_lock())
+            return;
         _table.TakeChanges(_handed);
         ++_handedSeq;
     }
     _wake.notify_one();
 }
 
-void SqliteStore::EndFrame() {
+void SqliteStore::EndFrame() { PassOn(false); }
+
+void SqliteStore::PassOn(bool wait) {
     if (!_table.HasChanges()) return;
     if (_closed) {
         if (!_warnedClosed) Debug::LogWarning("Save store: changes after Close are not saved");
@@ -492,11 +500,11 @@ void SqliteStore::EndFrame() {
         Discard();
         return;
     }
-    HandOver();
+    HandOver(wait);
 }
 
 bool SqliteStore::Flush() {
-    EndFrame();
+    PassOn(true);
     if (!IsPersistent() || _closed) return false;
     std::unique_lock lock(_mutex);
     const std::uint64_t target = _handedSeq;
@@ -509,7 +517,7 @@ bool SqliteStore::Flush() {
 
 void SqliteStore::Close() {
     if (_closed) return;
-    EndFrame();
+    PassOn(true);
     _closed = true;
     if (IsPersistent()) {
         {

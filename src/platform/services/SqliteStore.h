@@ -57,7 +57,9 @@ private:
     bool TakeOwnership();
     void LoadReadOnly(const char* why);
     void MemoryOnly(StoreState state, const std::string& line, bool error);
-    void HandOver();
+    // Hands the table's changes to the writer; `wait` false gives up when the lock is taken.
+    void HandOver(bool wait);
+    void PassOn(bool wait);
     // Forgets the changes not yet handed over.
     void Discard();
     // The writer thread alone uses the database after open, and closes it.
