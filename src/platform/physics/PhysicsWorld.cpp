@@ -17,9 +17,8 @@ using namespace physics_detail;
 
 namespace {
 
-// Where colliders that take no part wait in the sweep: before every live box, so no pair search
-// walks past them, and a hidden chunk's hundred colliders piled at x = 0 no longer sit among the
-// hero's.
+// Where a collider switched off since the last refresh waits in the sweep until the next one
+// takes it out: before every live box, so no pair search walks past it.
 constexpr float PARKED_X = -std::numeric_limits<float>::max();
 constexpr eng::Aabb PARKED{glm::vec3(PARKED_X, 0, 0), glm::vec3(PARKED_X, 0, 0)};
 
@@ -64,6 +63,10 @@ void PhysicsWorld::Register(Collider& collider) {
         // colliders than any before does not grow it.
         if (_freeProxies.capacity() < _proxies.capacity()) _freeProxies.reserve(_proxies.capacity());
         if (_awake.capacity() < _proxies.capacity()) _awake.reserve(_proxies.capacity());
+        if (_sweep.capacity() < _proxies.capacity()) {
+            _sweep.reserve(_proxies.capacity());
+            _sweepReach.reserve(_proxies.capacity());
+        }
     }
     Proxy& p = _proxies[slot];
     const bool listed = p.awake; // a slot freed since the last step may still be in _awake
@@ -72,13 +75,6 @@ void PhysicsWorld::Register(Collider& collider) {
     p.collider = &collider;
     p.serial = _nextSerial++;
     collider._proxy = slot;
-    SweepEntry e;
-    e.bounds = PARKED;
-    e.proxy = slot;
-    e.serial = p.serial;
-    p.entry = static_cast<std::uint32_t>(_sweep.size());
-    _sweep.push_back(e);
-    _sweepReach.push_back(_sweepReach.empty() ? -std::numeric_limits<float>::infinity() : _sweepReach.back());
     _unsynced.push_back({slot, p.serial});
     WakeSlot(slot);
 }
@@ -98,9 +94,7 @@ void PhysicsWorld::WakeSlot(std::uint32_t slot) {
 void PhysicsWorld::Unregister(Collider& collider) {
     Proxy& p = _proxies[collider._proxy];
     if (p.collider != &collider) return;
-    _sweep[p.entry].active = false;
-    _sweep[p.entry].bounds = PARKED;
-    _sweepStale = true;
+    if (p.inSweep) DropEntry(p);
     const bool listed = p.awake;
     p = Proxy{};
     p.awake = listed;
@@ -223,23 +217,22 @@ glm::mat4 PhysicsWorld::WorldMatrix(const Transform& t) {
     return world;
 }
 
+// Taken out of the sweep at the next refresh; until then it takes part in nothing.
+void PhysicsWorld::DropEntry(Proxy& p) {
+    SweepEntry& e = _sweep[p.entry];
+    e.active = false;
+    e.bounds = PARKED;
+    e.serial = 0;
+    p.inSweep = false;
+    _sweepStale = true;
+}
+
 void PhysicsWorld::RefreshProxies() {
-    if (_sweepStale) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < _sweep.size(); ++i) {
-            const SweepEntry& e = _sweep[i];
-            Proxy& p = _proxies[e.proxy];
-            if (p.serial != e.serial) continue;
-            p.entry = static_cast<std::uint32_t>(kept);
-            _sweep[kept++] = e;
-        }
-        _sweep.resize(kept);
-        _sweepStale = false;
-    }
     _parentMatrix = {};
     _passStamp = Transform::BeginStampPass();
     // In slot order, where the colliders of one template sit together for the parent matrix kept
-    // between them; those that took no part leave the list.
+    // between them. Those that took no part leave the list and the sweep; those that came back
+    // join the sweep at its end, and the sort puts them in place.
     if (_awakeUnsorted) std::sort(_awake.begin(), _awake.end());
     _awakeUnsorted = false;
     std::size_t kept = 0;
@@ -249,20 +242,40 @@ void PhysicsWorld::RefreshProxies() {
             p.awake = false;
             continue;
         }
-        SweepEntry& e = _sweep[p.entry];
-        e.active = Refresh(p, e.bounds);
-        if (!e.active) {
-            e.bounds = PARKED;
+        Aabb bounds;
+        if (!Refresh(p, bounds)) {
             p.awake = false;
+            if (p.inSweep) DropEntry(p);
             continue;
         }
         _awake[kept++] = slot;
+        if (!p.inSweep) {
+            p.inSweep = true;
+            p.entry = static_cast<std::uint32_t>(_sweep.size());
+            _sweep.emplace_back();
+        }
+        SweepEntry& e = _sweep[p.entry];
+        e.bounds = bounds;
+        e.active = true;
+        e.proxy = slot;
+        e.serial = p.serial;
         e.layer = p.layer;
         e.trigger = p.trigger;
         e.body = p.body;
         e.object = &p.collider->GetGameObject();
     }
     _awake.resize(kept);
+    if (_sweepStale) {
+        std::size_t live = 0;
+        for (std::size_t i = 0; i < _sweep.size(); ++i) {
+            const SweepEntry& e = _sweep[i];
+            if (e.serial == 0) continue;
+            _proxies[e.proxy].entry = static_cast<std::uint32_t>(live);
+            _sweep[live++] = e;
+        }
+        _sweep.resize(live);
+        _sweepStale = false;
+    }
     _unsynced.clear();
 }
 

@@ -72,7 +72,8 @@ private:
         bool trigger = false;
         bool active = false;
         bool made = false; // baseShape and body have been found once
-        bool awake = false; // listed in _awake
+        bool awake = false;   // listed in _awake
+        bool inSweep = false; // has an entry in _sweep (entry is then valid)
     };
     struct SweepEntry {
         Aabb bounds;
@@ -128,6 +129,7 @@ private:
     bool SupportBounds(const Rigidbody& body, Aabb& bounds);
     bool FindGround(const Rigidbody& body, const Aabb& support, float moveY, float& top) const;
     void RefreshProxies();
+    void DropEntry(Proxy& proxy);
     void RefreshUnder(const std::vector<const Transform*>& roots);
     void SortSweep();
     void FindContacts();
@@ -148,12 +150,12 @@ private:
     // registered or enabled since. The rest wait, their boxes parked, until Wake.
     std::vector<std::uint32_t> _awake;
     bool _awakeUnsorted = false;
-    std::vector<SweepEntry> _sweep;
+    std::vector<SweepEntry> _sweep; // the colliders that take part, sorted by min.x
     // _sweep's largest max.x up to each entry: with the entries sorted by min.x, a ray's stretch
     // along x bounds the entries it can meet to one run found by two binary searches.
     std::vector<float> _sweepReach;
     std::vector<Unsynced> _unsynced; // registered since the last refresh
-    bool _sweepStale = false;        // holds entries of colliders gone since
+    bool _sweepStale = false;        // holds entries of colliders gone or switched off since
     std::vector<Contact> _current;
     std::vector<Contact> _entered;
     // Open-addressed set of the entered pairs' keys; a zero key marks a free slot.
