@@ -42,6 +42,14 @@ public:
         log.push_back("completed");
     }
     void Named() { log.push_back("invoked"); }
+    // Switches its own object off mid-routine, then goes on to its next wait.
+    eng::Routine DeactivateSelf() {
+        co_await eng::NextFrame{};
+        GetGameObject().SetActive(false);
+        ++ticks;
+        co_await eng::NextFrame{};
+        ++ticks;
+    }
 };
 
 struct RoutineFixture : ::testing::Test {
@@ -93,6 +101,44 @@ TEST_F(RoutineFixture, DestroyStopsRoutinesAndTimedCalls) {
     waiter.Invoke(&Waiter::Named, 0.1f);
     world.Destroy(object);
     Frames(30);
+    EXPECT_EQ(world.Routines().Count(), 0u);
+}
+
+// Deactivation stops exactly the routines still held for the component, however many ended,
+// were stopped or awaited children before, and leaves another component's alone.
+TEST_F(RoutineFixture, DeactivationStopsWhatIsLeftAfterOthersEnded) {
+    auto& other = world.CreateObject("other").AddComponent<Waiter>();
+    waiter.StartRoutine(waiter.GameSeconds(0.02f));
+    waiter.StartRoutine(waiter.Parent());
+    eng::RoutineHandle stopped = waiter.StartRoutine(waiter.Ticker());
+    other.StartRoutine(other.Ticker());
+    Frames(10);
+    waiter.StopRoutine(stopped);
+    EXPECT_EQ(waiter.log, (std::vector<std::string>{"parent-start", "game", "child", "parent-end"}));
+    waiter.StartRoutine(waiter.Ticker());
+    waiter.StartRoutine(waiter.GameSeconds(5));
+    const int ticks = waiter.ticks;
+    object.SetActive(false);
+    Frames(3);
+    EXPECT_EQ(waiter.ticks, ticks);
+    EXPECT_EQ(world.Routines().Count(), 1u) << "only the other component's ticker is left";
+    const int otherTicks = other.ticks;
+    Frames(2);
+    EXPECT_EQ(other.ticks, otherTicks + 2);
+}
+
+// The routine is running when the deactivation it causes stops it: it ends at its next wait;
+// and the component's routines started later are stopped by the next deactivation as well.
+TEST_F(RoutineFixture, RoutineThatDeactivatesItsOwnObjectEndsAtItsNextWait) {
+    waiter.StartRoutine(waiter.DeactivateSelf());
+    Frames(4);
+    EXPECT_EQ(waiter.ticks, 1);
+    EXPECT_EQ(world.Routines().Count(), 0u);
+    object.SetActive(true);
+    waiter.StartRoutine(waiter.Ticker());
+    object.SetActive(false);
+    Frames(2);
+    EXPECT_EQ(waiter.ticks, 2);
     EXPECT_EQ(world.Routines().Count(), 0u);
 }
 

@@ -78,6 +78,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class RoutineScheduler;
     void RegisterSelf();
     void InvokeKeyed(MethodKey key, Action call, float delay);
     void CancelInvokeKeyed(MethodKey key);
@@ -89,6 +90,9 @@ private:
     bool _started = false;
     bool _enableCalled = false;
     bool _destroyPending = false;
+    // Routines the scheduler holds for this component, so stopping those of one that has none
+    // (most of them, when a chunk is hidden or destroyed) looks at no routine.
+    mutable std::uint32_t _routineCount = 0;
 };
 
 } // namespace eng

@@ -40,6 +40,8 @@ RoutineHandle RoutineScheduler::Register(Handle h, const Component* owner, std::
     e.live = true;
     e.running = false;
     e.stopRequested = false;
+    e.counted = owner != nullptr;
+    if (owner) ++owner->_routineCount;
     h.promise().selfIndex = index;
     h.promise().owner = owner;
     ++_liveCount;
@@ -67,9 +69,16 @@ bool RoutineScheduler::IsRunning(RoutineHandle h) const {
            _entries[h.index].generation == h.generation && !_entries[h.index].stopRequested;
 }
 
+void RoutineScheduler::Uncount(Entry& e) {
+    if (!e.counted) return;
+    e.counted = false;
+    --e.owner->_routineCount;
+}
+
 void RoutineScheduler::Free(std::uint32_t index) {
     Entry& e = _entries[index];
     if (!e.live) return;
+    Uncount(e);
     Handle h = e.handle;
     e.live = false;
     e.handle = {};
@@ -116,15 +125,19 @@ void RoutineScheduler::Stop(RoutineHandle h) {
     Free(h.index);
 }
 
+// A running routine stopped here is freed when it next suspends, which may be after its owner
+// is gone: it leaves the owner's count now, so nothing reads the owner then.
 void RoutineScheduler::StopAllOf(const Component* owner) {
-    if (!owner || _liveCount == 0) return;
-    for (std::uint32_t i = 0; i < _entries.size(); ++i) {
+    if (!owner || _liveCount == 0 || owner->_routineCount == 0) return;
+    for (std::uint32_t i = 0; i < _entries.size() && owner->_routineCount > 0; ++i) {
         Entry& e = _entries[i];
-        if (!e.live || e.owner != owner) continue;
-        if (e.running)
+        if (!e.live || e.owner != owner || !e.counted) continue;
+        if (e.running) {
             e.stopRequested = true;
-        else
+            Uncount(e);
+        } else {
             Free(i);
+        }
     }
 }
 

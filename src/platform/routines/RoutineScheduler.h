@@ -46,11 +46,13 @@ private:
         bool live = false;
         bool running = false;
         bool stopRequested = false;
+        bool counted = false; // in its owner's routine count
     };
     RoutineHandle Register(Handle h, const Component* owner, std::uint32_t parent);
     bool IsReady(Entry& e, double gameTime, double realTime, std::uint64_t frame) const;
     void ResumeEntry(std::uint32_t index);
     void Free(std::uint32_t index);
+    void Uncount(Entry& e);
 
     std::vector<Entry> _entries;
     std::vector<std::uint32_t> _free;
