@@ -88,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                    j["boosters"][2].erase("Price");
                },
                "boosters[2].MaxLevel: missing; using 0", [](const auto& c) { EXPECT_EQ(c.configs[2].MaxLevel, 0); }},
-        Spoilt{"NegativeDuration", [](json& j) { j["boosters"][2]["Duration"][1] = -3; }, "boosters[2].Duration[1]",
-               [](const auto& c) { EXPECT_EQ(c.configs[2].Duration[1], 0); }},
-        Spoilt{"FractionalDuration", [](json& j) { j["boosters"][2]["Duration"][1] = 7.6; }, "boosters[2].Duration[1]",
-               [](const auto& c) { EXPECT_EQ(c.configs[2].Duration[1], 8); }},
+        Spoilt{"NegativeDuration", [](json& j) { j["boosters"][2]["Duration"][1] = -3; }, "boosters[2].Duration[1]: expected a whole number from 0 to",
+               [](const auto& c) { EXPECT_EQ(c.configs[2].Duration[1], c.configs[2].Duration[0]); }},
+        Spoilt{"FractionalDuration", [](json& j) { j["boosters"][2]["Duration"][1] = 7.6; }, "boosters[2].Duration[1]: expected a whole number; using",
+               [](const auto& c) { EXPECT_EQ(c.configs[2].Duration[1], c.configs[2].Duration[0]); }},
         Spoilt{"ShortDurations", [](json& j) { j["boosters"][1]["Duration"] = json::array({8, 10}); },
                "boosters[1].Duration: needs 6 entries, has 2",
                [](const auto& c) {
@@ -107,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
                [](const auto& c) { EXPECT_EQ(c.configs[0].Price[2], c.configs[0].Price[1]); }},
         Spoilt{"UnknownMesh", [](json& j) { j["boosters"][1]["look"]["Mesh"] = "teapot"; }, "boosters[1].look.Mesh: unknown mesh",
                [](const auto& c) { EXPECT_EQ(c.looks[1].Mesh, eng::Primitive::Box); }},
-        Spoilt{"ColourOutOfRange", [](json& j) { j["boosters"][2]["look"]["Color"] = json::array({2, 0.5, -1}); }, "boosters[2].look.Color[2]",
-               [](const auto& c) { EXPECT_EQ(c.looks[2].Color, glm::vec4(1, 0.5f, 0, 1)); }},
+        Spoilt{"ColourOutOfRange", [](json& j) { j["boosters"][2]["look"]["Color"] = json::array({2, 0.5, -1}); },
+               "boosters[2].look.Color[0]: expected a number from 0 to 1, got 2; using the default colour",
+               [](const auto& c) { EXPECT_EQ(c.looks[2].Color, content::DefaultBoosters().looks[2].Color); }},
         Spoilt{"KindNotAnObject", [](json& j) { j["boosters"][0] = 7; }, "boosters[0]: expected an object; using the built-in Toilet",
                [](const auto& c) {
                    EXPECT_EQ(c.configs[0].Name, "Toilet");

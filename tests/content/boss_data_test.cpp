@@ -7,7 +7,6 @@
 
 #include "content/data/BossData.h"
 #include "content/data/Data.h"
-#include "content/data_error_of.h"
 #include "platform/services/Log.h"
 
 namespace {
@@ -53,24 +52,43 @@ TEST(BossData, AMissingFileLeavesTheBuiltInFightWithALogLine) {
     EXPECT_EQ(c.BossFightTargetScore, content::BossCatalogue{}.BossFightTargetScore);
 }
 
-TEST(BossData, WrongValuesNameTheFileAndTheField) {
+// A bad value costs only itself: the built-in value stands in, with one line naming the field.
+TEST(BossData, WrongValuesFallBackWithALineNamingTheFileAndTheField) {
+    const content::BossCatalogue builtIn;
     struct Case {
         std::function<void(json&)> spoil;
-        const char* message;
+        const char* line;
+        std::function<void(const content::BossCatalogue&)> check;
     };
     const Case cases[] = {
-        {[](json& j) { j["fight"]["BossFightTargetScore"] = "many"; }, "bosses.json: fight.BossFightTargetScore: expected a number"},
+        {[](json& j) { j["fight"]["BossFightTargetScore"] = "many"; },
+         "bosses.json: fight.BossFightTargetScore: expected a number; using 400",
+         [&](const auto& c) { EXPECT_EQ(c.BossFightTargetScore, builtIn.BossFightTargetScore); }},
         {[](json& j) { j["fight"]["lastBossType"] = 3; },
-         "bosses.json: fight.lastBossType: expected a whole number from 0 to 2, got 3"},
-        {[](json& j) { j["fight"]["countdown"]["seconds"] = 2; }, "bosses.json: fight.countdown: a fight needs at least 5 seconds"},
-        {[](json& j) { j["attacks"].erase("TimeToFire"); }, "bosses.json: attacks.TimeToFire: missing"},
+         "bosses.json: fight.lastBossType: expected a whole number from 0 to 2, got 3; using 2",
+         [&](const auto& c) { EXPECT_EQ(c.firstLastBossType, builtIn.firstLastBossType); }},
+        {[](json& j) { j["fight"]["countdown"]["seconds"] = 2; },
+         "bosses.json: fight.countdown: a fight needs at least 5 seconds; using the built-in 0:25",
+         [&](const auto& c) { EXPECT_EQ(c.countdownSeconds, builtIn.countdownSeconds); }},
+        {[](json& j) { j["attacks"].erase("TimeToFire"); }, "bosses.json: attacks.TimeToFire: missing; using 0.6",
+         [&](const auto& c) { EXPECT_EQ(c.TimeToFire, builtIn.TimeToFire); }},
+        {[](json& j) { j["fight"]["bossPos"] = {14.55, 1e300, 0.68}; },
+         "bosses.json: fight.bossPos[1]: expected a number from -100 to 100, got 1e+300; using [14.55, 1.8, 0.677113] for the whole of "
+         "fight.bossPos",
+         [&](const auto& c) { EXPECT_EQ(c.bossPos, builtIn.bossPos); }},
         {[](json& j) { j["templates"]["Spawner"]["glow"] = {2, 0, 0}; },
-         "bosses.json: templates.Spawner.glow[0]: expected a number from 0 to 1, got 2"},
+         "bosses.json: templates.Spawner.glow[0]: expected a number from 0 to 1, got 2; using [1, 0.95, 0.4] for the whole of "
+         "templates.Spawner.glow",
+         [&](const auto& c) { EXPECT_EQ(c.looks[1].glow, builtIn.looks[1].glow); }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
         json j = Shipped();
         c.spoil(j);
-        EXPECT_EQ(gametest::DataErrorOf([&] { content::ParseBosses(j); }), c.message);
+        const content::BossCatalogue read = content::ParseBosses(j);
+        ASSERT_EQ(read.warnings.size(), 1u);
+        EXPECT_EQ(read.warnings[0], c.line);
+        c.check(read);
     }
 }
 

@@ -135,12 +135,8 @@ BoosterCatalogue ParseBoosters(const json& value, std::string_view file) {
 }
 
 BoosterCatalogue LoadBoosters(const std::string& path) {
-    try {
-        return ParseBoosters(ReadJsonFile(path));
-    } catch (const DataError& e) {
-        eng::Debug::LogWarning(std::string(e.what()) + "; using the built-in boosters");
-        return DefaultBoosters();
-    }
+    if (std::optional<json> file = ReadOptionalJsonFile(path, "the built-in boosters")) return ParseBoosters(*file);
+    return DefaultBoosters();
 }
 
 } // namespace content

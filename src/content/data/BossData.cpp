@@ -1,9 +1,8 @@
 #include "content/data/BossData.h"
 
-#include <fstream>
+#include <optional>
 
-#include "content/data/JsonReader.h"
-#include "platform/services/Log.h"
+#include "content/data/DataField.h"
 
 namespace content {
 
@@ -11,66 +10,69 @@ namespace {
 
 constexpr const char* KIND_NAMES[] = {"Shooter", "Spawner", "Laser"};
 
-void Warn(BossCatalogue& catalogue, std::string line) {
-    eng::Debug::LogWarning(line);
-    catalogue.warnings.push_back(std::move(line));
-}
-
 } // namespace
 
 BossCatalogue ParseBosses(const nlohmann::json& json, std::string_view file) {
-    const JsonReader top(json, std::string(file), "");
     BossCatalogue c;
-    const JsonReader fight = top.Child("fight");
-    c.BossFightTargetScore = fight.Child("BossFightTargetScore").Number(1, 1000000);
-    const JsonReader countdown = fight.Child("countdown");
-    c.countdownMinutes = countdown.Child("minutes").Integer(0, 59);
-    c.countdownSeconds = countdown.Child("seconds").Integer(0, 59);
-    if (c.countdownMinutes * 60 + c.countdownSeconds < 5) countdown.Fail("a fight needs at least 5 seconds");
-    c.countdownStartingRemaining = countdown.Child("startingRemaining").Number(0, 3600);
-    c.firstLastBossType = fight.Child("lastBossType").Integer(0, 2);
-    c.TextCalled = fight.Child("TextCalled").Boolean();
-    c.bossPos = fight.Child("bossPos").Vec3();
+    const Field top(&json, "", file, &c.warnings);
+    if (!top.IsObject()) {
+        top.Warn("expected an object", "the built-in fights");
+        return c;
+    }
+    const Field fight = top.Child("fight");
+    c.BossFightTargetScore = fight.Child("BossFightTargetScore").Number(1, 1000000, c.BossFightTargetScore);
+    const Field countdown = fight.Child("countdown");
+    const int minutes = countdown.Child("minutes").Integer(0, 59, c.countdownMinutes);
+    const int seconds = countdown.Child("seconds").Integer(0, 59, c.countdownSeconds);
+    if (minutes * 60 + seconds < 5) {
+        countdown.Warn("a fight needs at least 5 seconds", "the built-in " + std::to_string(c.countdownMinutes) + ":" +
+                                                                std::to_string(c.countdownSeconds));
+    } else {
+        c.countdownMinutes = minutes;
+        c.countdownSeconds = seconds;
+    }
+    c.countdownStartingRemaining =
+        countdown.Child("startingRemaining").Number(0, 3600, static_cast<float>(c.countdownStartingRemaining));
+    c.firstLastBossType = fight.Child("lastBossType").Integer(0, 2, c.firstLastBossType);
+    c.TextCalled = fight.Child("TextCalled").Boolean(c.TextCalled);
+    // Where the boss stands, near the hero's stretch of road.
+    c.bossPos = fight.Child("bossPos").Vec3(-100, 100, c.bossPos);
 
-    const JsonReader attacks = top.Child("attacks");
-    c.moveSpeed = attacks.Child("moveSpeed").Number(1, 1000);
-    c.TimeToFire = attacks.Child("TimeToFire").Number(0, 5);
-    c.numberOfPrefabs = attacks.Child("numberOfPrefabs").Integer(0, 20);
-    c.bulletSpeed = attacks.Child("bulletSpeed").Number(0.1f, 50);
-    c.headChargeSeconds = attacks.Child("headChargeSeconds").Number(0, 1);
-    c.ZubboHeadsMinCount = attacks.Child("ZubboHeadsMinCount").Integer(0, 100);
-    c.laserLength = attacks.Child("laserLength").Number(1, 100);
+    const Field attacks = top.Child("attacks");
+    c.moveSpeed = attacks.Child("moveSpeed").Number(1, 1000, c.moveSpeed);
+    c.TimeToFire = attacks.Child("TimeToFire").Number(0, 5, c.TimeToFire);
+    c.numberOfPrefabs = attacks.Child("numberOfPrefabs").Integer(0, 20, c.numberOfPrefabs);
+    c.bulletSpeed = attacks.Child("bulletSpeed").Number(0.1f, 50, c.bulletSpeed);
+    c.headChargeSeconds = attacks.Child("headChargeSeconds").Number(0, 1, c.headChargeSeconds);
+    c.ZubboHeadsMinCount = attacks.Child("ZubboHeadsMinCount").Integer(0, 100, c.ZubboHeadsMinCount);
+    c.laserLength = attacks.Child("laserLength").Number(1, 100, c.laserLength);
 
-    const JsonReader pool = top.Child("pool");
-    c.pooledBullets = pool.Child("bullets").Integer(0, 500);
-    c.pooledHeads = pool.Child("heads").Integer(0, 100);
-    c.pooledLasers = pool.Child("lasers").Integer(0, 100);
-    c.pooledEffects = pool.Child("effects").Integer(0, 100);
+    const Field pool = top.Child("pool");
+    c.pooledBullets = pool.Child("bullets").Integer(0, 500, c.pooledBullets);
+    c.pooledHeads = pool.Child("heads").Integer(0, 100, c.pooledHeads);
+    c.pooledLasers = pool.Child("lasers").Integer(0, 100, c.pooledLasers);
+    c.pooledEffects = pool.Child("effects").Integer(0, 100, c.pooledEffects);
 
-    const std::string where(file);
-    const JsonReader templates = top.Child("templates");
+    const Field templates = top.Child("templates");
     for (int kind = 0; kind < 3; ++kind) {
         const std::string name = KIND_NAMES[kind];
-        if (!templates.Has(name)) {
-            Warn(c, where + ": templates." + name + ": missing; the " + name + " boss keeps its built-in look");
+        const Field look = templates.Child(name);
+        BossLook& out = c.looks[static_cast<std::size_t>(kind)];
+        if (!look.Present()) {
+            look.Note(look.Where() + ": missing; the " + name + " boss keeps its built-in look");
             continue;
         }
-        const JsonReader look = templates.Child(name);
-        BossLook& out = c.looks[static_cast<std::size_t>(kind)];
-        out.body = look.Child("body").Colour();
-        out.trim = look.Child("trim").Colour();
-        out.glow = look.Child("glow").Colour();
+        out.body = look.Child("body").Colour(out.body);
+        out.trim = look.Child("trim").Colour(out.trim);
+        out.glow = look.Child("glow").Colour(out.glow);
     }
     return c;
 }
 
 BossCatalogue LoadBosses(const std::string& path) {
-    if (!std::ifstream(path)) {
-        BossCatalogue c;
-        Warn(c, "bosses.json: cannot be read (" + path + "); the boss fights use their built-in numbers");
-        return c;
-    }
-    return ParseBosses(ReadJsonFile(path));
+    BossCatalogue c;
+    if (std::optional<nlohmann::json> json = ReadOptionalJsonFile(path, "the built-in fights", &c.warnings)) return ParseBosses(*json);
+    return c;
 }
 
 } // namespace content

@@ -45,10 +45,10 @@ struct BossCatalogue {
     std::vector<std::string> warnings;
 };
 
-// Reads bosses.json. A missing look falls back to the built-in one with a warning (logged too);
-// a value of the wrong type or out of range is a DataError naming the file and the field.
+// Reads bosses.json: a missing, mistyped or out-of-range value takes the built-in one, with a
+// warning naming the file and the field (logged, and kept in `warnings`).
 BossCatalogue ParseBosses(const nlohmann::json& json, std::string_view file = "bosses.json");
-// The file itself missing leaves every built-in value, with one warning.
+// A missing, empty or invalid file leaves every built-in value, with one warning.
 BossCatalogue LoadBosses(const std::string& path);
 
 } // namespace content

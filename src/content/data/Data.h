@@ -1,5 +1,4 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,35 +6,31 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "content/data/DataField.h"
+
 #include "content/data/BoosterData.h"
 #include "content/data/BossData.h"
 #include "content/data/HeroData.h"
 
 namespace content {
 
-// Bad shipped data: the message names the file and the field, e.g.
-// "chunks.json: chunks[3].items[1].lane: expected -1, 0 or 1, got 2".
-class DataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The game scene's numbers (data/tuning.json).
+// The game scene's numbers (data/tuning.json); a value the file leaves out or spoils takes the
+// one written here, the shipped file's own.
 struct RoadTuning {
     float movingSpeed = 0.16f;
-    float targetSpeed = 3.0f;
-    float speedIncreaseDuration = 2100.0f;
-    int initialSpawnCount = 5;
+    float targetSpeed = 0.62f;
+    float speedIncreaseDuration = 300.0f;
+    int initialSpawnCount = 50;
     float chunkSize = 60.0f;
-    float speedRoadDistriction = 0.01f;
+    float speedRoadDistriction = 0.004f;
     float middleLaneZ = 0.6771131f;
-    float showZoneX = 150.0f;
-    float destroyZoneX = -100.0f;
+    float showZoneX = 130.0f;
+    float destroyZoneX = -75.0f;
 };
 
 struct MovementTuning {
-    float scaleSpeed = 0;
-    float maxSpeed = 0;
+    float scaleSpeed = 0.0004f;
+    float maxSpeed = 0.7f;
 };
 
 struct PlayerTuning {
@@ -44,23 +39,23 @@ struct PlayerTuning {
 };
 
 struct PursuerTuning {
-    float startX = -7;
-    float speed = 0.1f;
-    float endPos = 0;
+    float startX = -11;
+    float speed = 0.08f;
+    float endPos = 7.2f;
     float moveX = 1;
-    float scaleTime = 10;
-    float posTraX = -3.5f;
-    float endPosTraX = -1.6f;
+    float scaleTime = 12;
+    float posTraX = -3.8f;
+    float endPosTraX = -3;
 };
 
 struct CarTuning {
-    float zoneLength = 25;
+    float zoneLength = 26;
 };
 
 struct CameraTuning {
-    glm::vec3 followOffset{-6, 4, 0};
-    glm::vec3 lookOffset{6, 0.5f, 0};
-    float fieldOfView = 60;
+    glm::vec3 followOffset{-8.5f, 5.6f, 0};
+    glm::vec3 lookOffset{9, 0.4f, 0};
+    float fieldOfView = 61;
     float shakeAmplitude = 1.5f;
     float shakeFrequency = 2;
     float shakeTime = 0.3f;
@@ -73,7 +68,7 @@ struct Tuning {
     PursuerTuning pursuer;
     CarTuning cars;
     CameraTuning camera;
-    int startCoins = 0;
+    int startCoins = 100;
     float transitionDelay = 0.5f;
 };
 
@@ -105,12 +100,11 @@ struct ChunkCatalogue {
     std::vector<ChunkLayout> chunks;
 };
 
-// Parsers of the road files' JSON (heroes.json has its own, in HeroData.h); `file` names the file in error messages.
+// The road files' readers; `file` names the file in every line. The tuning falls back value by
+// value; a bad chunk or chunk item is skipped with a line, and a catalogue left without chunks is
+// a DataError: the road cannot be made up.
 Tuning ParseTuning(const nlohmann::json& json, std::string_view file = "tuning.json");
 ChunkCatalogue ParseChunks(const nlohmann::json& json, float chunkSize, std::string_view file = "chunks.json");
-
-// Reads and parses a file; a missing or unreadable file is a DataError naming it.
-nlohmann::json ReadJsonFile(const std::string& path);
 
 // Everything the content needs from data/, loaded once from the data directory.
 struct GameData {
@@ -125,7 +119,9 @@ struct GameData {
 // first Data() call.
 void SetDataDirectory(std::string directory);
 const std::string& DataDirectory();
-// Throws DataError on the first call if the data is bad.
+// Throws DataError on the first call if the game cannot run on the data. A missing, empty or
+// invalid file counts the same for every file: chunks.json is needed; tuning.json, heroes.json,
+// boosters.json and bosses.json fall back to their built-in values with one line.
 const GameData& Data();
 GameData LoadGameData(const std::string& directory);
 

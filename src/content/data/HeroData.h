@@ -92,5 +92,7 @@ struct HeroCatalogue {
 };
 
 HeroCatalogue ParseHeroCatalogue(const nlohmann::json& json, std::string_view file = "heroes.json");
+// What the game runs on without the file: a plain runner, hero 0, and the classic toilet.
+HeroCatalogue BuiltInHeroCatalogue();
 
 } // namespace content
