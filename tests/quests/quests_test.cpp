@@ -250,7 +250,13 @@ TEST(QuestDataTest, BadDefinitionsReadSoundly) {
     EXPECT_EQ(score.MaxTargetAmount, 6);
     EXPECT_EQ(score.Reward(), 0);
     const auto& pick = dynamic_cast<const PickupBoostersSO&>(*data.pool[1]);
-    EXPECT_EQ(pick.MinTargetAmount, 1) << "a target of 0 would be done before it began";
+    // A target of 0 would be done before it began: the built-in one stands in, as for any bad number.
+    const content::QuestData builtIn = content::ParseQuests(nlohmann::json::object());
+    for (const auto& q : builtIn.pool)
+        if (q->Type == QuestType::PickupBoosters) {
+            EXPECT_EQ(pick.MinTargetAmount, q->MinTargetAmount);
+        }
+    EXPECT_GE(pick.MinTargetAmount, 1);
     EXPECT_EQ(pick.BoosterType, BoosterType::Jetpack);
     std::set<QuestType> kinds;
     for (const auto& q : data.pool) kinds.insert(q->Type);
