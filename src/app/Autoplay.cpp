@@ -109,7 +109,7 @@ bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
     constexpr int LOOK_FRAMES = 60;
     constexpr int END_WINDOW_FRAMES = 150;
     if (!manager) {
-        if (TourMenu(world)) return true;
+        if (VisitMenu(world)) return true;
         if (++_menuFrames >= LOOK_FRAMES && TapWidget(world, "PlayButton")) _menuFrames = 0;
         return true;
     }
@@ -118,6 +118,7 @@ bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
     if (id.index != _lastManager.index || id.generation != _lastManager.generation) {
         _lastManager = id;
         _menuFrames = 0;
+        _caseVisit.Restart(); // the next menu gets a visit of its own
         Reset();
     }
     if (!manager->GameEnd) return false;
@@ -132,6 +133,18 @@ bool Autoplay::TourMenu(eng::World& world) {
         return true;
     }
     return _menuTour.Step(world, [&](std::string_view name) { return TapWidget(world, name); });
+}
+
+void Autoplay::RestartMenuVisit(eng::World& world) {
+    _caseVisit.Restart();
+    world.GetInput().QueuePointerUp(_centre);
+    _gesture = Gesture::None;
+}
+
+bool Autoplay::VisitMenu(eng::World& world) {
+    if (TourMenu(world)) return true;
+    if (!_options.playCases) return false;
+    return _caseVisit.Step(world, [&](std::string_view name) { return TapWidget(world, name); });
 }
 
 float Autoplay::SecondsUntil(int frame) const { return static_cast<float>(std::max(0, frame - _frame)) / 60.0f; }

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/AutoplayCases.h"
 #include "app/AutoplayMenu.h"
 #include "app/AutoplaySkill.h"
 #include "platform/core/Registry.h"
@@ -36,6 +37,9 @@ public:
         // Play from the menu and again from the end window, pressing their buttons like a finger.
         bool navigateMenus = false;
         float reviveShare = 0.5f; // share of runs in which it takes the revive offer
+        // In the menu between runs: open ready cases, start waits, shorten one with a video,
+        // take the free case and buy a hero level (app/AutoplayCases.h).
+        bool playCases = true;
     };
 
     enum class Phase { WaitingToStart, Running, Reviving, Ended };
@@ -52,6 +56,11 @@ public:
     void Reset();
     // One frame of the look round every menu panel, done once per start; false when it is over.
     bool TourMenu(eng::World& world);
+    // One frame of what the bot does in the menu before a run: the look round (on its first
+    // visit), then its cases. False when it is ready to play.
+    bool VisitMenu(eng::World& world);
+    // A new menu: its visit starts over, and a finger the run left down is lifted.
+    void RestartMenuVisit(eng::World& world);
 
     // For the skills.
     void AddSkill(std::unique_ptr<AutoplaySkill> skill);
@@ -118,6 +127,7 @@ private:
     std::size_t _judgedNext = 0;
     eng::Registry::Id _lastManager; // the scene's manager the bot last reset for
     MenuTour _menuTour;
+    CaseVisit _caseVisit;
     int _menuFrames = 0;
     bool _releasePending = false;
     glm::vec2 _releaseAt{0};

@@ -98,10 +98,12 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
         eng::Tally* tally = eng::Tally::Current();
         if (tally) tally->Clear();
         if (run > 0) StepClock(world, options.clockStep);
-        // Before its first run the bot looks round the menu's panels, as it does in a window.
-        if (options.autoplay && run == 0) {
+        // Before every run the bot goes through the menu: a look round its panels before the
+        // first, then its cases (those the last run dropped, those whose wait the clock ended).
+        if (options.autoplay) {
             world.LoadSceneNow(content::MENU_SCENE);
-            for (int i = 0; i < MAX_TOUR_FRAMES && bot.TourMenu(world); ++i) frame(false, bot);
+            bot.RestartMenuVisit(world);
+            for (int i = 0; i < MAX_TOUR_FRAMES && bot.VisitMenu(world); ++i) frame(false, bot);
         }
         world.LoadSceneNow(content::GAME_SCENE);
         bot.Reset();

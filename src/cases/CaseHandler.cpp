@@ -176,6 +176,8 @@ bool CaseHandler::LoadDataCase(Case& caseToOpen, int index) {
     eng::Prefs::SetInt(_canOpenCaseKey, 1);
     SaveCases();
     eng::Tally::Count(Counter(OPENED, stored->Rarity));
+    eng::Tally::Count("cases.coins", r.Chips);
+    if (r.Donate > 0) eng::Tally::Count("cases.donate", r.Donate);
     if (OpenCaseHandler::Instance) OpenCaseHandler::Instance->LoadDataCaseOpen(r);
     if (CaseWindow::Instance) CaseWindow::Instance->LoadCase(*stored);
     (void)caseToOpen;

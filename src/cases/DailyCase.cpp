@@ -55,5 +55,6 @@ void DailyCase::OpenCase() {
     }
     if (Money::Instance) Money::Instance->AddMoney(amount);
     eng::Tally::Count("cases.daily");
+    eng::Tally::Count("cases.coins", amount);
     UpdateTime();
 }

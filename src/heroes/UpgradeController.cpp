@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Localization.h"
+#include "platform/services/Tally.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/Widgets.h"
 #include "run/Money.h"
@@ -80,6 +81,7 @@ void UpgradeController::BuyUpgrade() {
     ++level;
     xp -= xpTarget;
     HeroProgress::Store(*currentHero, level, xp);
+    eng::Tally::Count("heroes.levelup");
     UpdateUI();
     SpawnBuyEffect();
 }

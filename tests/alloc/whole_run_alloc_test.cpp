@@ -260,6 +260,9 @@ protected:
         // A new bot looks round the menu again before its first run.
         app::Autoplay::Options options;
         options.navigateMenus = true;
+        // The audit is of steady play: the case openings of the menu visits are events, and the
+        // case view's steady frames have their own audit (cases_alloc_test.cpp).
+        options.playCases = false;
         bot = std::make_unique<app::Autoplay>(options);
         world.LoadSceneNow(content::MENU_SCENE);
         lastRunLoad = sceneLoads;

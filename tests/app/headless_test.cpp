@@ -49,10 +49,12 @@ TEST(Headless, TotalsAreOneJsonObjectAndTheWalletIsSaved) {
     for (const app::RunResult& r : report.runs) coins += r.coins;
     EXPECT_GT(coins, 0);
     const nlohmann::json totals = nlohmann::json::parse(app::FormatTotals(report));
-    // The bot takes the first start's daily gift in its look round; finished quests pay too.
+    // The bot takes the first start's daily gift in its look round; finished quests, the free
+    // case and opened cases pay too.
     const nlohmann::json& counts = totals["counts"];
     const long long rewards = counts.value("rewards.daily.coins", 0LL) + counts.value("rewards.event.coins", 0LL) +
-                              counts.value("quests.coins", 0LL);
+                              counts.value("quests.coins", 0LL) + counts.value("cases.coins", 0LL);
+    EXPECT_GT(counts.value("cases.coins", 0LL), 0) << "the bot took the free case";
     EXPECT_EQ(counts.value("rewards.daily.coins", 0LL), 100);
     EXPECT_EQ(report.wallet, 100 + coins + rewards) << "the start coins, the rewards and every run's coins";
 
@@ -108,6 +110,26 @@ TEST(Headless, TheClockStepMovesTheClockBetweenRuns) {
         EXPECT_EQ(report.clockSeconds, eng::Services::HEADLESS_START_TIME + 2 * step) << "step " << step;
         EXPECT_EQ(nlohmann::json::parse(app::FormatTotals(report))["clock"], report.clockSeconds);
     }
+}
+
+// Between runs the bot goes through the menu with its cases; with the clock moved on a day
+// between runs every wait is over by the next visit, so the cases that drop are opened.
+TEST(Headless, WithTheClockMovedTheBotOpensItsCasesBetweenRuns) {
+    app::HeadlessOptions o = Options(3, 8);
+    o.bot.mistakeChance = 0.05f;
+    o.clockStep = 86400;
+    const app::HeadlessReport report = app::RunHeadless(o, nullptr);
+    const nlohmann::json counts = nlohmann::json::parse(app::FormatTotals(report))["counts"];
+    long long dropped = 0, opened = 0;
+    for (const char* kind : {"alliance", "engineer", "mystical", "titan"}) {
+        dropped += counts.value(std::string("cases.drop.") + kind, 0LL);
+        opened += counts.value(std::string("cases.opened.") + kind, 0LL);
+    }
+    EXPECT_GT(dropped, 0) << counts.dump();
+    EXPECT_GT(opened, 0) << counts.dump();
+    EXPECT_LE(opened, dropped);
+    EXPECT_EQ(counts.value("bot.cases.tap", 0LL), 3 * opened) << "three taps an opening";
+    EXPECT_EQ(counts.value("cases.daily", 0LL), 8) << "the free case, once a visit a day apart";
 }
 
 TEST(Headless, RunLinesSayHowTheRunEnded) {
