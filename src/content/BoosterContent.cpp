@@ -166,16 +166,18 @@ void BuildBoosters(eng::World& world, const Hud& hud) {
     const BoosterCatalogue& catalogue = Library::Get().Data().boosters;
     for (std::size_t i = 0; i < catalogue.configs.size(); ++i) boost._boosters[i] = &catalogue.configs[i];
 
-    eng::GameObject& bars = Panel(*hud.canvas, "BoosterBars", {-300, 610}, {420, 400}, glm::vec4(0));
+    // Below the boss fight's banner, health bar and countdown, which take the top of the screen,
+    // and above the first runs' swipe hints.
+    eng::GameObject& bars = Panel(*hud.canvas, "BoosterBars", {-300, 235}, {420, 320}, glm::vec4(0));
     for (std::size_t i = 0; i < BOOSTER_COLOURS.size(); ++i) {
         const glm::vec4 colour = BOOSTER_COLOURS[i];
-        eng::GameObject& group = Panel(bars, "BoosterBar" + std::to_string(i), {0, 150 - 100.0f * static_cast<float>(i)},
-                                       {420, 88}, {0, 0, 0, 0.45f});
-        eng::GameObject& icon = Panel(group, "Icon", {-165, 0}, {66, 66}, colour);
+        eng::GameObject& group = Panel(bars, "BoosterBar" + std::to_string(i), {0, 120 - 80.0f * static_cast<float>(i)},
+                                       {420, 72}, {0, 0, 0, 0.45f});
+        eng::GameObject& icon = Panel(group, "Icon", {-165, 0}, {60, 60}, colour);
         icon.GetComponent<eng::Image>()->shape = eng::ImageShape::Circle;
-        Localized(Text(group, "Name", "", {40, 20}, {320, 40}, 32), BOOSTER_NAME_KEYS[i]);
-        eng::GameObject& track = Panel(group, "Track", {40, -18}, {320, 24}, {1, 1, 1, 0.18f});
-        eng::GameObject& fill = Panel(track, "Fill", {0, 0}, {320, 24}, colour);
+        Localized(Text(group, "Name", "", {40, 16}, {320, 36}, 30), BOOSTER_NAME_KEYS[i]);
+        eng::GameObject& track = Panel(group, "Track", {40, -17}, {320, 22}, {1, 1, 1, 0.18f});
+        eng::GameObject& fill = Panel(track, "Fill", {0, 0}, {320, 22}, colour);
         auto* image = fill.GetComponent<eng::Image>();
         image->fillMethod = eng::FillMethod::Horizontal;
         boost.progressBarBoostUI[i] = image;

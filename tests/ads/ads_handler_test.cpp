@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <thread>
 
 #include "ads/AdsHandler.h"
@@ -137,6 +139,62 @@ TEST_F(AdsFixture, RewardFromTheSdkThreadRunsOnTheMainThread) {
     sdk.join();
     tw.RunFrames(1);
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// The end report of an earlier video (closed, or failed to show) that reaches the handler after
+// the next video was asked for, from the SDK's thread, belongs to the earlier one: the new video
+// still counts as up, the revive countdown still holds, and its reward still pays.
+struct LateEnd {
+    const char* name;
+    void (*report)(eng::ScriptedAdsSdk&);
+};
+void PrintTo(const LateEnd& c, std::ostream* os) { *os << c.name; }
+
+class AnEarlierVideosEnd : public AdsFixture, public ::testing::WithParamInterface<LateEnd> {};
+
+TEST_P(AnEarlierVideosEnd, DoesNotEndTheNextOne) {
+    int rewards = 0;
+    ads->ShowRewardedAd([&] { ++rewards; });
+    std::thread sdk([this] { GetParam().report(tw.Ads()); });
+    sdk.join();
+    // Asked again before the frame loop has seen the first one end.
+    ads->ShowRewardedAd([&] { rewards += 10; });
+    tw.RunFrames(2);
+    EXPECT_TRUE(ads->VideoShowing()) << "the second video is up";
+    EXPECT_FALSE(ads->LastRequestFailed());
+    std::thread later([this] {
+        tw.Ads().ReportRewarded();
+        tw.Ads().ReportClosed();
+    });
+    later.join();
+    tw.RunFrames(1);
+    EXPECT_FALSE(ads->VideoShowing());
+    EXPECT_EQ(rewards, 10) << "the second video's reward, once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AnEarlierVideosEnd,
+                         ::testing::Values(LateEnd{"Closed", [](eng::ScriptedAdsSdk& a) { a.ReportClosed(); }},
+                                           LateEnd{"FailedToShow", [](eng::ScriptedAdsSdk& a) { a.ReportShowFailed(); }}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// "Watch video" is told when there is nothing to watch: no video loaded, or the one asked for
+// failed to show; the next video shown clears it.
+TEST_F(AdsFixture, KnowsWhenARequestShowedNothing) {
+    EXPECT_TRUE(ads->VideoReady());
+    tw.Ads().SetLoaded(false);
+    EXPECT_FALSE(ads->VideoReady());
+    ads->ShowRewardedAd([] {});
+    EXPECT_TRUE(ads->LastRequestFailed()) << "none loaded";
+    tw.Ads().SetLoaded(true);
+    ads->ShowRewardedAd([] {});
+    EXPECT_FALSE(ads->LastRequestFailed()) << "a video shown";
+    tw.Ads().ReportShowFailed();
+    tw.RunFrames(1);
+    EXPECT_TRUE(ads->LastRequestFailed()) << "it failed to show";
+    ads->ShowRewardedAd([] {});
+    tw.Ads().ReportClosed();
+    tw.RunFrames(1);
+    EXPECT_FALSE(ads->LastRequestFailed()) << "closed is not a failure";
 }
 
 // A reward that asks for the next video replaces the stored action while it runs.

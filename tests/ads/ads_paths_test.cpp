@@ -38,6 +38,7 @@ struct SimulatedPath {
     const char* logged;
     bool played; // a video was on screen
 };
+void PrintTo(const SimulatedPath& c, std::ostream* os) { *os << c.name; }
 
 class SimulatedPaths : public ::testing::TestWithParam<SimulatedPath> {};
 

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "../support/case_names.h"
 #include "GameWorld.h"
 #include "bosses/BossFightManager.h"
 #include "common/Countdown.h"
@@ -70,6 +71,6 @@ TEST_P(WarmFight, AttackFramesAllocateNothing) {
     EXPECT_EQ(allocations, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WarmFight, ::testing::Values(BossType::Shooter, BossType::Spawner, BossType::Laser));
+INSTANTIATE_TEST_SUITE_P(Kinds, WarmFight, ::testing::Values(BossType::Shooter, BossType::Spawner, BossType::Laser), casenames::ByPrint());
 
 } // namespace

@@ -23,6 +23,7 @@ struct Effect {
     bool super;
     double from, to;
 };
+void PrintTo(const Effect& c, std::ostream* os) { *os << c.name; }
 
 class AbilityFrames : public ::testing::TestWithParam<Effect> {};
 

@@ -23,6 +23,7 @@ struct TightSpot {
     const char* name;
     std::vector<content::ChunkItem> items; // x from the hero
 };
+void PrintTo(const TightSpot& c, std::ostream* os) { *os << c.name; }
 
 content::ChunkItem At(content::ItemKind kind, int lane, float x, content::BarrierShape shape = content::BarrierShape::Low) {
     content::ChunkItem item;

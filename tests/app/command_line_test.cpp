@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "app/CommandLine.h"
 #include "app/Session.h"
 
@@ -72,6 +73,9 @@ struct BadArgs {
     Args args;
     std::vector<std::string> mentions; // the message names these
 };
+void PrintTo(const BadArgs& c, std::ostream* os) {
+    for (const auto& a : c.args) *os << a << " ";
+}
 
 class CommandLineErrors : public ::testing::TestWithParam<BadArgs> {};
 
@@ -104,6 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--offscreen", "--fullscreen"}, {"--fullscreen", "--offscreen"}},
                       BadArgs{{"--autoplay", "--revive-share", "1.5"}, {"--revive-share", "0 to 1"}},
                       // An unknown scene lists the scenes there are.
-                      BadArgs{{"--scene", "Shop"}, {"\"Shop\"", "Menu", "Game"}}));
+                      BadArgs{{"--scene", "Shop"}, {"\"Shop\"", "Menu", "Game"}}), casenames::ByPrint());
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/case_names.h"
 #include "boosters/Boost.h"
 #include "boosters/Gun.h"
 #include "boosters/HomingProjectile.h"
@@ -92,6 +93,7 @@ struct EntryCase {
     bool laser;
     int shots;
 };
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.tag << (c.laser ? " with the blaster on" : " with the blaster off"); }
 
 class GunEntries : public BlasterFixture, public ::testing::WithParamInterface<EntryCase> {};
 
@@ -105,7 +107,7 @@ TEST_P(GunEntries, OnlyBarriersDrawShotsAndOnlyWhileTheBlasterIsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Blaster, GunEntries,
                          ::testing::Values(EntryCase{"Obstacles", true, 1}, EntryCase{"Obstacles", false, 0},
-                                           EntryCase{"CarObstacle", true, 0}, EntryCase{"Ramp", true, 0}));
+                                           EntryCase{"CarObstacle", true, 0}, EntryCase{"Ramp", true, 0}), casenames::ByPrint());
 
 // The shot hides the part the barrier names as its Object, and only that.
 TEST_F(BlasterFixture, TheShotHidesTheBarriersObject) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/case_names.h"
 #include "boost_fixture.h"
 #include "platform/core/Time.h"
 #include "platform/services/KeyValueStore.h"
@@ -17,6 +18,12 @@ struct KindCase {
     const char* ownClip;  // the booster's own sound beside the pickup sound
     const char* counter;
 };
+// The pickup index's booster, as the player knows it.
+const char* BoosterName(int index) {
+    static const char* NAMES[] = {"ToiletRide", "Blaster", "Jetpack", "DoubleCoins"};
+    return index >= 0 && index < 4 ? NAMES[index] : "NoBooster";
+}
+void PrintTo(const KindCase& c, std::ostream* os) { *os << BoosterName(c.index); }
 
 class EachBooster : public BoostFixture, public ::testing::WithParamInterface<KindCase> {
 protected:
@@ -70,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Boosters, EachBooster,
                          ::testing::Values(KindCase{Boost::TOILET, "Toilet", "ToiletRide", "boosters.pickup.toilet"},
                                            KindCase{Boost::BLASTER, "Gun", "PickupBooster", "boosters.pickup.blaster"},
                                            KindCase{Boost::JETPACK, "Fly", "JetpackThrust", "boosters.pickup.jetpack"},
-                                           KindCase{Boost::DOUBLE_COINS, "", "DoubleCoins", "boosters.pickup.doublecoins"}));
+                                           KindCase{Boost::DOUBLE_COINS, "", "DoubleCoins", "boosters.pickup.doublecoins"}), casenames::ByPrint());
 
 TEST_F(BoostFixture, AZeroSecondBoosterStillTakesAFrameAStep) {
     configs[Boost::DOUBLE_COINS].Duration = {0};
@@ -135,7 +142,8 @@ TEST_P(SecondPickup, RestartsTheCountdownFromFull) {
     EXPECT_FALSE(BarShown(index));
 }
 
-INSTANTIATE_TEST_SUITE_P(Boosters, SecondPickup, ::testing::Values(Boost::TOILET, Boost::BLASTER, Boost::DOUBLE_COINS));
+INSTANTIATE_TEST_SUITE_P(Boosters, SecondPickup, ::testing::Values(Boost::TOILET, Boost::BLASTER, Boost::DOUBLE_COINS),
+                         [](const ::testing::TestParamInfo<int>& c) { return std::string(BoosterName(c.param)); });
 
 TEST_F(BoostFixture, JetpackFlightTriplesTheRoadRaisesTheScoreAndLandsAgain) {
     StartBoostedRun();

@@ -36,6 +36,7 @@ struct BadLevel {
     std::function<void()> store;
     int level;
 };
+void PrintTo(const BadLevel& c, std::ostream* os) { *os << c.name; }
 
 class SavedLevel : public ::testing::TestWithParam<BadLevel> {};
 

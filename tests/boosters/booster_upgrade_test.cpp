@@ -109,6 +109,7 @@ struct TopCase {
     const char* name;
     std::function<void()> saved;
 };
+void PrintTo(const TopCase& c, std::ostream* os) { *os << c.name; }
 
 class AtTheTop : public UpgradeFixture, public ::testing::WithParamInterface<TopCase> {};
 

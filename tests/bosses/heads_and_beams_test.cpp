@@ -61,8 +61,15 @@ struct HeadFight : FightScene {
         eng::GameObject& object = Pool().Spawn(content::BossLibrary::Get().Head(), at, glm::quat(1, 0, 0, 0), lifetime);
         head = object.GetComponent<SummonBullet>();
         head->Clickable = tappable; // the counters' draw aside
-        tw.RunFrames(1);
+        // Two frames make a physics step: a tap then finds the head, so a tap a guard refuses is
+        // refused by the guard and not missed for want of a collider.
+        tw.RunFrames(2);
         return *head;
+    }
+    bool InPhysics(const SummonBullet& h) {
+        eng::RaycastHit hit;
+        return eng::PointerRaycast(PixelOf(h), hit, 1u << HeadTaps::HEAD_LAYER) &&
+               hit.collider->GetGameObject().GetComponentInParent<SummonBullet>() == &h;
     }
     glm::vec2 PixelOf(const SummonBullet& h) {
         eng::CameraView view;
@@ -121,6 +128,7 @@ TEST_F(HeadFight, TapsThatTakeNothingDoNothing) {
     };
     for (const Case& c : cases) {
         SummonBullet& h = Throw(std::string(c.what) != "a plain head");
+        ASSERT_TRUE(InPhysics(h)) << c.what << ": the tap would find the head";
         const bool was = h.Clickable;
         c.tap(*this, h);
         EXPECT_TRUE(h.Moving) << c.what;

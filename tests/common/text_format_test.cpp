@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/case_names.h"
 #include "common/Enums.h"
 #include "common/TextFormat.h"
 
@@ -11,17 +12,19 @@ struct D6Case {
     std::int64_t value;
     const char* text;
 };
+void PrintTo(const D6Case& c, std::ostream* os) { *os << c.text; }
 
 class D6Format : public ::testing::TestWithParam<D6Case> {};
 TEST_P(D6Format, PadsToSixDigits) { EXPECT_EQ(TextFormat::D6(GetParam().value), GetParam().text); }
 INSTANTIATE_TEST_SUITE_P(Common, D6Format,
                          ::testing::Values(D6Case{0, "000000"}, D6Case{42, "000042"}, D6Case{999999, "999999"},
-                                           D6Case{1234567, "1234567"}, D6Case{-42, "-000042"}));
+                                           D6Case{1234567, "1234567"}, D6Case{-42, "-000042"}), casenames::ByPrint());
 
 struct SpanCase {
     std::int64_t seconds;
     const char* text;
 };
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.text; }
 
 class CountdownFormat : public ::testing::TestWithParam<SpanCase> {};
 TEST_P(CountdownFormat, ShowsHoursMinutesSecondsWithoutDays) {
@@ -30,7 +33,7 @@ TEST_P(CountdownFormat, ShowsHoursMinutesSecondsWithoutDays) {
 INSTANTIATE_TEST_SUITE_P(Common, CountdownFormat,
                          ::testing::Values(SpanCase{0, "00:00:00"}, SpanCase{59, "00:00:59"}, SpanCase{3661, "01:01:01"},
                                            SpanCase{14400, "04:00:00"}, SpanCase{86399, "23:59:59"},
-                                           SpanCase{86400 + 61, "00:01:01"}, SpanCase{-65, "00:-01:-05"}));
+                                           SpanCase{86400 + 61, "00:01:01"}, SpanCase{-65, "00:-01:-05"}), casenames::ByPrint());
 
 TEST(TextFormatTest, SecondsAndFractions) {
     EXPECT_EQ(TextFormat::SecondsF1(2.46f), "2.5s.");

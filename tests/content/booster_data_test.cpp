@@ -45,6 +45,7 @@ struct Spoilt {
     const char* logged;
     std::function<void(const content::BoosterCatalogue&)> check;
 };
+void PrintTo(const Spoilt& c, std::ostream* os) { *os << c.name; }
 
 class BadBoosterData : public ::testing::TestWithParam<Spoilt> {};
 

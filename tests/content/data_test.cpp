@@ -66,6 +66,7 @@ struct BadTuning {
     const char* line;
     std::function<void(const content::Tuning&)> check;
 };
+void PrintTo(const BadTuning& c, std::ostream* os) { *os << c.name; }
 
 class TuningFallbacks : public ::testing::TestWithParam<BadTuning> {};
 
@@ -139,6 +140,7 @@ struct BadChunks {
     std::function<void(json&)> spoil;
     const char* line;
 };
+void PrintTo(const BadChunks& c, std::ostream* os) { *os << c.name; }
 
 class ChunkSkips : public ::testing::TestWithParam<BadChunks> {};
 

@@ -173,6 +173,7 @@ struct BadHintValue {
     void (*store)(eng::MemoryStore&);
     int firstHint; // the first hint shown
 };
+void PrintTo(const BadHintValue& c, std::ostream* os) { *os << c.name; }
 
 class SavedHintValues : public FirstMinute, public ::testing::WithParamInterface<BadHintValue> {};
 
@@ -199,6 +200,7 @@ struct RecordCase {
     int best;      // saved afterwards and shown on the end window
     bool banner;   // "New record!"
 };
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class BestScoreAtTheEnd : public FirstMinute, public ::testing::WithParamInterface<RecordCase> {};
 

@@ -76,6 +76,7 @@ struct BarrierCase {
     float lead; // seconds before the barrier at which the swipe begins
     bool dies;
 };
+void PrintTo(const BarrierCase& c, std::ostream* os) { *os << c.name; }
 
 class HeroMeetsBarrier : public GameScene, public ::testing::WithParamInterface<BarrierCase> {};
 

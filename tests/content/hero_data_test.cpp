@@ -57,6 +57,7 @@ struct BadRecord {
     const char* problem;
     std::function<void(const HeroCatalogue&)> check;
 };
+void PrintTo(const BadRecord& c, std::ostream* os) { *os << c.name; }
 
 class HeroRecordFallbacks : public ::testing::TestWithParam<BadRecord> {};
 

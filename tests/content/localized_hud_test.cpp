@@ -14,6 +14,7 @@ struct CaptionCase {
     const char* english;
     const char* russian;
 };
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.scene; }
 
 class LocalizedCaptions : public ::testing::TestWithParam<CaptionCase> {};
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "content/looks/PoseAnimator.h"
 #include "content/looks/PoseClip.h"
 #include "content/Templates.h"
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimbCase{"Death", 1, Limb::Torso, BACK, 0.98f}, LimbCase{"Death", 4, Limb::Torso, BACK, 0.98f},
         LimbCase{"Death", 4, Limb::LegL, FORWARD, 0.95f},
         LimbCase{"Idle", 0, Limb::ArmL, DOWN, 0.98f}, LimbCase{"Idle", 0.5f, Limb::ArmR, DOWN, 0.98f},
-        LimbCase{"Idle", 0.5f, Limb::LegL, DOWN, 0.999f}));
+        LimbCase{"Idle", 0.5f, Limb::LegL, DOWN, 0.999f}), casenames::ByPrint());
 
 TEST(HeroPoses, RunArmsSwingAgainstEachOtherAndAgainstTheLegOnTheirSide) {
     int leaning = 0;

@@ -84,6 +84,7 @@ struct VideoThatPaysNothing {
     const char* name;
     void (*end)(eng::ScriptedAdsSdk&);
 };
+void PrintTo(const VideoThatPaysNothing& c, std::ostream* os) { *os << c.name; }
 
 class ReviveVideoNotWatched : public RevivePause, public ::testing::WithParamInterface<VideoThatPaysNothing> {};
 

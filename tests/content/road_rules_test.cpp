@@ -64,6 +64,7 @@ struct MagnetCase {
     int heroLane; // -1 left, 0 middle, 1 right
     int coinLane;
 };
+void PrintTo(const MagnetCase& c, std::ostream* os) { *os << c.name; }
 
 class MagnetInEveryLane : public RoadRules, public ::testing::WithParamInterface<MagnetCase> {};
 
@@ -99,6 +100,7 @@ struct ClearingCase {
     float carAhead; // distance from the hero to the car
     bool hidden;
 };
+void PrintTo(const ClearingCase& c, std::ostream* os) { *os << c.name; }
 
 class ClearingFindsCars : public RoadRules, public ::testing::WithParamInterface<ClearingCase> {};
 

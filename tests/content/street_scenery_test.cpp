@@ -220,6 +220,7 @@ struct PaceCase {
     std::function<void(eng::TestWorld&)> setUp;
     bool moving;
 };
+void PrintTo(const PaceCase& c, std::ostream* os) { *os << c.name; }
 
 class SceneryPace : public Street, public ::testing::WithParamInterface<PaceCase> {
 public:

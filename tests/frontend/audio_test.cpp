@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "frontend/ClipSynth.h"
 #include "frontend/MixerAudio.h"
 
@@ -129,6 +130,6 @@ TEST(MixerAudio, ABusyMixerGivesWayByPriority) {
     EXPECT_EQ(audio.VoicesOf("BackgroundMusic"), MixerAudio::CHANNELS - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, MixerAudioDrivers, testing::Values("dummy", "no-such-driver"));
+INSTANTIATE_TEST_SUITE_P(Drivers, MixerAudioDrivers, testing::Values("dummy", "no-such-driver"), casenames::ByPrint());
 
 } // namespace

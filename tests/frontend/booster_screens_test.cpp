@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "support/case_names.h"
 #include "game_session.h"
 #include "scratch_dir.h"
 #include "boosters/Boost.h"
@@ -179,7 +180,11 @@ TEST_P(BoosterScreen, DrawsItsModelOnTheHeroAndItsBar) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boosters, BoosterScreen, testing::Values(0, 1, 2, 3));
+std::string BoosterName(const testing::TestParamInfo<int>& c) {
+    static const char* NAMES[] = {"ToiletRide", "Blaster", "Jetpack", "DoubleCoins"};
+    return NAMES[c.param];
+}
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterScreen, testing::Values(0, 1, 2, 3), BoosterName);
 
 // A pickup of each kind laid across the road ahead of the hero before the first tap, each drawn
 // in its own look. A pickup draws its kind when it starts, so each is handed only its kind's look.

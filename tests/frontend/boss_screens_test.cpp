@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "support/case_names.h"
 #include "game_session.h"
 #include "scratch_dir.h"
 #include "bosses/BossFightManager.h"
@@ -236,6 +237,6 @@ TEST_P(BossScreen, DrawsTheBossItsAttackAndTheFightsHud) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BossScreen, testing::Values(BossType::Shooter, BossType::Spawner, BossType::Laser));
+INSTANTIATE_TEST_SUITE_P(Kinds, BossScreen, testing::Values(BossType::Shooter, BossType::Spawner, BossType::Laser), casenames::ByPrint());
 
 } // namespace

@@ -176,6 +176,7 @@ struct AbilityShot {
     // Where the ability's look is drawn and the colour it is drawn in, from the scene at the end.
     std::function<bool(eng::World&, glm::vec3& at, glm::vec3& colour)> find;
 };
+void PrintTo(const AbilityShot& c, std::ostream* os) { *os << c.name; }
 
 class AbilityScreens : public ::testing::TestWithParam<AbilityShot> {};
 

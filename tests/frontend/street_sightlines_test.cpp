@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "support/case_names.h"
 #include "bosses/BossFightManager.h"
 #include "bosses/BossFightProcess.h"
 #include "bosses/PathsManager.h"
@@ -172,11 +173,7 @@ TEST_P(StreetSightlines, NothingOfTheStreetHidesTheBossInAnyLane) {
     EXPECT_EQ(hidden, 0);
 }
 
-std::string KindName(const ::testing::TestParamInfo<BossType>& info) {
-    static const char* NAMES[] = {"Shooter", "Spawner", "Laser"};
-    return NAMES[static_cast<int>(info.param)];
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, StreetSightlines, ::testing::Values(BossType::Shooter, BossType::Spawner, BossType::Laser), KindName);
+INSTANTIATE_TEST_SUITE_P(Kinds, StreetSightlines, ::testing::Values(BossType::Shooter, BossType::Spawner, BossType::Laser),
+                         casenames::ByPrint());
 
 } // namespace

@@ -72,6 +72,7 @@ struct BadChoice {
     int index;
     const char* log; // "" when the value reads quietly
 };
+void PrintTo(const BadChoice& c, std::ostream* os) { *os << c.name; }
 
 class SavedChoiceFallbacks : public Menu, public ::testing::WithParamInterface<BadChoice> {};
 
@@ -211,6 +212,7 @@ struct BadProgress {
     std::function<void(const Hero&)> store;
     int level, xp;
 };
+void PrintTo(const BadProgress& c, std::ostream* os) { *os << c.name; }
 
 class SavedProgressFallbacks : public Menu, public ::testing::WithParamInterface<BadProgress> {};
 
@@ -240,6 +242,7 @@ struct CarryOver {
     bool ownsNewAfter;
     int levelAfter, xpAfter, coins;
 };
+void PrintTo(const CarryOver& c, std::ostream* os) { *os << c.name; }
 
 class VantuzCarryOver : public ::testing::TestWithParam<CarryOver> {};
 

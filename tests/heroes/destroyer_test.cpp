@@ -32,6 +32,7 @@ struct DestroyerCase {
     std::function<Destroyer&(eng::GameObject&)> add;
     Outcome expected;
 };
+void PrintTo(const DestroyerCase& c, std::ostream* os) { *os << c.name; }
 
 class DestroyerVariants : public ::testing::TestWithParam<DestroyerCase> {};
 
@@ -135,6 +136,7 @@ struct ProjectileCase {
     const char* targetTag;
     bool atSpawnPoint; // else at the projectile's own position
 };
+void PrintTo(const ProjectileCase& c, std::ostream* os) { *os << c.name; }
 
 class ProjectileHits : public ::testing::TestWithParam<ProjectileCase> {};
 

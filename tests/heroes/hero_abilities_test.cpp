@@ -40,6 +40,7 @@ struct Timeline {
     int hero;
     std::vector<Look> looks; // in time order
 };
+void PrintTo(const Timeline& c, std::ostream* os) { *os << c.name; }
 
 constexpr float CRAWL = HeroRun::CRAWL;
 

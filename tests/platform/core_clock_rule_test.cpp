@@ -33,6 +33,7 @@ struct ClockCase {
     int expected;    // the step or frame on which it ends
     std::function<void(Timed&, std::function<void()>)> start;
 };
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
 
 class ClockRule : public ::testing::TestWithParam<ClockCase> {};
 

@@ -24,6 +24,7 @@ struct FindCase {
     const char* name;
     std::function<void(eng::World&, eng::GameObject& first, eng::GameObject& second, eng::GameObject& parent)> change;
 };
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 
 class FindAfterChange : public ::testing::TestWithParam<FindCase> {};
 
@@ -81,6 +82,7 @@ struct TagCase {
     const char* name;
     std::function<void(eng::World&, eng::GameObject& first, eng::GameObject& second, eng::GameObject& parent)> change;
 };
+void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
 
 class TagLookupAfterChange : public ::testing::TestWithParam<TagCase> {};
 

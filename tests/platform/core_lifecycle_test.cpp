@@ -51,6 +51,7 @@ struct LifecycleCase {
     void (*script)(eng::World&, Log&);
     Log expected;
 };
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 
 class LifecycleOrder : public WorldFixture, public ::testing::WithParamInterface<LifecycleCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/case_names.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
@@ -14,6 +15,9 @@ struct StepCase {
     int frames;
     int expectedSteps;
 };
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << "at " << static_cast<int>(1 / c.frameTime + 0.5) << " Hz time scale " << c.timeScale << " for " << c.frames << " frames";
+}
 
 class PhysicsSteps : public ::testing::TestWithParam<StepCase> {};
 
@@ -29,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Core, PhysicsSteps,
                                            StepCase{1.0 / 60, 0.5f, 60, 25}, StepCase{1.0 / 60, 0, 60, 0},
                                            StepCase{1.0 / 30, 1, 30, 50}, StepCase{0.02, 1, 10, 10},
                                            // one long hitch is capped rather than spiralling
-                                           StepCase{2.0, 1, 1, 16}));
+                                           StepCase{2.0, 1, 1, 16}), casenames::ByPrint());
 
 class FixedCounter : public eng::Component {
 public:

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "support/case_names.h"
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
 #include "platform/services/Services.h"
@@ -36,6 +37,7 @@ struct EulerCase {
     glm::vec3 in;
     glm::vec3 out;
 };
+void PrintTo(const EulerCase& c, std::ostream* os) { *os << "x " << c.in.x << " y " << c.in.y << " z " << c.in.z; }
 
 class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
 
@@ -47,7 +49,7 @@ TEST_P(EulerRoundTrip, ComesBackNormalised) {
 INSTANTIATE_TEST_SUITE_P(Core, EulerRoundTrip,
                          ::testing::Values(EulerCase{{0, 30, 0}, {0, 30, 0}}, EulerCase{{0, -30, 0}, {0, 330, 0}},
                                            EulerCase{{10, 20, 30}, {10, 20, 30}}, EulerCase{{0, 0, 90}, {0, 0, 90}},
-                                           EulerCase{{0, 360, 0}, {0, 0, 0}}, EulerCase{{-90, 0, 0}, {270, 0, 0}}));
+                                           EulerCase{{0, 360, 0}, {0, 0, 0}}, EulerCase{{-90, 0, 0}, {270, 0, 0}}), casenames::ByPrint());
 
 TEST_F(TransformFixture, LookAtPointsForwardAtTheTarget) {
     auto& o = world.CreateObject("eye");

@@ -81,6 +81,7 @@ struct NoGroundCase {
     const char* name;
     void (*setUp)(eng::GameObject& road, eng::GameObject& body);
 };
+void PrintTo(const NoGroundCase& c, std::ostream* os) { *os << c.name; }
 
 class NoGround : public BodyFixture, public ::testing::WithParamInterface<NoGroundCase> {};
 
@@ -117,6 +118,7 @@ struct ComesBackCase {
     const char* name;
     void (*set)(eng::GameObject& road, eng::GameObject& holder, eng::GameObject& body, bool on);
 };
+void PrintTo(const ComesBackCase& c, std::ostream* os) { *os << c.name; }
 
 class ComesBack : public BodyFixture, public ::testing::WithParamInterface<ComesBackCase> {};
 

@@ -104,6 +104,7 @@ struct Change {
     std::function<void(eng::GameObject& root, eng::GameObject& child, eng::GameObject& other)> apply;
     bool rebuilds; // the child's box must be made afresh, not only moved with its root
 };
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
 class BoxCache : public ::testing::TestWithParam<Change> {};
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -78,6 +79,9 @@ struct TriggerCase {
     bool bTrigger;
     bool contact;
 };
+void PrintTo(const TriggerCase& c, std::ostream* os) {
+    *os << (c.aTrigger ? "trigger" : "solid") << " meets " << (c.bTrigger ? "trigger" : "solid");
+}
 
 class TriggerKinds : public ContactFixture, public ::testing::WithParamInterface<TriggerCase> {};
 
@@ -91,7 +95,7 @@ TEST_P(TriggerKinds, AtLeastOneTriggerIsNeeded) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, TriggerKinds,
                          ::testing::Values(TriggerCase{true, true, true}, TriggerCase{true, false, true},
-                                           TriggerCase{false, true, true}, TriggerCase{false, false, false}));
+                                           TriggerCase{false, true, true}, TriggerCase{false, false, false}), casenames::ByPrint());
 
 TEST_F(ContactFixture, SeparatingAndMeetingAgainEntersAgain) {
     auto& a = Box("a", {0, 0, 0});
@@ -138,6 +142,7 @@ struct ExclusionCase {
     void (*exclude)(eng::GameObject& object, eng::GameObject& parent);
     void (*restore)(eng::GameObject& object, eng::GameObject& parent);
 };
+void PrintTo(const ExclusionCase& c, std::ostream* os) { *os << c.name; }
 
 class Exclusion : public ContactFixture, public ::testing::WithParamInterface<ExclusionCase> {};
 
@@ -205,6 +210,7 @@ struct SelfActionCase {
     const char* name;
     void (*act)(eng::GameObject& self);
 };
+void PrintTo(const SelfActionCase& c, std::ostream* os) { *os << c.name; }
 
 class ActionInOwnCallback : public ContactFixture, public ::testing::WithParamInterface<SelfActionCase> {};
 

@@ -125,6 +125,7 @@ struct BoundsCase {
     glm::vec3 scale;
     glm::vec3 expectedHalf;
 };
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxBounds : public ::testing::TestWithParam<BoundsCase> {};
 

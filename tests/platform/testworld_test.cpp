@@ -50,6 +50,7 @@ struct SwipeCase {
     eng::SwipeDirection direction;
     vec2 end;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class SwipeSequence : public TestWorldFixture, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -99,6 +100,7 @@ struct ButtonErrorCase {
     void (*setup)(eng::GameObject& panel, eng::Button& button);
     const char* message; // empty: the press succeeds
 };
+void PrintTo(const ButtonErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class PressButtonByName : public TestWorldFixture, public ::testing::WithParamInterface<ButtonErrorCase> {};
 

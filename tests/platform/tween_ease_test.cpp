@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/case_names.h"
 #include "platform/tweens/Ease.h"
 
 namespace {
@@ -13,6 +14,7 @@ struct EaseCase {
     float t;
     float expected;
 };
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << "ease " << static_cast<int>(c.ease) << " at " << c.t; }
 
 class EaseSamples : public ::testing::TestWithParam<EaseCase> {};
 
@@ -34,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::InOutBack, 0.75f, 1.0996818f}, EaseCase{Ease::InElastic, 0.5f, -0.0156250f},
                       EaseCase{Ease::OutElastic, 0.5f, 1.0156250f}, EaseCase{Ease::OutElastic, 0.1f, 1.25f},
                       EaseCase{Ease::OutBounce, 0.5f, 0.765625f}, EaseCase{Ease::OutBounce, 0.2f, 0.3025f},
-                      EaseCase{Ease::OutBounce, 0.9f, 0.988125f}));
+                      EaseCase{Ease::OutBounce, 0.9f, 0.988125f}), casenames::ByPrint());
 
 TEST(Ease, EveryEaseStartsAtZeroAndEndsAtOneAndClampsOutside) {
     for (int e = 0; e <= static_cast<int>(Ease::Flash); ++e) {

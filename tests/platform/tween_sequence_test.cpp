@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "platform/core/GameObject.h"
 #include "tween_test_world.h"
 
@@ -120,6 +121,10 @@ struct SequenceLoopCase {
     float expectedX;
     int callbacks;
 };
+void PrintTo(const SequenceLoopCase& c, std::ostream* os) {
+    *os << (c.type == LoopType::Restart ? "restart" : c.type == LoopType::Yoyo ? "yoyo" : "incremental") << " after "
+        << c.quarterSteps << " quarter seconds";
+}
 
 class SequenceLoops : public TweenWorld, public ::testing::WithParamInterface<SequenceLoopCase> {};
 
@@ -144,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Tweens, SequenceLoops,
                                            SequenceLoopCase{LoopType::Yoyo, 5, 1.5f, 1},
                                            SequenceLoopCase{LoopType::Yoyo, 7, 0.5f, 1},
                                            SequenceLoopCase{LoopType::Yoyo, 9, 0.5f, 1},
-                                           SequenceLoopCase{LoopType::Yoyo, 12, 2, 2}));
+                                           SequenceLoopCase{LoopType::Yoyo, 12, 2, 2}), casenames::ByPrint());
 
 TEST_F(TweenSequences, ACallbackMayKillItsOwnSequence) {
     float value = 0;

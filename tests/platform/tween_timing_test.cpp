@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "support/case_names.h"
 #include "tween_test_world.h"
 
 namespace {
@@ -43,6 +44,10 @@ struct LoopCase {
     float expected;
     bool active;
 };
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << (c.type == LoopType::Restart ? "restart" : c.type == LoopType::Yoyo ? "yoyo" : "incremental") << " " << c.loops
+        << " loops after " << c.quarterSteps << " quarter seconds";
+}
 
 class TweenLoops : public TweenWorld, public ::testing::WithParamInterface<LoopCase> {};
 
@@ -66,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Tweens, TweenLoops,
                                            LoopCase{LoopType::Incremental, 3, 9, 2.25f, true},
                                            LoopCase{LoopType::Incremental, 3, 13, 3, false},
                                            LoopCase{LoopType::Restart, -1, 41, 0.25f, true},
-                                           LoopCase{LoopType::Yoyo, -1, 42, 0.5f, true}));
+                                           LoopCase{LoopType::Yoyo, -1, 42, 0.5f, true}), casenames::ByPrint());
 
 TEST_F(TweenTiming, DelayRunsOnceBeforeTheFirstLoop) {
     float value = 0;

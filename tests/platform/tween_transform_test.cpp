@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "support/case_names.h"
 #include "platform/core/GameObject.h"
 #include "tween_test_world.h"
 
@@ -97,6 +98,7 @@ struct PunchCase {
     float elasticity;
     bool swingsBackPastTheStart;
 };
+void PrintTo(const PunchCase& c, std::ostream* os) { *os << "elasticity " << c.elasticity; }
 
 class PunchScale : public TweenWorld, public ::testing::WithParamInterface<PunchCase> {};
 
@@ -119,7 +121,7 @@ TEST_P(PunchScale, OvershootsThenEndsExactlyAtTheStart) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tweens, PunchScale, ::testing::Values(PunchCase{1, true}, PunchCase{0, false}));
+INSTANTIATE_TEST_SUITE_P(Tweens, PunchScale, ::testing::Values(PunchCase{1, true}, PunchCase{0, false}), casenames::ByPrint());
 
 TEST_F(TransformTweens, RestartingARunningPunchDoesNotStackOnTheSwollenScale) {
     eng::Transform& label = world.CreateObject("coins").GetTransform();
@@ -186,6 +188,9 @@ struct RotateCase {
     float toYaw;
     float expectedYawAtHalf;
 };
+void PrintTo(const RotateCase& c, std::ostream* os) {
+    *os << (c.mode == RotateMode::Fast ? "fast" : "beyond 360") << " to " << c.toYaw;
+}
 
 class RotateModes : public TweenWorld, public ::testing::WithParamInterface<RotateCase> {};
 
@@ -202,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Tweens, RotateModes,
                          ::testing::Values(RotateCase{RotateMode::Fast, 270, -45}, RotateCase{RotateMode::Fast, 90, 45},
                                            RotateCase{RotateMode::FastBeyond360, 270, 135},
                                            RotateCase{RotateMode::FastBeyond360, 360, 180},
-                                           RotateCase{RotateMode::FastBeyond360, 720, 0}));
+                                           RotateCase{RotateMode::FastBeyond360, 720, 0}), casenames::ByPrint());
 
 TEST_F(TransformTweens, BeyondThreeSixtyLoopsAFullTurnThroughEveryAngle) {
     eng::Transform& t = world.CreateObject("background").GetTransform();

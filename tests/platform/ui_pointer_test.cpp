@@ -56,6 +56,7 @@ struct ReleaseCase {
     vec2 release;
     int clicks;
 };
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
 
 class UiButtonRelease : public UiPointer, public ::testing::WithParamInterface<ReleaseCase> {};
 
@@ -101,6 +102,7 @@ struct FallThroughCase {
     int clicks;
     int gameDowns;
 };
+void PrintTo(const FallThroughCase& c, std::ostream* os) { *os << c.name; }
 
 class UiPressRouting : public UiPointer, public ::testing::WithParamInterface<FallThroughCase> {};
 

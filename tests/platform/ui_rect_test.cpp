@@ -38,6 +38,7 @@ struct AnchorCase {
     vec2 anchorMin, anchorMax, pivot, position, size;
     vec2 expectMin, expectMax;
 };
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 
 class UiRectPlacement : public UiRectFixture, public ::testing::WithParamInterface<AnchorCase> {};
 
@@ -100,6 +101,7 @@ struct ScreenCase {
     int width, height;
     vec2 pixel, canvas;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 class UiScreenMapping : public UiRectFixture, public ::testing::WithParamInterface<ScreenCase> {};
 

@@ -37,6 +37,7 @@ struct SliderCase {
     bool whole;
     float input, expected;
 };
+void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.name; }
 
 class UiSliderValue : public UiWidgets, public ::testing::WithParamInterface<SliderCase> {};
 

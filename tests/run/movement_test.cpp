@@ -19,6 +19,7 @@ struct SwipeCase {
     bool jump;
     bool slide;
 };
+void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 
 class SwipeRules : public RunFixture, public ::testing::WithParamInterface<SwipeCase> {};
 
@@ -252,6 +253,7 @@ struct RampCase {
     bool jumping;
     bool refused;
 };
+void PrintTo(const RampCase& c, std::ostream* os) { *os << c.name; }
 
 class RampRefusal : public RunFixture, public ::testing::WithParamInterface<RampCase> {};
 
@@ -304,6 +306,7 @@ struct SpeedCase {
     float speed;
     float expected;
 };
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << c.name; }
 
 class RoadSpeedRise : public RunFixture, public ::testing::WithParamInterface<SpeedCase> {};
 

@@ -26,6 +26,7 @@ struct CrashCase {
     bool dies;
     bool targetWrecked;
 };
+void PrintTo(const CrashCase& c, std::ostream* os) { *os << c.name; }
 
 struct CrashFixture : RunFixture {
     int deaths = 0;
@@ -178,6 +179,7 @@ struct PickupCase {
     bool dead;
     bool lifted;
 };
+void PrintTo(const PickupCase& c, std::ostream* os) { *os << c.name; }
 
 class PickupRules : public CrashFixture, public ::testing::WithParamInterface<PickupCase> {};
 

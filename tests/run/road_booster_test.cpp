@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "support/case_names.h"
 #include "boosters/Booster.h"
 #include "bosses/BossFightManager.h"
 #include "heroes/ToiletSkins.h"
@@ -87,6 +88,7 @@ struct ToiletCase {
     bool toilet1Shown;
     bool toilet2Shown;
 };
+void PrintTo(const ToiletCase& c, std::ostream* os) { *os << "toilet " << c.chosenToilet; }
 
 class ToiletRidePickup : public PickupFixture, public ::testing::WithParamInterface<ToiletCase> {};
 
@@ -109,7 +111,7 @@ TEST_P(ToiletRidePickup, ShowsTheChosenToiletSkin) {
 
 INSTANTIATE_TEST_SUITE_P(Road, ToiletRidePickup,
                          ::testing::Values(ToiletCase{0, true, false, false}, ToiletCase{1, false, true, false},
-                                           ToiletCase{2, false, false, true}));
+                                           ToiletCase{2, false, false, true}), casenames::ByPrint());
 
 TEST_F(PickupFixture, SpinsLinearlyToAHalfTurnEachSecond) {
     Booster& b = Spawn();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "support/case_names.h"
 #include "boosters/Boost.h"
 #include "common/AudioController.h"
 #include "platform/core/World.h"
@@ -119,6 +120,9 @@ struct LineCase {
     float distance;
     int coins;
 };
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.coins << " coins at road speed " << c.roadSpeed << " for " << c.duration << " s over " << c.distance;
+}
 
 class AirCoinLine : public CoinFixture, public ::testing::WithParamInterface<LineCase> {};
 
@@ -174,6 +178,6 @@ TEST_F(CoinFixture, AirCoinsTravelWithTheChunkUnderThem) {
 INSTANTIATE_TEST_SUITE_P(Road, AirCoinLine,
                          ::testing::Values(LineCase{1, 1, 2 / 0.85f, 1}, LineCase{1, 1, 3 / 0.85f, 1},
                                            LineCase{1, 1, 3.01f / 0.85f, 2}, LineCase{0, 5, 60, 0},
-                                           LineCase{0.5f, 6, 59, 51}));
+                                           LineCase{0.5f, 6, 59, 51}), casenames::ByPrint());
 
 } // namespace

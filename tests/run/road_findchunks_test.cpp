@@ -59,6 +59,7 @@ struct ClearingCase {
     void (FindChunks::*operation)();
     const char* hidden;
 };
+void PrintTo(const ClearingCase& c, std::ostream* os) { *os << c.name; }
 
 class Clearing : public ClearingFixture, public ::testing::WithParamInterface<ClearingCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "support/case_names.h"
 #include "bosses/BossFightManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -175,6 +176,7 @@ struct BlorfCase {
     glm::vec3 euler;
     float height;
 };
+void PrintTo(const BlorfCase& c, std::ostream* os) { *os << "obstacle id " << c.id; }
 
 class BlorfReaction : public BarrierFixture, public ::testing::WithParamInterface<BlorfCase> {};
 
@@ -193,7 +195,7 @@ TEST_P(BlorfReaction, TipsOverOnceAndSlidesTowardThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Road, BlorfReaction,
                          ::testing::Values(BlorfCase{1, {0, 0, 90}, 1}, BlorfCase{2, {90, 0, 0}, 2},
-                                           BlorfCase{3, {270, 0, 0}, 1}, BlorfCase{0, {0, 0, 0}, 0.5f}));
+                                           BlorfCase{3, {270, 0, 0}, 1}, BlorfCase{0, {0, 0, 0}, 0.5f}), casenames::ByPrint());
 
 TEST_F(BarrierFixture, SecondBlorfHitChangesNothing) {
     Obstacles& b = MakeBarrier(2);

@@ -20,6 +20,7 @@ struct ScoreRateCase {
     float timeScale;
     float expectedPerSecond;
 };
+void PrintTo(const ScoreRateCase& c, std::ostream* os) { *os << c.name; }
 
 class ScoreRate : public RunFixture, public ::testing::WithParamInterface<ScoreRateCase> {};
 

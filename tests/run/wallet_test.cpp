@@ -66,6 +66,7 @@ struct Balance {
     bool (Money::*canSpend)(int) const;
     int (Money::*read)() const;
 };
+void PrintTo(const Balance& c, std::ostream* os) { *os << c.name; }
 
 const Balance BALANCES[] = {
     {"Coins", "Coin", "Value is bigger than current money", &Money::AddMoney, &Money::SpendMoney, &Money::CanSpendMoney,

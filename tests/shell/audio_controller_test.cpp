@@ -32,6 +32,7 @@ struct ClipCase {
     float volume;
     bool loop;
 };
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.op; }
 
 const ClipCase CLIPS[] = {
     {"PlayBackgroundMusicMenu", &AudioController::PlayBackgroundMusicMenu, "BackgroundMusic", 1, 1, true},

@@ -29,6 +29,7 @@ struct FirstStart {
     int saved;
     const char* locale;
 };
+void PrintTo(const FirstStart& c, std::ostream* os) { *os << c.system; }
 
 class FirstStarts : public ::testing::TestWithParam<FirstStart> {};
 

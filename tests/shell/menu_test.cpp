@@ -54,6 +54,7 @@ struct PopUpCase {
     const char* openButton;
     const char* closeButton;
 };
+void PrintTo(const PopUpCase& c, std::ostream* os) { *os << c.panel; }
 
 // The booster panel is built whole by its own subsystem and opened and closed by the menu.
 const PopUpCase POP_UPS[] = {

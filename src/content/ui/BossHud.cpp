@@ -52,7 +52,8 @@ BossHud BuildBossHud(eng::GameObject& canvas) {
     timer.SetActive(false);
     h.countdown = &countdown;
 
-    eng::Label& reward = Text(canvas, "BossReward", "", {0, 330}, {800, 140}, 96, {1, 0.82f, 0.2f, 1});
+    // Where the banner was: it is hidden while the reward shows, and the booster bars stay clear.
+    eng::Label& reward = Text(canvas, "BossReward", "", {0, 560}, {800, 140}, 96, {1, 0.82f, 0.2f, 1});
     h.reward = &reward.GetGameObject().AddComponent<eng::Animator>(MakeShowController(REWARD_SECONDS));
     reward.GetGameObject().AddComponent<StateShowLook>();
     reward.SetEnabled(false);
