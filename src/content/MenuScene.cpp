@@ -69,8 +69,8 @@ ShelfModels BuildRoom(eng::World& world, eng::GameObject*& shelfGroup) {
         Part(window, "Curtain", Primitive::Box, Rgb(0.75f, 0.3f, 0.35f), {-0.1f, 0.05f, z}, {0.05f, 1.75f, 0.4f});
     Part(room, "Pedestal", Primitive::Cylinder, Rgb(0.95f, 0.75f, 0.25f), {HERO_SPOT.x, HERO_SPOT.y - 0.05f, HERO_SPOT.z}, {1.3f, 0.1f, 1.3f});
     Part(room, "PedestalRim", Primitive::Cylinder, Rgb(0.7f, 0.5f, 0.15f), {HERO_SPOT.x, HERO_SPOT.y - 0.09f, HERO_SPOT.z}, {1.5f, 0.06f, 1.5f});
-    Part(room, "Shelf", Primitive::Box, Rgb(0.5f, 0.32f, 0.18f), CASE_SHELF - glm::vec3(0, 0.05f, 0), {0.6f, 0.1f, 2.0f});
     shelfGroup = &Child(room, "CaseShelf");
+    Part(*shelfGroup, "Shelf", Primitive::Box, Rgb(0.5f, 0.32f, 0.18f), CASE_SHELF - glm::vec3(0, 0.05f, 0), {0.6f, 0.1f, 2.0f});
     const ShelfModels shelf = BuildCaseShelf(*shelfGroup, CASE_SHELF);
     // Coins heaped beside the pedestal, the run's reward in sight.
     for (int i = 0; i < 5; ++i)

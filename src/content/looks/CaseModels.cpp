@@ -98,9 +98,11 @@ CaseWindow& BuildCaseStage(eng::World& world, glm::vec3 position) {
         Part(backdrop, "Ray", Primitive::Box, c, {0, 0, 0}, {0.14f, 3.2f, 0.01f}, {0, 0, 15.0f * static_cast<float>(ray)});
     }
     GlowPart(backdrop, "Sun", Primitive::Cylinder, Rgb(1, 0.92f, 0.6f), {0, 0, -0.02f}, {0.9f, 0.02f, 0.9f}, {90, 0, 0});
+    // Behind the rays a dark disc hides the room.
+    Part(backdrop, "Disc", Primitive::Cylinder, Rgb(0.16f, 0.12f, 0.3f), {0, 0, 0.05f}, {5.2f, 0.02f, 5.2f}, {90, 0, 0});
     auto& window = stage.AddComponent<CaseWindow>();
     for (int kind = 0; kind < 4; ++kind) {
-        eng::GameObject& model = BuildCaseModel(content, "OpenCase" + std::to_string(kind), static_cast<CaseRarity>(kind), {0, -0.2f, 0}, 1.6f);
+        eng::GameObject& model = BuildCaseModel(content, "OpenCase" + std::to_string(kind), static_cast<CaseRarity>(kind), {0, -0.05f, 0}, 1.2f);
         // Turned a little, so the front and one side show.
         model.GetTransform().SetLocalEulerAngles({0, -20, 0});
         model.SetActive(false);

@@ -69,7 +69,7 @@ std::string Percent(float share) {
 
 // What the draw gives, from the same order and shares the draw itself walks.
 void OddsBlock(eng::GameObject& parent, const CaseSO& kind, int row) {
-    const float y = 560 - 300.0f * static_cast<float>(row);
+    const float y = 430 - 285.0f * static_cast<float>(row);
     eng::GameObject& block = Panel(parent, "CaseOdds" + std::to_string(row), {0, y}, {900, 270}, {1, 1, 1, 0.06f});
     TwoLanguages(block, "CaseOddsName" + std::to_string(row), kind.Name, kind.RussianName, {0, 95}, {860, 70}, 50,
                  CaseColour(static_cast<int>(kind.Rarity)) * 0.4f + glm::vec4(0.6f, 0.6f, 0.6f, 0.6f));
@@ -149,7 +149,7 @@ void BuildOdds(eng::GameObject& ui) {
     eng::Button& open = Localized(MakeButton(ui, "CaseOddsButton", "Chances", {0, -730}, {420, 110}, C::BLUE), "case_odds_button");
     eng::GameObject& panel = Hidden(Panel(ui, "CaseOddsPanel", {0, -60}, {960, 1400}, C::PANEL));
     panel.GetComponent<eng::Image>()->raycastTarget = true;
-    Localized(Text(panel, "CaseOddsTitle", "Chances", {0, 640}, {800, 90}, 62, C::GOLD), "case_odds_title");
+    Localized(Text(panel, "CaseOddsTitle", "Chances", {0, 610}, {800, 90}, 62, C::GOLD), "case_odds_title");
     HideOnClick(Localized(MakeButton(panel, "CaseOddsClose", "OK", {0, -630}, {320, 110}, C::GREEN), "heroes_ok"), panel);
     // Filled at the first look from the store's own kinds (the store may wake after this build).
     const eng::Ref<eng::GameObject> shown = &panel;
@@ -180,7 +180,7 @@ eng::GameObject& BuildHint(eng::GameObject& ui) {
 }
 
 CaseCard& BuildCard(eng::GameObject& window, const Library& library) {
-    eng::GameObject& card = Panel(window, "CaseCard", {0, -430}, {720, 600}, {0.1f, 0.1f, 0.16f, 0.96f});
+    eng::GameObject& card = Panel(window, "CaseCard", {0, -470}, {720, 600}, {0.1f, 0.1f, 0.16f, 0.96f});
     card.GetComponent<eng::Image>()->raycastTarget = false;
     auto& c = card.AddComponent<CaseCard>();
     eng::GameObject& frame = Panel(card, "CaseCardFrame", {0, 230}, {700, 120}, RarityColour(0));
@@ -256,7 +256,7 @@ void BuildCaseView(const MenuPanel& panel, Menu& menu, const ShelfModels& shelf,
     // The opening window: a tap anywhere takes the next step.
     eng::GameObject& opening = Panel(content, "CaseOpenWindow", {0, 0}, panel.contentSize, CLEAR);
     eng::Button& tap = MakeButton(opening, "CaseOpenTap", "", {0, 0}, panel.contentSize, CLEAR);
-    Localized(Text(opening, "CaseOpenHint", "Tap!", {0, 200}, {800, 90}, 60, C::GOLD), "case_open_hint").GetGameObject();
+    Localized(Text(opening, "CaseOpenHint", "Tap!", {0, 700}, {800, 90}, 64, C::GOLD), "case_open_hint");
     CaseCard& card = BuildCard(opening, library);
     auto& open = holder.AddComponent<OpenCaseHandler>();
     open._caseCard = &card;
