@@ -54,7 +54,7 @@ std::uint32_t IdOf(const eng::Object& o) {
 
 Autoplay::Autoplay() : Autoplay(Options{}) {}
 
-Autoplay::Autoplay(Options options) : _options(options), _rng(options.seed) {
+Autoplay::Autoplay(Options options) : _options(options), _rng(options.seed), _rewardsRound(RewardsRound()) {
     _chunks.reserve(ChunkSpawner::LIVE_CHUNKS_ROOM);
     _found.reserve(ChunkSpawner::LIVE_CHUNKS_ROOM);
     _threats.reserve(128);
@@ -126,23 +126,29 @@ bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
     return true;
 }
 
-bool Autoplay::TourMenu(eng::World& world) {
+bool Autoplay::TourMenu(eng::World& world) { return Round(world, _menuTour); }
+
+bool Autoplay::ClaimRewards(eng::World& world) { return Round(world, _rewardsRound); }
+
+bool Autoplay::Round(eng::World& world, MenuTour& round) {
     if (_releasePending) {
         world.GetInput().QueuePointerUp(_releaseAt);
         _releasePending = false;
         return true;
     }
-    return _menuTour.Step(world, [&](std::string_view name) { return TapWidget(world, name); });
+    return round.Step(world, [&](std::string_view name) { return TapWidget(world, name); });
 }
 
 void Autoplay::RestartMenuVisit(eng::World& world) {
     _caseVisit.Restart();
+    _rewardsRound.Restart();
     world.GetInput().QueuePointerUp(_centre);
     _gesture = Gesture::None;
 }
 
 bool Autoplay::VisitMenu(eng::World& world) {
     if (TourMenu(world)) return true;
+    if (_options.claimRewards && ClaimRewards(world)) return true;
     if (!_options.playCases) return false;
     return _caseVisit.Step(world, [&](std::string_view name) { return TapWidget(world, name); });
 }

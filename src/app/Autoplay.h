@@ -10,6 +10,7 @@
 
 #include "app/AutoplayCases.h"
 #include "app/AutoplayMenu.h"
+#include "app/AutoplayRewards.h"
 #include "app/AutoplaySkill.h"
 #include "platform/core/Registry.h"
 
@@ -40,6 +41,9 @@ public:
         // In the menu between runs: open ready cases, start waits, shorten one with a video,
         // take the free case and buy a hero level (app/AutoplayCases.h).
         bool playCases = true;
+        // In the menu before a run: take the event's daily gift and the daily bonus when ready
+        // (app/AutoplayRewards.h).
+        bool claimRewards = true;
     };
 
     enum class Phase { WaitingToStart, Running, Reviving, Ended };
@@ -57,10 +61,12 @@ public:
     // One frame of the look round every menu panel, done once per start; false when it is over.
     bool TourMenu(eng::World& world);
     // One frame of what the bot does in the menu before a run: the look round (on its first
-    // visit), then its cases. False when it is ready to play.
+    // visit), then the rewards that are ready, then its cases. False when it is ready to play.
     bool VisitMenu(eng::World& world);
     // A new menu: its visit starts over, and a finger the run left down is lifted.
     void RestartMenuVisit(eng::World& world);
+    // One frame of the round of the rewards (src/app/AutoplayRewards.cpp); false once it is over.
+    bool ClaimRewards(eng::World& world);
 
     // For the skills.
     void AddSkill(std::unique_ptr<AutoplaySkill> skill);
@@ -99,6 +105,7 @@ private:
     float SecondsUntil(int frame) const;
     void Feed(eng::World& world);
     bool Navigate(eng::World& world, const GameManager* manager);
+    bool Round(eng::World& world, MenuTour& round);
     void AddDefaultSkills();
 
     Options _options;
@@ -128,6 +135,7 @@ private:
     eng::Registry::Id _lastManager; // the scene's manager the bot last reset for
     MenuTour _menuTour;
     CaseVisit _caseVisit;
+    MenuTour _rewardsRound;
     int _menuFrames = 0;
     bool _releasePending = false;
     glm::vec2 _releaseAt{0};

@@ -18,17 +18,15 @@ constexpr int FLIP = 12;
 // The greeting messages come in with the menu's first frames.
 constexpr int FIRST_LOOK = 60;
 
-struct TourStep {
-    // The first of these that is on screen is pressed; a step none of them is on is skipped.
-    std::string_view names;
-    int waitFrames;
-};
-
 constexpr TourStep STEPS[] = {
     {"NoticeOk", LOOK},
     {"NoInternetOk", LOOK},
     {"PromoLater", LOOK},
-    // A first start's daily gift opens its panel by itself: take it, close its pop-up, close the panel.
+    // A ready claim opens its panel by itself, the event's over the daily bonus's: take it, close
+    // its pop-up, close the panel.
+    {"EventClaimButton", LOOK},
+    {"PopUpClose", LOOK},
+    {"EasterClose", LOOK},
     {"DailyClaimButton", LOOK},
     {"PopUpClose|HeroPopUpClose", LOOK},
     {"DailyClose", LOOK},
@@ -71,7 +69,9 @@ bool OnScreen(eng::World& world, std::string_view name) {
 
 } // namespace
 
-bool MenuTour::Done() const { return _step >= std::size(STEPS); }
+MenuTour::MenuTour() : _steps(STEPS) {}
+
+bool MenuTour::Done() const { return _step >= _steps.size(); }
 
 void MenuTour::Restart() {
     _started = false;
@@ -89,7 +89,7 @@ bool MenuTour::Step(eng::World& world, const Tap& tap) {
         --_wait;
         return true;
     }
-    const TourStep& step = STEPS[_step++];
+    const TourStep& step = _steps[_step++];
     std::string_view names = step.names;
     while (!names.empty()) {
         const std::size_t bar = names.find('|');

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/services/Clock.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -30,6 +32,14 @@ CLI::Validator NotEmpty(std::string what) {
     return CLI::Validator(
         [what](std::string& text) -> std::string { return text.empty() ? "expected " + what + ", got \"\"" : ""; }, "",
         "not empty");
+}
+
+CLI::Validator UtcDate() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            return eng::Clock::ParseUtcDate(text) ? "" : "expected a date yyyy-MM-dd, got \"" + text + "\"";
+        },
+        "", "a date");
 }
 
 CLI::Validator SceneName() {
@@ -82,6 +92,12 @@ void DeclareOptions(CLI::App& parser, CommandLine& cl) {
         ->capture_default_str()
         ->needs(headless)
         ->group(HEADLESS);
+    parser.add_option("--start", cl.start,
+                      "The clock starts on this UTC date at noon (a window's then runs on from there), e.g. to land inside "
+                      "a seasonal event")
+        ->check(UtcDate())
+        ->type_name("yyyy-MM-dd")
+        ->group(GAME);
     parser.add_option("--seed", cl.seed, "Seed of the road and the bot; the same seed plays the same runs")
         ->check(Within(0u, 0xFFFFFFFFu, "a whole number from 0 to 4294967295"))
         ->type_name("S")

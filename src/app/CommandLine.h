@@ -33,6 +33,8 @@ struct CommandLine {
     std::string ads = "fill";
     // Headless: seconds the clock moves on between runs, so waits that span hours pass in a session.
     long long clockStep = 0;
+    // The clock's start date, "yyyy-MM-dd" (noon UTC); empty keeps the clock's own date.
+    std::string start;
     bool help = false;
 };
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
+#include "app/AutoplayRewards.h"
 #include "content/Content.h"
 #include "heroes/Heroes.h"
 #include "platform/core/World.h"
@@ -99,7 +100,8 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
         if (tally) tally->Clear();
         if (run > 0) StepClock(world, options.clockStep);
         // Before every run the bot goes through the menu: a look round its panels before the
-        // first, then its cases (those the last run dropped, those whose wait the clock ended).
+        // first, then the rewards that are ready, then its cases (those the last run dropped,
+        // those whose wait the clock ended).
         if (options.autoplay) {
             world.LoadSceneNow(content::MENU_SCENE);
             bot.RestartMenuVisit(world);
@@ -178,6 +180,7 @@ std::string FormatTotals(const HeadlessReport& report) {
     j["endings"] = endings;
     j["counts"] = counts;
     j["heroes"] = heroes;
+    j["rewards"] = RewardsSummary(counts);
     j["wallet"] = report.wallet;
     j["clock"] = report.clockSeconds;
     j["simulatedSeconds"] = std::round(report.simulatedSeconds * 10) / 10;

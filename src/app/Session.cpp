@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/HeroOption.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "platform/services/SimulatedAdsSdk.h"
 
@@ -21,10 +22,22 @@ void ApplyAdsMode(const CommandLine& cl, eng::Services& services) {
     if (simulated && eng::SimulatedAdsSdk::FillNamed(cl.ads, fill)) simulated->SetFill(fill);
 }
 
+void ApplyStartDate(const CommandLine& cl, eng::Services& services) {
+    const std::optional<std::int64_t> midnight = eng::Clock::ParseUtcDate(cl.start);
+    if (!midnight) return;
+    const std::int64_t start = *midnight + 12 * 3600;
+    // A standing clock (headless, offscreen) is set; a running one keeps running from the date.
+    if (auto* fixed = dynamic_cast<eng::FixedClock*>(services.clock.get()))
+        fixed->Set(start);
+    else
+        services.clock = std::make_unique<eng::OffsetClock>(start - eng::SystemClock().UnixSeconds());
+}
+
 std::function<void(eng::Services&)> ConfigureServices(const CommandLine& cl) {
     std::function<void(eng::Services&)> hero = cl.hero >= 0 ? ChooseHero(cl.hero) : nullptr;
     return [cl, hero](eng::Services& services) {
         ApplyAdsMode(cl, services);
+        ApplyStartDate(cl, services);
         if (hero) hero(services);
     };
 }

@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "content/ui/Effects.h"
 #include "content/ui/GameHud.h"
+#include "content/ui/GiftHud.h"
 #include "content/HeroRecords.h"
 #include "content/HeroTemplates.h"
 #include "content/looks/StreetScenery.h"
@@ -102,6 +103,7 @@ void BuildGameScene(eng::World& world) {
     shake._timeShake = t.camera.shakeTime;
 
     Hud hud = BuildHud(world);
+    BuildGiftHud(*hud.canvas);
     BuildBoosters(world, hud);
 
     eng::GameObject& posTra = world.CreateObject("PosTra");

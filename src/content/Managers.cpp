@@ -12,6 +12,7 @@
 #include "content/ShellTemplates.h"
 #include "content/Templates.h"
 #include "content/data/LocalizationStart.h"
+#include "content/ui/EventPanel.h"
 #include "content/ui/QuestsPanel.h"
 #include "content/ui/VideoPanel.h"
 #include "platform/core/GameObject.h"
@@ -41,6 +42,7 @@ void BuildManagers(eng::GameObject& root, const Library& library) {
     ads._testMode = build::ADS_TEST_MODE;
     auto& executor = root.AddComponent<QuestsExecutor>();
     BuildQuests(root, executor);
+    BuildSeasonalEvents(root, library);
     root.AddComponent<LocalizationStart>();
     root.AddComponent<LanguageController>();
     root.AddComponent<AutoGraphicsQuality>();

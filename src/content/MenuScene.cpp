@@ -12,6 +12,7 @@
 #include "content/Templates.h"
 #include "content/ui/Ui.h"
 #include "content/ui/DailyPanel.h"
+#include "content/ui/EventPanel.h"
 #include "content/ui/QuestsPanel.h"
 #include "content/looks/CaseModels.h"
 #include "content/ui/CasePanels.h"
@@ -133,7 +134,7 @@ void BuildMenuScene(eng::World& world) {
     BuildDailyPanel(layout);
     ComingSoon(layout.chips, "coming_chips");
     BuildQuestsPanel(layout);
-    ComingSoon(layout.easter, "coming_easter");
+    BuildEventPanel(layout);
     ComingSoon(layout.donate, "coming_donate");
 
     const ShellTemplates& shell = ShellTemplates::Get();

@@ -8,6 +8,7 @@
 #include "content/looks/HeroPoses.h"
 #include "content/HeroTemplates.h"
 #include "content/Managers.h"
+#include "content/looks/GiftLooks.h"
 #include "content/looks/Shapes.h"
 #include "content/looks/StreetScenery.h"
 #include "platform/animation/AnimatorController.h"
@@ -133,6 +134,7 @@ void Library::BuildChunk(eng::GameObject& root, const ChunkLayout& layout) const
     eng::GameObject& coins = Child(root, "Coins");
     coins.SetTag("Coin");
     eng::GameObject& boosters = Child(root, "Boosters");
+    eng::GameObject& gifts = Child(root, "Gifts");
 
     for (const ChunkItem& item : layout.items) {
         // Lane -1 is the hero's left, which lies towards world +z.
@@ -144,6 +146,7 @@ void Library::BuildChunk(eng::GameObject& root, const ChunkLayout& layout) const
         case ItemKind::Coins: AddCoins(coins, item, z, false); break;
         case ItemKind::AirCoins: AddCoins(coins, item, z, true); break;
         case ItemKind::Booster: AddBooster(boosters, item, z, root); break;
+        case ItemKind::Gift: AddGiftPickup(gifts, {item.x, 0, z}); break;
         }
     }
 }

@@ -37,7 +37,7 @@ struct Dimensions {
 };
 
 // Sibling order of a chunk's groups; group 0 is the road surface.
-enum ChunkGroup { ROAD_GROUP = 0, OBSTACLE_GROUP = 1, CAR_GROUP = 2, COIN_GROUP = 3, BOOSTER_GROUP = 4 };
+enum ChunkGroup { ROAD_GROUP = 0, OBSTACLE_GROUP = 1, CAR_GROUP = 2, COIN_GROUP = 3, BOOSTER_GROUP = 4, GIFT_GROUP = 5 };
 
 // Every template of the game's content, built once from data/ and kept for the whole program so
 // the component fields that point at them stay valid.

@@ -15,7 +15,7 @@ TEST(CommandLine, ReadsEveryOption) {
     app::CommandLine cl;
     std::string error;
     ASSERT_TRUE(app::ParseCommandLine({"--headless", "--autoplay", "--runs", "20", "--seed", "7", "--save", "s.db", "--dev-keys",
-                                       "--scene", "Game", "--verbose", "--revive-share", "0.25", "--clock-step", "86400"},
+                                       "--scene", "Game", "--verbose", "--revive-share", "0.25", "--clock-step", "86400", "--start", "2026-12-24"},
                                       cl, error))
         << error;
     EXPECT_TRUE(cl.headless && cl.autoplay && cl.devKeys && cl.verbose);
@@ -25,6 +25,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl.scene, "Game");
     EXPECT_DOUBLE_EQ(cl.reviveShare, 0.25);
     EXPECT_EQ(cl.clockStep, 86400);
+    EXPECT_EQ(cl.start, "2026-12-24");
 
     app::CommandLine window;
     ASSERT_TRUE(app::ParseCommandLine({"--offscreen", "--stats", "--seconds", "2.5", "--screenshot", "a.png", "--width", "800",
@@ -63,7 +64,7 @@ TEST(CommandLine, HelpDescribesEveryOption) {
     EXPECT_TRUE(cl.help);
     const std::string help = app::HelpText();
     for (const char* option : {"--headless", "--autoplay", "--runs", "--seed", "--revive-share", "--save", "--scene", "--hero",
-                               "--dev-keys", "--dev-boss", "--ads", "--clock-step", "--verbose", "--offscreen", "--fullscreen", "--width",
+                               "--dev-keys", "--dev-boss", "--ads", "--clock-step", "--start", "--verbose", "--offscreen", "--fullscreen", "--width",
                                "--height", "--seconds", "--screenshot", "--stats", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_NE(help.find("Runs to play (with --headless)"), std::string::npos) << "options come with their description";
@@ -103,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--revive-share", "0.5"}, {"--revive-share", "--autoplay"}},
                       BadArgs{{"--clock-step", "60"}, {"--clock-step", "--headless"}},
                       BadArgs{{"--headless", "--autoplay", "--clock-step", "-5"}, {"--clock-step", "\"-5\""}},
+                      BadArgs{{"--start", "2026-02-30"}, {"--start", "yyyy-MM-dd", "\"2026-02-30\""}},
+                      BadArgs{{"--start", "24.12.2026"}, {"--start", "yyyy-MM-dd"}},
                       BadArgs{{"--headless", "--autoplay", "--offscreen"}, {"--offscreen", "--headless"}},
                       BadArgs{{"--headless", "--autoplay", "--screenshot", "a.png"}, {"--screenshot", "--headless"}},
                       BadArgs{{"--offscreen", "--fullscreen"}, {"--fullscreen", "--offscreen"}},

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "platform/services/SqliteStore.h"
 
@@ -130,6 +131,29 @@ TEST(Headless, WithTheClockMovedTheBotOpensItsCasesBetweenRuns) {
     EXPECT_LE(opened, dropped);
     EXPECT_EQ(counts.value("bot.cases.tap", 0LL), 3 * opened) << "three taps an opening";
     EXPECT_EQ(counts.value("cases.daily", 0LL), 8) << "the free case, once a visit a day apart";
+}
+
+// Landed inside the New Year event with a day between runs, the bot takes each day's rewards in
+// the menu before the run, collects gifts on the road, and the summary counts it all.
+TEST(Headless, WithAMovingClockTheBotTakesTheDailyRewardsAndTheSummaryCountsThem) {
+    app::HeadlessOptions o = Options(3, 3);
+    o.clockStep = 86400;
+    o.configureServices = [](eng::Services& s) {
+        dynamic_cast<eng::FixedClock&>(*s.clock).Set(*eng::Clock::ParseUtcDate("2026-12-22") + 12 * 3600);
+    };
+    const app::HeadlessReport report = app::RunHeadless(o, nullptr);
+    const nlohmann::json rewards = nlohmann::json::parse(app::FormatTotals(report))["rewards"];
+    EXPECT_EQ(rewards["dailyClaims"], 3);
+    EXPECT_EQ(rewards["dailyCoins"], 100 + 150 + 200);
+    EXPECT_EQ(rewards["eventClaims"], 3);
+    EXPECT_EQ(rewards["eventCoins"], 10 + 15 + 20);
+    EXPECT_GT(rewards["giftsNewYear"].get<int>(), 0);
+    EXPECT_EQ(rewards["giftsEaster"], 0);
+    // The first set is drawn as the menu first loads, before the runs' counters start; then one a day.
+    EXPECT_EQ(rewards["questsDrawn"], 2);
+    long long done = 0;
+    for (const auto& [kind, n] : rewards["questsDone"].items()) done += n.get<long long>();
+    EXPECT_EQ(rewards["questCoins"].get<long long>() > 0, done > 0);
 }
 
 TEST(Headless, RunLinesSayHowTheRunEnded) {

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/TestWorld.h"
+#include "rewards/GiftPickups.h"
 #include "run/Car.h"
 #include "run/CarObstacle.h"
 #include "run/CarZone.h"
@@ -38,8 +39,15 @@ TEST(ChunkTemplates, EveryTemplateBuildsWithItsGroupsTagsAndParts) {
         ASSERT_NE(runner, nullptr);
         ASSERT_NE(chunk.GetComponent<eng::BoxCollider>(), nullptr) << "the zones meet the chunk through its own volume";
         const eng::Transform& t = chunk.GetTransform();
-        ASSERT_EQ(t.ChildCount(), 5);
+        ASSERT_EQ(t.ChildCount(), 6);
         EXPECT_EQ(t.GetChild(content::ROAD_GROUP)->GetGameObject().Name(), "Road");
+        // Each seasonal gift carries both editions' looks; the one of the running event shows.
+        for (const eng::Transform* gift : t.GetChild(content::GIFT_GROUP)->Children()) {
+            ASSERT_EQ(gift->ChildCount(), 2);
+            EXPECT_NE(gift->GetChild(0)->GetGameObject().GetComponent<EasterGift>(), nullptr);
+            EXPECT_NE(gift->GetChild(1)->GetGameObject().GetComponent<NewYearGift>(), nullptr);
+            EXPECT_NE(gift->GetChild(0)->GetGameObject().GetComponent<eng::BoxCollider>(), nullptr);
+        }
         EXPECT_TRUE(t.GetChild(content::CAR_GROUP)->GetGameObject().CompareTag("CarObstacle"));
         EXPECT_TRUE(t.GetChild(content::COIN_GROUP)->GetGameObject().CompareTag("Coin"));
         for (const eng::Transform* item : t.GetChild(content::OBSTACLE_GROUP)->Children()) {

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadChunks{"LaneOffTheRoad", [](json& j) { FirstItem(j)["lane"] = 2; },
                   "chunks.json: chunks[0].items[0].lane: expected a whole number from -1 to 1, got 2; skipped the item"},
         BadChunks{"UnknownKind", [](json& j) { FirstItem(j)["kind"] = "tree"; },
-                  "chunks.json: chunks[0].items[0].kind: unknown value \"tree\" (barrier, car, ramp, coins, airCoins, booster); "
+                  "chunks.json: chunks[0].items[0].kind: unknown value \"tree\" (barrier, car, ramp, coins, airCoins, booster, gift); "
                   "skipped the item"},
         BadChunks{"PastTheChunkEnd", [](json& j) { FirstItem(j)["x"] = 31; },
                   "chunks.json: chunks[0].items[0].x: expected a number from -30 to 30, got 31; skipped the item"},

@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<const char*, 6> KINDS{"barrier", "car", "ramp", "coins", "airCoins", "booster"};
+constexpr std::array<const char*, 7> KINDS{"barrier", "car", "ramp", "coins", "airCoins", "booster", "gift"};
 constexpr std::array<const char*, 3> SHAPES{"low", "bar", "wall"};
 
 // A chunk item, or nothing (with a line naming the field) when one of its fields is bad: a
@@ -66,7 +66,8 @@ std::optional<ChunkItem> ParseItem(const Field& f, float halfLength) {
         if (end > halfLength) return skip(count, "the line runs past the end of the chunk");
         break;
     }
-    case ItemKind::Booster: break;
+    case ItemKind::Booster:
+    case ItemKind::Gift: break;
     }
     return item;
 }

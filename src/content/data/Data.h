@@ -74,7 +74,8 @@ struct Tuning {
 
 // One chunk template as laid out in data/chunks.json. Lanes are -1 (left), 0, 1 (right); x is
 // along the chunk from -chunkSize/2 to +chunkSize/2, towards the hero being negative.
-enum class ItemKind { Barrier, Car, Ramp, Coins, AirCoins, Booster };
+// A gift is a seasonal event's pickup: it shows only while an event runs.
+enum class ItemKind { Barrier, Car, Ramp, Coins, AirCoins, Booster, Gift };
 enum class BarrierShape { Low, Bar, Wall };
 
 struct ChunkItem {

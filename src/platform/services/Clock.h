@@ -31,6 +31,17 @@ public:
     std::int64_t UnixSeconds() const override;
 };
 
+// The system's clock moved by a fixed offset: a window that plays from another date.
+class OffsetClock final : public Clock {
+public:
+    explicit OffsetClock(std::int64_t offsetSeconds) : _offset(offsetSeconds) {}
+    std::int64_t UnixSeconds() const override { return _system.UnixSeconds() + _offset; }
+
+private:
+    SystemClock _system;
+    std::int64_t _offset;
+};
+
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(std::int64_t unixSeconds = 0) : _now(unixSeconds) {}

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+}
+
+namespace content {
+
+class Library;
+struct MenuLayout;
+
+// Both editions of the seasonal event on the managers' object, from data/rewards.json.
+void BuildSeasonalEvents(eng::GameObject& managers, const Library& library);
+// The menu's event panel: one group per edition (its title, the toilet to unlock with the gift
+// count, the five streak days, the countdown and the claim button) and the no-event notice, with
+// the view that shows the edition running today on an object of its own.
+void BuildEventPanel(const MenuLayout& layout);
+
+} // namespace content

@@ -1,0 +1,42 @@
+#include "rewards/GiftCounter.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "heroes/SavedValues.h"
+#include "heroes/Toilet.h"
+#include "heroes/ToiletSkins.h"
+#include "platform/services/Clock.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
+#include "platform/services/Tally.h"
+
+int GiftCounter::GetGifts() const {
+    return std::clamp(SavedValues::ReadInt(_giftsKey, 0, INT_MIN, INT_MAX), 0, std::max(1, giftsToUnlockToilet));
+}
+
+bool GiftCounter::IsNewToiletUnlocked() const { return SavedValues::ReadInt(_unlockedKey, 0, INT_MIN, INT_MAX) == 1; }
+
+bool GiftCounter::IsEventRunning() const {
+    const eng::Clock* clock = eng::Clock::Current();
+    return clock && _window.Contains(clock->UnixSeconds());
+}
+
+int GiftCounter::Added(int amount) const {
+    const long long sum = static_cast<long long>(GetGifts()) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, 0, std::max(1, giftsToUnlockToilet)));
+}
+
+bool GiftCounter::Grant() {
+    if (IsNewToiletUnlocked()) return false;
+    eng::Prefs::SetInt(_unlockedKey, 1);
+    if (newToilet) eng::Prefs::SetInt(OwnershipKey(*newToilet), 1);
+    eng::Tally::Count("rewards.event.toilet");
+    return true;
+}
+
+void GiftCounter::GrantIfDue() {
+    if (!IsCollectedAllGifts() || IsNewToiletUnlocked()) return;
+    eng::Debug::LogWarning("Saved \"" + std::string(_giftsKey) + "\" is at the target but the toilet was never granted; granting it now");
+    UnlockNewToilet();
+}
