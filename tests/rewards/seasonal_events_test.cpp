@@ -265,16 +265,17 @@ TEST(RewardsDataTest, BadValuesReadAsTheirSoundOnes) {
             "newYear": {"from": "13-40", "to": "01-10", "giftsToUnlockToilet": -3}
         }})");
     const content::RewardsData d = content::ParseRewards(json, 15, 7);
-    EXPECT_EQ(d.daily.bonus, (std::vector<int>{100, 0, 200, 250, 400, 500, 600, 700, 900}));
-    EXPECT_EQ(d.daily.bonusHero, 14);
+    // Each bad value takes its built-in one, as every bad number in data/ does.
+    EXPECT_EQ(d.daily.bonus, (std::vector<int>{100, 150, 200, 250, 400, 500, 600, 700, 900}));
+    EXPECT_EQ(d.daily.bonusHero, 8);
     EXPECT_GE(d.daily.intervalSeconds, 1);
     EXPECT_EQ(d.easter.window.fromEaster, -7);
-    EXPECT_EQ(d.easter.toilet, 6);
-    EXPECT_EQ(d.easter.giftsToUnlockToilet, 1) << "a target of 0 would grant the toilet with no gift";
+    EXPECT_EQ(d.easter.toilet, 5);
+    EXPECT_EQ(d.easter.giftsToUnlockToilet, 100) << "a target of 0 would grant the toilet with no gift";
     EXPECT_EQ(d.easter.dailyGiftRewards.size(), 5u);
     EXPECT_EQ(d.newYear.window.fromMonth, 12);
     EXPECT_EQ(d.newYear.window.fromDay, 20);
-    EXPECT_EQ(d.newYear.giftsToUnlockToilet, 1);
+    EXPECT_EQ(d.newYear.giftsToUnlockToilet, 100);
 }
 
 } // namespace

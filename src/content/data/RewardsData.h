@@ -31,9 +31,9 @@ struct RewardsData {
     EventEditionData newYear;
 };
 
-// A missing or wrong field is logged with the file and field and replaced by its sound value (the
-// ladder's own steps, a target of at least 1, no negative coins, a toilet and a hero inside the
-// catalogue's `heroCount` and `toiletCount`), so bad data never costs the rest of the file.
+// A missing or wrong field (outside its range: a target below 1, negative coins, a toilet or hero
+// outside the catalogue's `heroCount` and `toiletCount`) is logged with the file and field and
+// takes its built-in value, so bad data never costs the rest of the file.
 RewardsData ParseRewards(const nlohmann::json& json, int heroCount, int toiletCount, std::string_view file = "rewards.json");
 // Loaded once from the data directory; an unreadable file gives the built-in values, logged.
 const RewardsData& Rewards();
