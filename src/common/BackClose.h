@@ -12,7 +12,8 @@ class World;
 
 // Marks something the phone's back button closes while it is shown: a panel, a notice, a
 // question, the run's pause window. Back presses `button` (its own close, stay or back button),
-// or runs `onBack` where there is none. The one shown last is on top and goes first.
+// or runs `onBack` where there is none. The one on top goes first: on the highest canvas, and of
+// those the one shown last.
 class BackClose : public eng::Component {
 public:
     eng::Ref<eng::Button> button;

@@ -142,4 +142,22 @@ TEST_F(BackKeyTest, BackClosesTheLastShownFirst) {
     EXPECT_TRUE(Shown("QuitQuestion"));
 }
 
+// What is drawn over the rest goes first, even when it came up before: the first-start notice
+// lies over a panel opened under it.
+TEST_F(BackKeyTest, TheNoticeOverAPanelClosesBeforeThePanel) {
+    gametest::TodaysGiftTaken();
+    tw.LoadScene(content::MENU_SCENE);
+    tw.RunFrames(2);
+    ASSERT_TRUE(Shown("NoticeWindow"));
+    ASSERT_TRUE(tw.PressButton("SettingsButton"));
+    tw.RunSeconds(0.3);
+    tw.PressKey(eng::Key::Escape);
+    tw.RunSeconds(0.3);
+    EXPECT_FALSE(Shown("NoticeWindow"));
+    EXPECT_TRUE(Shown("SettingsBackground"));
+    tw.PressKey(eng::Key::Escape);
+    tw.RunSeconds(0.3);
+    EXPECT_FALSE(Shown("SettingsBackground"));
+}
+
 } // namespace
