@@ -12,11 +12,4 @@ bool SavedIntHasWrongType(std::string_view key) {
     return eng::Prefs::GetInt(key, INT_MIN) == INT_MIN && eng::Prefs::GetInt(key, INT_MAX) == INT_MAX;
 }
 
-int SavedInt(std::string_view key, int def) {
-    if (!eng::Prefs::HasKey(key)) return def;
-    if (SavedIntHasWrongType(key)) {
-        eng::Debug::LogWarning("Saved \"" + std::string(key) + "\" is not a whole number; using " + std::to_string(def));
-        return def;
-    }
-    return eng::Prefs::GetInt(key, def);
-}
+int SavedInt(std::string_view key, int def) { return eng::Prefs::ReadInt(key, def); }

@@ -41,8 +41,10 @@ void Money::EnsureLoaded() {
     if (_loaded) return;
     _loaded = true;
     if (!eng::Prefs::HasKey(COIN_KEY)) eng::Prefs::SetInt(COIN_KEY, StartCoins);
-    _coins = eng::Prefs::GetInt(COIN_KEY);
-    _donateCoins = eng::Prefs::GetInt(DONATE_COIN_KEY, 0);
+    // A damaged save's negative or wrong-typed balance reads as 0 (or the whole number it holds),
+    // with a line in the log.
+    _coins = eng::Prefs::ReadInt(COIN_KEY, 0, 0, INT_MAX);
+    _donateCoins = eng::Prefs::ReadInt(DONATE_COIN_KEY, 0, 0, INT_MAX);
 }
 
 void Money::Change(int& balance, std::int64_t delta, const char* key, eng::Event<>& changed) {

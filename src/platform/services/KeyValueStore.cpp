@@ -36,6 +36,11 @@ int Prefs::GetInt(std::string_view key, int def) {
     return s ? s->GetInt(key, def) : def;
 }
 
+int Prefs::ReadInt(std::string_view key, int def, int min, int max) {
+    KeyValueStore* s = Reader();
+    return s ? s->ReadInt(key, def, min, max) : def;
+}
+
 void Prefs::SetInt(std::string_view key, int value) {
     if (KeyValueStore* s = Writer(key)) s->SetInt(key, value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ public:
     virtual ~KeyValueStore();
 
     virtual int GetInt(std::string_view key, int def = 0) const = 0;
+    // A whole number read with its checks, for values that must make sense (a wallet, a switch).
+    // A value of another type reads as `def`, one outside [min, max] as the nearer end; either
+    // way the store says so in one warning per key while it lives (a value read every frame too).
+    virtual int ReadInt(std::string_view key, int def, int min = INT_MIN, int max = INT_MAX) const = 0;
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual float GetFloat(std::string_view key, float def = 0) const = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
@@ -44,6 +49,7 @@ private:
 // dropped with an error in the log.
 struct Prefs {
     static int GetInt(std::string_view key, int def = 0);
+    static int ReadInt(std::string_view key, int def, int min = INT_MIN, int max = INT_MAX);
     static void SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key, float def = 0);
     static void SetFloat(std::string_view key, float value);

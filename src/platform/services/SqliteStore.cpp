@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -21,8 +23,10 @@ namespace {
 
 constexpr auto RETRY_DELAY = std::chrono::milliseconds(250);
 constexpr int BUSY_TIMEOUT_MS = 2000;
+// The columns of our table, in order, as a save from before the application id carries them.
+constexpr std::string_view PREFS_COLUMNS = "key, type, int_value, real_value, text_value";
 
-enum class OpenStatus { Ok, Unreadable, Unavailable, Newer, OtherProgram };
+enum class OpenStatus { Ok, Unreadable, Unavailable, Busy, ReadOnly, Newer, OtherProgram };
 
 // A file that is damaged or not a database is set aside; a locked, missing or unwritable one is
 // not, since moving it would lose a good save for a passing reason.
@@ -34,6 +38,9 @@ OpenStatus Classify(int code) {
     case SQLITE_ERROR:
     case SQLITE_MISMATCH:
     case SQLITE_SCHEMA: return OpenStatus::Unreadable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenStatus::Busy;
+    case SQLITE_READONLY: return OpenStatus::ReadOnly;
     default: return OpenStatus::Unavailable;
     }
 }
@@ -43,7 +50,37 @@ struct Statement {
     ~Statement() { sqlite3_finalize(handle); }
 };
 
+std::string Hex(std::uint32_t value) {
+    static const char* DIGITS = "0123456789abcdef";
+    std::string text = "0x";
+    for (int shift = 28; shift >= 0; shift -= 4) text += DIGITS[(value >> shift) & 15];
+    return text;
+}
+
+// "file:" URI of a path, for opening a file read-only without its shared-memory file.
+std::string ImmutableUri(const std::string& path) {
+    static const char* HEX = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 } // namespace
+
+// What an examined file turned out to be, when it is ours.
+struct SqliteStore::Examined {
+    int version = 0;
+    bool marked = false;   // carries our application id already
+    bool hasTable = false; // holds our table (a new or empty file does not yet)
+};
 
 // One connection and its prepared statements. Keys and values are always bound, never SQL text.
 class SqliteStore::Database {
@@ -53,14 +90,19 @@ public:
             sqlite3_finalize(s->handle);
             s->handle = nullptr;
         }
-        // Closing the last connection checkpoints the WAL, on the thread that owns the database.
+        // Closing the last writing connection checkpoints the WAL, on the thread that owns the
+        // database; a read-only one never writes the file.
         sqlite3_close_v2(_db);
     }
 
-    // On failure `reason` says why and the table may hold part of the file's values.
-    OpenStatus Open(const std::string& path, StoreTable& table, std::string& reason);
-    // Only reads the values: no journal mode, no migration, nothing written.
+    // Tells what the file is on a read-only connection; nothing is written, not even a checkpoint.
+    OpenStatus Examine(const std::string& path, Examined& file, std::string& reason);
+    // Examines the file and loads its values, read-only.
     OpenStatus OpenReadOnly(const std::string& path, StoreTable& table, std::string& reason);
+    // The writer's connection. The file is examined read-only first, so one this game will not
+    // write (another program's, a newer build's) keeps its bytes, WAL included. `exclusive` holds
+    // the file's own lock for the connection's lifetime, where no lock file can be used.
+    OpenStatus Open(const std::string& path, bool exclusive, StoreTable& table, std::string& reason);
     bool Commit(const StoreBatch& batch, bool sync, std::string& error);
     bool Checkpoint(std::string& error);
 
@@ -68,9 +110,10 @@ private:
     int Run(const char* sql);
     int Prepare(Statement& s, const char* sql);
     int Step(Statement& s);
+    int ReadInt(const char* sql, int& value);
     OpenStatus Fail(int code, std::string_view what, std::string& reason);
     int Migrate(int fromVersion);
-    OpenStatus Check(bool readOnly, int& version, std::string& reason);
+    OpenStatus Check(Examined& file, std::string& reason);
     OpenStatus Load(StoreTable& table, std::string& reason);
 
     sqlite3* _db = nullptr;
@@ -95,6 +138,15 @@ int SqliteStore::Database::Step(Statement& s) {
     return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
 }
 
+int SqliteStore::Database::ReadInt(const char* sql, int& value) {
+    Statement s;
+    int rc = sqlite3_prepare_v2(_db, sql, -1, &s.handle, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.handle);
+    if (rc != SQLITE_ROW) return rc == SQLITE_OK || rc == SQLITE_DONE ? SQLITE_ERROR : rc;
+    value = sqlite3_column_int(s.handle, 0);
+    return SQLITE_OK;
+}
+
 OpenStatus SqliteStore::Database::Fail(int code, std::string_view what, std::string& reason) {
     reason = std::string(what) + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
     return Classify(code);
@@ -111,31 +163,57 @@ int SqliteStore::Database::Migrate(int fromVersion) {
     return rc;
 }
 
-namespace {
+// Reads what the file is before anything is written to it: another program's, damaged, a newer
+// build's, or ours (perhaps still empty). Our saves carry APPLICATION_ID; one from before the id
+// was written is known by holding our table alone.
+OpenStatus SqliteStore::Database::Check(Examined& file, std::string& reason) {
+    int id = 0;
+    if (const int rc = ReadInt("PRAGMA application_id", id); rc != SQLITE_OK) return Fail(rc, "application id", reason);
+    const auto appId = static_cast<std::uint32_t>(id);
+    if (appId != 0 && appId != APPLICATION_ID) {
+        reason = "application id " + Hex(appId);
+        return OpenStatus::OtherProgram;
+    }
+    file.marked = appId == APPLICATION_ID;
 
-// "file:" URI of a path, for opening a file read-only without its shared-memory file.
-std::string ImmutableUri(const std::string& path) {
-    static const char* HEX = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (const unsigned char c : path) {
-        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
-            uri += '%';
-            uri += HEX[c >> 4];
-            uri += HEX[c & 15];
-        } else {
-            uri += static_cast<char>(c);
+    Statement tables;
+    int rc = sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                                -1, &tables.handle, nullptr);
+    if (rc != SQLITE_OK) return Fail(rc, "reading the tables", reason);
+    std::string others;
+    while ((rc = sqlite3_step(tables.handle)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.handle, 0));
+        const std::string_view table = name ? name : "";
+        if (table == "prefs") file.hasTable = true;
+        else others += (others.empty() ? "" : ", ") + std::string(table);
+    }
+    if (rc != SQLITE_DONE) return Fail(rc, "reading the tables", reason);
+    if (!file.marked) {
+        if (!others.empty()) {
+            reason = "its tables: " + others + (file.hasTable ? ", prefs" : "");
+            return OpenStatus::OtherProgram;
+        }
+        if (file.hasTable) {
+            Statement columns;
+            if ((rc = sqlite3_prepare_v2(_db, "SELECT name FROM pragma_table_info('prefs')", -1, &columns.handle, nullptr)) != SQLITE_OK)
+                return Fail(rc, "reading the columns", reason);
+            std::string names;
+            while ((rc = sqlite3_step(columns.handle)) == SQLITE_ROW) {
+                const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.handle, 0));
+                names += (names.empty() ? "" : ", ") + std::string(name ? name : "");
+            }
+            if (rc != SQLITE_DONE) return Fail(rc, "reading the columns", reason);
+            if (names != PREFS_COLUMNS) {
+                reason = "its prefs table has the columns " + names;
+                return OpenStatus::OtherProgram;
+            }
         }
     }
-    return uri + "?immutable=1";
-}
 
-} // namespace
-
-// Reads what the file is before anything is written to it: damaged, a newer build's, another
-// program's, or ours (perhaps still empty).
-OpenStatus SqliteStore::Database::Check(bool readOnly, int& version, std::string& reason) {
+    // The full check: a file one bit away from a good one can hold rows out of key order, which
+    // quick_check passes and which would send every later look-up of a key astray.
     Statement check;
-    int rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check.handle, nullptr);
+    rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check(1)", -1, &check.handle, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "integrity check", reason);
     rc = sqlite3_step(check.handle);
     if (rc != SQLITE_ROW) return Fail(rc, "integrity check", reason);
@@ -146,48 +224,31 @@ OpenStatus SqliteStore::Database::Check(bool readOnly, int& version, std::string
         return OpenStatus::Unreadable;
     }
 
-    Statement versionQuery;
-    if ((rc = sqlite3_prepare_v2(_db, "PRAGMA user_version", -1, &versionQuery.handle, nullptr)) != SQLITE_OK ||
-        (rc = sqlite3_step(versionQuery.handle)) != SQLITE_ROW)
-        return Fail(rc, "schema version", reason);
-    version = sqlite3_column_int(versionQuery.handle, 0);
-    if (version > SCHEMA_VERSION) {
-        reason = "schema version " + std::to_string(version) + ", this build reads up to " + std::to_string(SCHEMA_VERSION);
+    if ((rc = ReadInt("PRAGMA user_version", file.version)) != SQLITE_OK) return Fail(rc, "schema version", reason);
+    if (file.version > SCHEMA_VERSION) {
+        reason = "schema version " + std::to_string(file.version) + ", this build reads up to " + std::to_string(SCHEMA_VERSION);
         return OpenStatus::Newer;
     }
-
-    Statement tables;
-    if ((rc = sqlite3_prepare_v2(_db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                                 -1, &tables.handle, nullptr)) != SQLITE_OK)
-        return Fail(rc, "reading the tables", reason);
-    bool ours = false;
-    std::string others;
-    while ((rc = sqlite3_step(tables.handle)) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(tables.handle, 0));
-        const std::string_view table = name ? name : "";
-        if (table == "prefs") ours = true;
-        else others += (others.empty() ? "" : ", ") + std::string(table);
-    }
-    if (rc != SQLITE_DONE) return Fail(rc, "reading the tables", reason);
-    if (!ours && !others.empty()) {
-        reason = "its tables: " + others;
-        return OpenStatus::OtherProgram;
-    }
-    if (version < 0) {
-        reason = "schema version " + std::to_string(version) + " is not one this game wrote";
+    if (file.version < 0) {
+        reason = "schema version " + std::to_string(file.version) + " is not one this game wrote";
         return OpenStatus::Unreadable;
     }
-    if (readOnly && !ours) version = -1; // nothing to load
     return OpenStatus::Ok;
 }
 
-OpenStatus SqliteStore::Database::OpenReadOnly(const std::string& path, StoreTable& table, std::string& reason) {
-    // Without a writable folder a WAL file cannot have its shared-memory file made; immutable
-    // then reads the file as it stands (nobody can be writing it there).
+OpenStatus SqliteStore::Database::Examine(const std::string& path, Examined& file, std::string& reason) {
+    // With no WAL beside it the file is whole as it stands and is read as immutable, which makes
+    // no journal or shared-memory file. With one, the WAL is read as well; should its
+    // shared-memory file be impossible to make (a read-only folder), immutable is the fallback,
+    // since nobody can be writing there.
+    std::error_code missing;
+    const bool hasWal = std::filesystem::exists(path + "-wal", missing);
     OpenStatus status = OpenStatus::Unavailable;
     for (const bool immutable : {false, true}) {
+        if (!immutable && !hasWal) continue;
         if (_db) sqlite3_close_v2(_db);
         _db = nullptr;
+        file = {};
         const std::string name = immutable ? ImmutableUri(path) : path;
         const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
         if (const int rc = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr); rc != SQLITE_OK) {
@@ -196,34 +257,53 @@ OpenStatus SqliteStore::Database::OpenReadOnly(const std::string& path, StoreTab
         }
         sqlite3_extended_result_codes(_db, 1);
         sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
-        int version = 0;
-        status = Check(true, version, reason);
-        if (status == OpenStatus::Unavailable) continue;
-        if (status != OpenStatus::Ok) return status;
-        return version < 0 ? OpenStatus::Ok : Load(table, reason);
+        status = Check(file, reason);
+        if (status != OpenStatus::Unavailable && status != OpenStatus::ReadOnly) return status;
     }
     return status;
 }
 
-OpenStatus SqliteStore::Database::Open(const std::string& path, StoreTable& table, std::string& reason) {
+OpenStatus SqliteStore::Database::OpenReadOnly(const std::string& path, StoreTable& table, std::string& reason) {
+    Examined file;
+    const OpenStatus status = Examine(path, file, reason);
+    if (status != OpenStatus::Ok || !file.hasTable) return status;
+    return Load(table, reason);
+}
+
+OpenStatus SqliteStore::Database::Open(const std::string& path, bool exclusive, StoreTable& table, std::string& reason) {
+    Examined file;
+    if (std::error_code missing; std::filesystem::exists(path, missing)) {
+        Database reader;
+        if (const OpenStatus status = reader.Examine(path, file, reason); status != OpenStatus::Ok) return status;
+    }
     int rc = sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return Fail(rc, "open", reason);
     sqlite3_extended_result_codes(_db, 1);
     sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
-    int version = 0;
-    if (const OpenStatus status = Check(false, version, reason); status != OpenStatus::Ok) return status;
+    // SQLite falls back to reading a file it may not write without a word; every commit would
+    // then fail.
+    if (sqlite3_db_readonly(_db, "main") == 1) {
+        reason = "the file is read-only";
+        return OpenStatus::ReadOnly;
+    }
 
     // The writer thread checkpoints on its own schedule, so no commit pays for one.
     sqlite3_wal_autocheckpoint(_db, 0);
+    // Set before the WAL is first used, so its index lives in this process's memory, and taken
+    // at once with a write, which keeps the file's lock until the connection closes.
+    if (exclusive && (rc = Run("PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) return Fail(rc, "locking mode", reason);
     if ((rc = Run("PRAGMA journal_mode=WAL")) != SQLITE_OK) return Fail(rc, "journal mode", reason);
     if ((rc = Run("PRAGMA synchronous=NORMAL")) != SQLITE_OK) return Fail(rc, "synchronous", reason);
-    if (version < SCHEMA_VERSION) {
+    if (exclusive && ((rc = Run("BEGIN EXCLUSIVE")) != SQLITE_OK || (rc = Run("COMMIT")) != SQLITE_OK))
+        return Fail(rc, "exclusive lock", reason);
+    if (file.version < SCHEMA_VERSION || !file.marked) {
         if ((rc = Run("BEGIN IMMEDIATE")) != SQLITE_OK) return Fail(rc, "migration", reason);
-        rc = Migrate(version);
+        rc = Migrate(file.version);
         if (rc == SQLITE_OK) rc = Run(("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION)).c_str());
+        if (rc == SQLITE_OK) rc = Run(("PRAGMA application_id=" + std::to_string(static_cast<std::int32_t>(APPLICATION_ID))).c_str());
         if (rc == SQLITE_OK) rc = Run("COMMIT");
         if (rc != SQLITE_OK) {
-            const OpenStatus status = Fail(rc, "migration from version " + std::to_string(version), reason);
+            const OpenStatus status = Fail(rc, "migration from version " + std::to_string(file.version), reason);
             Run("ROLLBACK");
             return status;
         }
@@ -353,16 +433,21 @@ SqliteStore::~SqliteStore() {
 
 // A lock on "<file>.lock" held while the store lives: a second copy of the game sees it taken
 // and keeps away from the file. The lock file stays; removing it could let two copies in.
-bool SqliteStore::TakeOwnership() {
+SqliteStore::Lock SqliteStore::TakeOwnership(std::string& error) {
     const std::string lockPath = _path + ".lock";
     _lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (_lockFd < 0) _lockFd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
-    // No lock file can be made where nothing can be written; the file's own open then fails.
-    if (_lockFd < 0) return true;
-    if (::flock(_lockFd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (_lockFd < 0) {
+        error = std::strerror(errno);
+        return Lock::NoLockFile;
+    }
+    if (::flock(_lockFd, LOCK_EX | LOCK_NB) == 0) return Lock::Owned;
+    const int failure = errno;
     ::close(_lockFd);
     _lockFd = -1;
-    return false;
+    if (failure == EWOULDBLOCK) return Lock::HeldByOther;
+    error = std::strerror(failure);
+    return Lock::Unsupported;
 }
 
 void SqliteStore::MemoryOnly(StoreState state, const std::string& line, bool error) {
@@ -374,17 +459,36 @@ void SqliteStore::MemoryOnly(StoreState state, const std::string& line, bool err
 }
 
 // Values read without writing anything; whatever part could not be read stays at its default.
-void SqliteStore::LoadReadOnly(const char* why) {
+// False, with `reason`, when none could be read.
+bool SqliteStore::LoadReadOnly(std::string& reason) {
     Database database;
-    std::string reason;
-    if (database.OpenReadOnly(_path, _table, reason) == OpenStatus::Ok) return;
+    if (database.OpenReadOnly(_path, _table, reason) == OpenStatus::Ok) {
+        Discard();
+        return true;
+    }
     Discard();
     _table.DeleteAll();
     Discard();
-    Debug::LogWarning("Save store: could not read the values of " + _path + " " + why + " (" + reason + ")");
+    return false;
+}
+
+// The line's end for a session that loads the file's values, if it can, and saves nothing.
+std::string SqliteStore::LoadForMemoryOnly() {
+    std::string reason;
+    if (LoadReadOnly(reason)) return "loaded its values; this session's progress is kept in memory only";
+    return "could not read its values either (" + reason + "); this session runs from memory on defaults";
 }
 
 std::unique_ptr<SqliteStore::Database> SqliteStore::Open() {
+    // A device, a folder or a pipe is no save: SQLite would put its lock and journal beside it.
+    std::error_code statusError;
+    const std::filesystem::file_type kind = std::filesystem::status(_path, statusError).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular &&
+        kind != std::filesystem::file_type::none) {
+        MemoryOnly(StoreState::Unavailable,
+                   "refused " + _path + ": it is not a regular file; progress is kept in memory only", true);
+        return nullptr;
+    }
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::path(_path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -393,23 +497,43 @@ std::unique_ptr<SqliteStore::Database> SqliteStore::Open() {
                    "cannot create folder " + folder.string() + " (" + ec.message() + "); progress is kept in memory only", true);
         return nullptr;
     }
-    if (!TakeOwnership()) {
-        MemoryOnly(StoreState::InUse, _path + " is in use by another copy of the game; this one runs from memory and saves nothing",
+    std::string lockError;
+    bool exclusive = false;
+    switch (TakeOwnership(lockError)) {
+    case Lock::Owned: break;
+    case Lock::HeldByOther: {
+        std::string reason;
+        const bool loaded = LoadReadOnly(reason);
+        MemoryOnly(StoreState::InUse,
+                   _path + " is in use by another copy of the game; this one " +
+                       (loaded ? "loaded its values, runs from memory" : "could not read its values (" + reason + "), runs from memory on defaults") +
+                       " and saves nothing",
                    false);
-        LoadReadOnly("in use");
-        Discard();
         return nullptr;
     }
-    std::unique_ptr<Database> database = OpenOwned();
+    case Lock::NoLockFile:
+        // Without the lock nothing tells whether another copy writes the file: not ours to write.
+        MemoryOnly(StoreState::NoLock,
+                   "cannot open the lock file " + _path + ".lock (" + lockError + "), so another copy may own " + _path +
+                       "; " + LoadForMemoryOnly(),
+                   false);
+        return nullptr;
+    case Lock::Unsupported:
+        Debug::LogWarning("Save store: " + _path + ".lock cannot be locked here (" + lockError + "); " + _path +
+                          " itself is held exclusively instead");
+        exclusive = true;
+        break;
+    }
+    std::unique_ptr<Database> database = OpenOwned(exclusive);
     Discard();
     return database;
 }
 
-std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOwned() {
+std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOwned(bool exclusive) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto database = std::make_unique<Database>();
         std::string reason;
-        const OpenStatus status = database->Open(_path, _table, reason);
+        const OpenStatus status = database->Open(_path, exclusive, _table, reason);
         if (status == OpenStatus::Ok) return database;
         database.reset();
         _table.DeleteAll();
@@ -427,13 +551,15 @@ std::unique_ptr<SqliteStore::Database> SqliteStore::OpenOwned() {
                            "); left it untouched, this session runs from memory and saves nothing",
                        false);
             return nullptr;
+        case OpenStatus::Busy:
+            MemoryOnly(StoreState::InUse,
+                       _path + " is in use by another copy of the game (" + reason + "); this one runs from memory and saves nothing",
+                       false);
+            return nullptr;
+        case OpenStatus::ReadOnly:
         case OpenStatus::Unavailable:
             if (std::error_code missing; std::filesystem::exists(_path, missing)) {
-                LoadReadOnly("that cannot be written");
-                MemoryOnly(StoreState::ReadOnly,
-                           "cannot write " + _path + " (" + reason +
-                               "); loaded its values, this session's progress is kept in memory only",
-                           false);
+                MemoryOnly(StoreState::ReadOnly, "cannot write " + _path + " (" + reason + "); " + LoadForMemoryOnly(), false);
             } else {
                 MemoryOnly(StoreState::Unavailable, "cannot use " + _path + " (" + reason + "); progress is kept in memory only",
                            true);

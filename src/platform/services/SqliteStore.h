@@ -17,6 +17,7 @@ enum class StoreState {
     NewerVersion,   // written by a newer build: left untouched, defaults, nothing saved
     OtherProgram,   // an SQLite file of another program: left untouched, defaults, nothing saved
     ReadOnly,       // the file or its folder cannot be written: its values loaded, nothing saved
+    NoLock,         // the lock file cannot be opened, so another copy may own the file: as InUse
     Unavailable,    // no file could be used at all: defaults, nothing saved
 };
 
@@ -32,6 +33,9 @@ class SqliteStore final : public TableStore {
 public:
     static constexpr int SCHEMA_VERSION = 1;
     static constexpr int CHECKPOINT_EVERY_COMMITS = 64;
+    // SQLite's application id of our saves ("RnSv"): a database without it is another program's,
+    // unless it holds our table alone (a save from before the id was written).
+    static constexpr std::uint32_t APPLICATION_ID = 0x526e5376;
 
     explicit SqliteStore(std::string path);
     ~SqliteStore() override;
@@ -51,11 +55,16 @@ public:
 
 private:
     class Database;
+    struct Examined;
+    enum class Lock { Owned, HeldByOther, NoLockFile, Unsupported };
 
     std::unique_ptr<Database> Open();
-    std::unique_ptr<Database> OpenOwned();
-    bool TakeOwnership();
-    void LoadReadOnly(const char* why);
+    std::unique_ptr<Database> OpenOwned(bool exclusive);
+    // Unsupported: the file system cannot lock the lock file at all (as opposed to another copy
+    // holding it); `error` says why.
+    Lock TakeOwnership(std::string& error);
+    bool LoadReadOnly(std::string& reason);
+    std::string LoadForMemoryOnly();
     void MemoryOnly(StoreState state, const std::string& line, bool error);
     // Hands the table's changes to the writer; `wait` false gives up when the lock is taken.
     void HandOver(bool wait);

@@ -1,6 +1,9 @@
 #include "platform/services/StoreTable.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/services/Log.h"
 
 namespace eng {
 
@@ -176,6 +179,31 @@ void StoreTable::TakeChanges(StoreBatch& out) {
 int TableStore::GetInt(std::string_view key, int def) const {
     const StoreValue* v = _table.Find(key);
     return v && v->type == StoreType::Int ? v->i : def;
+}
+
+int TableStore::ReadInt(std::string_view key, int def, int min, int max) const {
+    const StoreValue* v = _table.Find(key);
+    if (!v) return def;
+    if (v->type == StoreType::Int && v->i >= min && v->i <= max) return v->i;
+    return ReadOddInt(key, *v, def, min, max);
+}
+
+int TableStore::ReadOddInt(std::string_view key, const StoreValue& value, int def, int min, int max) const {
+    const int result = value.type == StoreType::Int ? std::clamp(value.i, min, max) : def;
+    if (_reported.find(key) == _reported.end()) {
+        _reported.emplace(key);
+        std::string held;
+        switch (value.type) {
+        case StoreType::Int: held = std::to_string(value.i); break;
+        case StoreType::Float: held = "the float " + std::to_string(value.f); break;
+        case StoreType::String: held = "the text \"" + value.s.substr(0, 40) + "\""; break;
+        case StoreType::None: break;
+        }
+        const std::string range = min == INT_MIN && max == INT_MAX ? "" : " from " + std::to_string(min) + " to " + std::to_string(max);
+        Debug::LogWarning("Saved \"" + std::string(key) + "\" is not a whole number" + range + " (it holds " + held + "); read as " +
+                          std::to_string(result));
+    }
+    return result;
 }
 
 void TableStore::SetInt(std::string_view key, int value) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,7 @@ private:
 class TableStore : public KeyValueStore {
 public:
     int GetInt(std::string_view key, int def = 0) const final;
+    int ReadInt(std::string_view key, int def, int min = INT_MIN, int max = INT_MAX) const final;
     void SetInt(std::string_view key, int value) final;
     float GetFloat(std::string_view key, float def = 0) const final;
     void SetFloat(std::string_view key, float value) final;
@@ -114,6 +116,15 @@ public:
 
 protected:
     StoreTable _table;
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    int ReadOddInt(std::string_view key, const StoreValue& value, int def, int min, int max) const;
+    // Keys whose odd value was reported, so a value read every frame is reported once.
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> _reported;
 };
 
 } // namespace eng
