@@ -32,6 +32,9 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 constexpr int MAX_TOUR_FRAMES = 60 * 60;
+constexpr const char* STOPPED = "stopped at the time limit";
+
+long long Wallet() { return Money::Instance ? Money::Instance->Coins() : 0; }
 
 // The simulated SDK plays its videos on the frames' clock, so the bot's revives replay exactly.
 std::unique_ptr<eng::SimulatedAdsSdk> SteppedAds() {
@@ -109,10 +112,13 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
         }
         world.LoadSceneNow(content::GAME_SCENE);
         bot.Reset();
+        // Read after the run's first frame, when the wallet has loaded its balance.
+        long long walletBefore = -1;
         double startTime = -1;
         RunResult result;
         for (int i = 0; i < maxFrames && !EndWindowShown(); ++i) {
             frame(options.autoplay, bot);
+            if (walletBefore < 0) walletBefore = Wallet();
             if (startTime < 0 && PoliceZubbo::Instance && PoliceZubbo::Instance->wasStart) startTime = world.GameTime();
         }
         const GameManager* manager = GameManager::Instance;
@@ -127,14 +133,15 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
         if (EndWindowShown())
             result.ending = result.revived ? "caught after a revive" : "caught without revive";
         else
-            result.ending = startTime < 0 ? "never started" : "stopped at the time limit";
+            result.ending = startTime < 0 ? "never started" : STOPPED;
+        result.paid = walletBefore < 0 ? 0 : Wallet() - walletBefore;
         if (tally)
             for (std::size_t i = 0; i < tally->Size(); ++i)
                 result.counts.emplace_back(std::string(tally->At(i).Name()), tally->At(i).value);
         report.runs.push_back(result);
         if (out) *out << FormatRunLine(run + 1, result) << '\n' << std::flush;
     }
-    report.wallet = Money::Instance ? Money::Instance->Coins() : 0;
+    report.wallet = static_cast<int>(Wallet());
     // Game time, which stands still while the revive countdown freezes the game.
     report.simulatedSeconds = world.GameTime();
     if (const eng::Clock* clock = world.GetServices().clock.get()) report.clockSeconds = clock->UnixSeconds();
@@ -143,6 +150,8 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
     report.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return report;
 }
+
+bool RunResult::Stopped() const { return ending == STOPPED; }
 
 long long RunResult::Count(const std::string& name) const {
     for (const auto& [key, value] : counts)
@@ -155,12 +164,13 @@ std::string FormatRunLine(int index, const RunResult& run) {
     s << "run " << index << (run.hero.empty() ? "" : ", " + run.hero) << ": score " << run.score << ", coins " << run.coins << ", " << std::fixed;
     s.precision(1);
     s << run.gameSeconds << " s, " << run.ending;
+    if (run.Stopped()) s << " (its coins not paid)";
     return s.str();
 }
 
 std::string FormatTotals(const HeadlessReport& report) {
     nlohmann::json j;
-    long long score = 0, coins = 0;
+    long long score = 0, coins = 0, stopped = 0, stoppedCoins = 0;
     double seconds = 0;
     nlohmann::json endings = nlohmann::json::object();
     nlohmann::json counts = nlohmann::json::object();
@@ -169,13 +179,18 @@ std::string FormatTotals(const HeadlessReport& report) {
         if (!r.hero.empty()) heroes[r.hero] = heroes.value(r.hero, 0) + 1;
         for (const auto& [key, value] : r.counts) counts[key] = counts.value(key, 0LL) + value;
         score += r.score;
-        coins += r.coins;
+        coins += r.paid;
+        if (r.Stopped()) {
+            ++stopped;
+            stoppedCoins += r.coins;
+        }
         seconds += r.gameSeconds;
         endings[r.ending] = endings.value(r.ending, 0) + 1;
     }
     j["runs"] = report.runs.size();
     j["totalScore"] = score;
     j["totalCoins"] = coins;
+    j["stoppedRuns"] = {{"runs", stopped}, {"coinsNotPaid", stoppedCoins}};
     j["totalGameSeconds"] = std::round(seconds * 10) / 10;
     j["endings"] = endings;
     j["counts"] = counts;

@@ -32,10 +32,12 @@ struct HeadlessOptions {
 
 struct RunResult {
     int score = 0;
-    int coins = 0;
+    int coins = 0;          // collected in the run
+    long long paid = 0;     // what the wallet got during the run: nothing for a run stopped at the time limit
     double gameSeconds = 0; // from the first tap to the end of the run
     bool revived = false;
     std::string ending;     // how the run ended
+    bool Stopped() const;   // called off at the time limit, so never paid
     std::string hero;       // the hero it was run with
     // The run's named counters (eng::Tally): pickups per kind, fights, ability uses, ...
     std::vector<std::pair<std::string, long long>> counts;
@@ -58,7 +60,8 @@ struct HeadlessReport {
 HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out);
 
 std::string FormatRunLine(int index, const RunResult& run);
-// One JSON object with the totals, the wallet and the simulated-to-wall ratio.
+// One JSON object with the totals, the wallet and the simulated-to-wall ratio. "totalCoins" is
+// what the wallet got; runs stopped at the time limit are counted apart ("stoppedRuns").
 std::string FormatTotals(const HeadlessReport& report);
 
 } // namespace app

@@ -156,6 +156,34 @@ TEST(Headless, WithAMovingClockTheBotTakesTheDailyRewardsAndTheSummaryCountsThem
     EXPECT_EQ(rewards["questCoins"].get<long long>() > 0, done > 0);
 }
 
+// A run called off at the time limit never reaches its end, so the wallet never gets its coins:
+// the totals count what the wallet got and name the stopped runs and their unpaid coins apart.
+TEST(Headless, TotalCoinsAreWhatTheWalletGotAndStoppedRunsStandApart) {
+    app::HeadlessOptions o = Options(2, 6);
+    o.maxRunSeconds = 30;
+    const app::HeadlessReport report = app::RunHeadless(o, nullptr);
+    int stopped = 0, caught = 0;
+    long long unpaid = 0;
+    for (const app::RunResult& r : report.runs) {
+        if (r.Stopped()) {
+            ++stopped;
+            unpaid += r.coins;
+            EXPECT_EQ(r.paid, 0);
+            EXPECT_NE(app::FormatRunLine(1, r).find("stopped at the time limit (its coins not paid)"), std::string::npos);
+        } else {
+            ++caught;
+            EXPECT_GE(r.paid, r.coins) << "a caught run pays its coins";
+        }
+    }
+    ASSERT_GT(stopped, 0);
+    ASSERT_GT(caught, 0);
+    ASSERT_GT(unpaid, 0);
+    const nlohmann::json totals = nlohmann::json::parse(app::FormatTotals(report));
+    EXPECT_EQ(totals["totalCoins"], report.wallet - 100) << "what the wallet got over its start coins";
+    EXPECT_EQ(totals["stoppedRuns"]["runs"], stopped);
+    EXPECT_EQ(totals["stoppedRuns"]["coinsNotPaid"], unpaid);
+}
+
 TEST(Headless, RunLinesSayHowTheRunEnded) {
     app::RunResult r;
     r.score = 1234;

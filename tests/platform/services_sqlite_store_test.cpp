@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ protected:
         return false;
     }
 
+public:
     static std::string ReadFile(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -190,6 +192,34 @@ void Patch(const std::string& path, std::streamoff offset, const std::string& by
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string Pragma(const std::string& path, const char* pragma) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    std::string answer = "no answer";
+    if (sqlite3_prepare_v2(db, pragma, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        answer = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return answer;
+}
+
+// One bit of a key flipped ("BadGraphics" to "RadGraphics"): the rows are out of key order, so a
+// look-up of "Coin" can miss the row that is there. SQLite's quick check passes such a file.
+void FlipOneBitOfAKey(const std::string& path) {
+    {
+        SqliteStore s(path);
+        for (const char* key : {"BadGraphics", "Coin", "CurrentHero", "Music"}) s.SetInt(key, 1);
+        s.SetInt("Coin", 4303);
+    }
+    const std::string bytes = SqliteStoreFile::ReadFile(path);
+    const std::size_t at = bytes.find("BadGraphics");
+    ASSERT_NE(at, std::string::npos);
+    Patch(path, static_cast<std::streamoff>(at), std::string(1, static_cast<char>(bytes[at] ^ 0x10)));
+    ASSERT_EQ(Pragma(path, "PRAGMA quick_check"), "ok");
+    ASSERT_NE(Pragma(path, "PRAGMA integrity_check"), "ok");
+}
+
 class SqliteStoreDamage : public SqliteStoreFile, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(SqliteStoreDamage, IsMovedAsideAndAFreshStoreStarts) {
@@ -226,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                    WriteGoodStore(p);
                    Patch(p, 4096, std::string(4096, '\xff'));
                },
-               "integrity check"}),
+               "integrity check"},
+        Damage{"KeyOutOfOrder", FlipOneBitOfAKey, "row not in PRIMARY KEY order"}),
     [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
 
 struct KillCase {

@@ -66,6 +66,39 @@ TYPED_TEST(StoreContract, ReadsGiveTheValueOnlyAsItsOwnType) {
     EXPECT_EQ(s.GetString("missing"), "");
 }
 
+// A value that must make sense (a wallet, a switch) is read through its checks: another type gives
+// the default, a number out of range the nearer end, and each odd key says so once however often
+// it is read, so a switch read every frame does not fill the log.
+TYPED_TEST(StoreContract, CheckedWholeNumbersFallBackWithOneLinePerKey) {
+    KeyValueStore& s = *this->store;
+    s.SetInt("Coin", -2147478873);
+    s.SetInt("Big", 9000);
+    s.SetInt("Good", 42);
+    s.SetString("BadGraphics", "yes");
+    s.SetFloat("Sound", 1.0f);
+    struct Case {
+        const char* key;
+        int expected;
+        const char* line; // what the warning names, or nullptr for none
+    };
+    const Case cases[] = {
+        {"Coin", 0, "\"Coin\" is not a whole number from 0 to 100 (it holds -2147478873); read as 0"},
+        {"Big", 100, "\"Big\" is not a whole number from 0 to 100 (it holds 9000); read as 100"},
+        {"Good", 42, nullptr},
+        {"BadGraphics", 7, "\"BadGraphics\" is not a whole number from 0 to 100 (it holds the text \"yes\"); read as 7"},
+        {"Sound", 7, "\"Sound\" is not a whole number from 0 to 100 (it holds the float 1.000000); read as 7"},
+        {"missing", 7, nullptr},
+    };
+    for (int frame = 0; frame < 150; ++frame)
+        for (const Case& c : cases) EXPECT_EQ(s.ReadInt(c.key, 7, 0, 100), c.expected) << c.key;
+    for (const Case& c : cases) {
+        if (!c.line) continue;
+        EXPECT_EQ(this->captured.log.Count(c.line), 1) << ::testing::PrintToString(this->captured.log.Lines());
+    }
+    EXPECT_EQ(this->captured.log.Count("is not a whole number"), 4);
+    EXPECT_EQ(s.GetInt("Coin"), -2147478873) << "reading never rewrites the saved value";
+}
+
 TYPED_TEST(StoreContract, WritingAnotherTypeReplacesTheValue) {
     KeyValueStore& s = *this->store;
     s.SetInt("k", 5);

@@ -1,5 +1,6 @@
 #include "platform/routines/Routine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <new>
@@ -12,11 +13,15 @@ namespace eng {
 
 namespace {
 
-// Size-class free lists for coroutine frames. Main thread only, like every routine.
+// Size-class free lists for coroutine frames. Main thread only, like every routine. Each class
+// keeps its reserve; a block freed beyond it goes back to the heap, so a burst (a line of
+// thousands of air coins, each spinning in a routine) does not hold its peak for ever.
 constexpr std::array<std::size_t, 6> BLOCK_SIZES{128, 256, 512, 1024, 2048, 4096};
 
 struct FramePool {
     std::array<void*, BLOCK_SIZES.size()> freeLists{};
+    std::array<std::size_t, BLOCK_SIZES.size()> held{};    // blocks of the class, in use or resting
+    std::array<std::size_t, BLOCK_SIZES.size()> reserve{}; // blocks the class keeps when idle
     std::size_t inUse = 0;
     std::size_t heapFallbacks = 0;
     ~FramePool() {
@@ -56,6 +61,7 @@ void* Routine::promise_type::operator new(std::size_t size) {
         head = *static_cast<void**>(block);
         return block;
     }
+    ++pool.held[static_cast<std::size_t>(cls)];
     return ::operator new(BLOCK_SIZES[static_cast<std::size_t>(cls)]);
 }
 
@@ -67,12 +73,23 @@ void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept 
         return;
     }
     --pool.inUse;
-    void*& head = pool.freeLists[static_cast<std::size_t>(cls)];
+    const auto c = static_cast<std::size_t>(cls);
+    if (pool.held[c] > pool.reserve[c]) {
+        --pool.held[c];
+        ::operator delete(p);
+        return;
+    }
+    void*& head = pool.freeLists[c];
     *static_cast<void**>(p) = head;
     head = p;
 }
 
-RoutinePoolStats GetRoutinePoolStats() { return {Pool().inUse, Pool().heapFallbacks}; }
+RoutinePoolStats GetRoutinePoolStats() {
+    const FramePool& pool = Pool();
+    std::size_t held = 0;
+    for (const std::size_t n : pool.held) held += n;
+    return {pool.inUse, pool.heapFallbacks, held};
+}
 
 void ReserveRoutineFrames(std::size_t perClass) {
     FramePool& pool = Pool();
@@ -81,10 +98,12 @@ void ReserveRoutineFrames(std::size_t perClass) {
         for (void* b = pool.freeLists[cls]; b; b = *static_cast<void**>(b)) ++have;
         // Large frames are rare; keep fewer of them.
         const std::size_t want = cls < 3 ? perClass : perClass / 16;
+        pool.reserve[cls] = std::max(pool.reserve[cls], want);
         for (; have < want; ++have) {
             void* block = ::operator new(BLOCK_SIZES[cls]);
             *static_cast<void**>(block) = pool.freeLists[cls];
             pool.freeLists[cls] = block;
+            ++pool.held[cls];
         }
     }
 }

@@ -106,9 +106,11 @@ private:
 struct RoutinePoolStats {
     std::size_t blocksInUse;
     std::size_t heapFallbacks;
+    std::size_t blocksHeld; // taken from the heap and not given back: in use or resting
 };
 RoutinePoolStats GetRoutinePoolStats();
-// Fills the frame pool ahead of play, so the first use of a routine in a run takes no heap.
+// Fills the frame pool ahead of play, so the first use of a routine in a run takes no heap; the
+// pool keeps that many when idle and gives the heap back whatever a busier moment took beyond.
 void ReserveRoutineFrames(std::size_t perClass);
 
 } // namespace eng
