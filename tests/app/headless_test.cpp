@@ -163,8 +163,9 @@ TEST(Headless, TotalCoinsAreWhatTheWalletGotAndStoppedRunsStandApart) {
     o.maxRunSeconds = 30;
     const app::HeadlessReport report = app::RunHeadless(o, nullptr);
     int stopped = 0, caught = 0;
-    long long unpaid = 0;
+    long long unpaid = 0, paid = 0;
     for (const app::RunResult& r : report.runs) {
+        paid += r.paid;
         if (r.Stopped()) {
             ++stopped;
             unpaid += r.coins;
@@ -179,7 +180,7 @@ TEST(Headless, TotalCoinsAreWhatTheWalletGotAndStoppedRunsStandApart) {
     ASSERT_GT(caught, 0);
     ASSERT_GT(unpaid, 0);
     const nlohmann::json totals = nlohmann::json::parse(app::FormatTotals(report));
-    EXPECT_EQ(totals["totalCoins"], report.wallet - 100) << "what the wallet got over its start coins";
+    EXPECT_EQ(totals["totalCoins"], paid) << "what the wallet got in the runs";
     EXPECT_EQ(totals["stoppedRuns"]["runs"], stopped);
     EXPECT_EQ(totals["stoppedRuns"]["coinsNotPaid"], unpaid);
 }

@@ -305,7 +305,7 @@ TEST_P(DeniedSave, NothingIsWrittenAndOneLineSaysWhy) {
         s.EndFrame();
         const bool flushed = s.Flush();
         s.Close();
-        return std::to_string(static_cast<int>(s.State())) + "|" + values + "|" + (flushed ? "flushed" : "unsaved") + "|" +
+        return std::to_string(static_cast<int>(s.State())) + (s.IsPersistent() ? " saving" : "") + "|" + values + "|" + (flushed ? "flushed" : "unsaved") + "|" +
                std::to_string(captured.log.Count("Save store")) + "|" + std::to_string(captured.log.Count(d.line));
     });
     Mode(dir.Path().string(), "755");

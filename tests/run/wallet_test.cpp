@@ -133,6 +133,37 @@ TEST_F(WalletFixture, ChangeBeforeTheFirstFrameKeepsTheSavedBalance) {
     EXPECT_EQ(eng::Prefs::GetInt("Coin"), 510);
 }
 
+// A damaged save's balance: a negative or wrong-typed "Coin" or "DonateCoin" reads as 0, with a
+// line in the log naming the key, and the wallet goes on from there.
+TEST_F(WalletFixture, ANegativeOrWrongTypedSavedBalanceReadsAsZeroWithALine) {
+    struct Case {
+        const char* name;
+        void (*save)(const char* key);
+        const char* held;
+    };
+    const Case cases[] = {
+        {"negative", [](const char* key) { eng::Prefs::SetInt(key, -2147478873); }, "(it holds -2147478873)"},
+        {"text", [](const char* key) { eng::Prefs::SetString(key, "62936"); }, "(it holds the text \"62936\")"},
+        {"float", [](const char* key) { eng::Prefs::SetFloat(key, 4303.0f); }, "(it holds the float 4303.000000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::TestWorld world;
+        c.save("Coin");
+        c.save("DonateCoin");
+        eng::Prefab managers{"Managers", [](eng::GameObject& root) { root.AddComponent<Money>().StartCoins = 100; }};
+        Money& money = *world.GetWorld().Instantiate(managers).GetComponent<Money>();
+        world.RunFrames(3);
+        EXPECT_EQ(money.Coins(), 0);
+        EXPECT_EQ(money.DonateCoins(), 0);
+        for (const char* key : {"Coin", "DonateCoin"})
+            EXPECT_EQ(world.GetLog().Count("Saved \"" + std::string(key) + "\" is not a whole number from 0 to 2147483647 " + c.held), 1)
+                << key << ::testing::PrintToString(world.GetLog().Lines());
+        money.AddMoney(25);
+        EXPECT_EQ(eng::Prefs::GetInt("Coin"), 25);
+    }
+}
+
 TEST_F(WalletFixture, ASecondWalletDestroysItselfAndTheFirstKeepsItsState) {
     Money& first = MakeWallet(100);
     tw.RunFrames(1);

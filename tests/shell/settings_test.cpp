@@ -105,7 +105,13 @@ TEST_F(SettingsFixture, SwitchesSavedWithTheWrongTypeFallBackToTheirDefaults) {
     EXPECT_FLOAT_EQ(Db(tw, AudioMixer::MUSIC_VOLUME), -12);
     EXPECT_FLOAT_EQ(Db(tw, AudioMixer::SOUND_VOLUME), 0);
     EXPECT_EQ(tw.GetDevice().QualityLevel(), 2);
-    EXPECT_TRUE(tw.GetLog().Contains(eng::LogLevel::Warning, "Saved \"Music\" is not a whole number"));
+    // Read every frame and in every scene, each says so once.
+    tw.RunSeconds(3);
+    tw.LoadScene(content::GAME_SCENE);
+    tw.RunSeconds(2);
+    for (const char* key : {"Music", "Sound", "BadGraphics"})
+        EXPECT_EQ(tw.GetLog().Count("Saved \"" + std::string(key) + "\" is not a whole number"), 1) << key;
+    Open();
     ASSERT_TRUE(tw.PressButton("MusicSwitch"));
     EXPECT_EQ(eng::Prefs::GetInt("Music", -1), 0) << "the switch writes a clean value over the bad one";
 }
