@@ -29,7 +29,7 @@ struct BuiltIn {
 
 // The kinds' own definitions, for a pool that lacks one.
 constexpr BuiltIn BUILT_IN[QUEST_TYPE_COUNT] = {
-    {"Score in one run", "Очки за один забег", 2, 6, 1000, 0.05f}, {"Survive bosses", "Одолей боссов", 1, 2, 1, 150},
+    {"Score in one run", "Очки за один забег", 2, 6, 1000, 0.05f}, {"Fight bosses", "Сразись с боссами", 1, 2, 1, 150},
     {"Coins in one run", "Монеты за один забег", 1, 3, 100, 1},   {"Pick up", "Подбери", 2, 4, 1, 50},
     {"Play runs", "Сыграй забеги", 1, 2, 3, 20},
 };

@@ -73,7 +73,9 @@ void BuildQuestsPanel(const MenuLayout& layout) {
     eng::GameObject& slot = *layout.quests.content;
     const float h = layout.quests.contentSize.y;
     auto& ui = eng::World::Current().CreateObject("QuestsUI", &layout.canvas->GetTransform()).AddComponent<QuestsUI>();
-    Localized(Text(slot, "QuestsNextCaption", "New quests in", {-120, h / 2 - 60}, {500, 70}, 42), "quests_next");
+    // The caption ends left of the countdown, also in its longer Russian words.
+    eng::Label& caption = Localized(Text(slot, "QuestsNextCaption", "New quests in", {-150, h / 2 - 60}, {500, 70}, 38), "quests_next");
+    caption.align = eng::TextAlign::Right;
     ui._timeToUpdate = &Text(slot, "QuestsCountdown", "00:00:00", {250, h / 2 - 60}, {260, 80}, 56, UiColours::GOLD);
     for (int i = 0; i < Quests::SET_SIZE; ++i) ui._questObjects.emplace_back(&Row(slot, i, h / 2 - 250 - 260.0f * static_cast<float>(i)));
 }
