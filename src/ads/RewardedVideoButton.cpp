@@ -1,6 +1,7 @@
 #include "ads/RewardedVideoButton.h"
 
 #include "ads/AdsHandler.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Widgets.h"
 
 void RewardedVideoButton::Awake() {
@@ -9,18 +10,28 @@ void RewardedVideoButton::Awake() {
 
 void RewardedVideoButton::OnEnable() {
     _pressed = false;
+    _failedFor = 0;
+    _failed = false;
     _drawn = false;
     LateUpdate();
 }
 
-void RewardedVideoButton::Pressed() { _pressed = true; }
+void RewardedVideoButton::Pressed() {
+    _pressed = true;
+    _failed = false;
+}
 
 void RewardedVideoButton::LateUpdate() {
     const AdsHandler* ads = AdsHandler::Instance;
-    const bool ready = ads && ads->VideoReady();
-    const bool failed = _pressed && ads && ads->LastRequestFailed() && !ads->VideoShowing();
+    if (_pressed && ads && ads->LastRequestFailed() && !ads->VideoShowing()) {
+        _pressed = false;
+        _failed = true;
+        _failedFor = FAILED_SECONDS;
+    }
+    if (_failedFor > 0) _failedFor -= eng::Time::UnscaledDeltaTime();
+    const bool ready = ads && ads->VideoReady() && _failedFor <= 0;
     if (eng::Button* b = button.Get()) b->interactable = ready;
-    Show(!ready || failed);
+    Show(!ready || _failed);
 }
 
 void RewardedVideoButton::Show(bool noVideo) {

@@ -297,7 +297,15 @@ TEST_F(RevivePause, WatchVideoSaysWhenThereIsNoVideo) {
     tw.Ads().ReportShowFailed();
     tw.RunFrames(2);
     EXPECT_EQ(tw.LabelText("VideoButton"), "No video right now") << "the video asked for failed to show";
+    EXPECT_FALSE(video->interactable) << "dimmed for a moment";
     EXPECT_TRUE(Shown("ReviveWindow"));
+    tw.RunSeconds(0.9);
+    EXPECT_TRUE(video->interactable) << "then it may be tried again";
+    EXPECT_EQ(tw.LabelText("VideoButton"), "No video right now") << "still said until the next press";
+    TapOn("VideoButton");
+    tw.RunFrames(1);
+    EXPECT_EQ(tw.Ads().ShowCount(), 2);
+    EXPECT_EQ(tw.LabelText("VideoButton"), "Watch video");
 }
 
 // During the revive offer the offer keeps the screen: focus loss does not stack a Paused panel.
