@@ -35,7 +35,10 @@ void GiftPickup::Start() {
 
 void GiftPickup::OnTriggerEnter(eng::Collider& other) {
     if (!other.GetGameObject().CompareTag("Player")) return;
-    if (GiftCounter* counter = Counter()) counter->AddGifts(1);
+    // A contact can come before the first frame's Start has hidden the other edition's look.
+    GiftCounter* counter = Counter();
+    if (!Live(counter)) return;
+    counter->AddGifts(1);
     if (AudioController::Instance) AudioController::Instance->PlayPickupCoin();
     GetGameObject().SetActive(false);
 }

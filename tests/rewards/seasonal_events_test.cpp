@@ -217,6 +217,21 @@ TEST_F(Events, GiftsUnlockTheToiletOnceAtTheTargetAndAreIgnoredAfter) {
     EXPECT_FALSE(later.GetTransform().Children()[0]->Children()[1]->GetGameObject().ActiveSelf());
 }
 
+// A gift the hero touches in the very step it appears, before its first frame has hidden the other
+// edition's look, counts once, for the running edition only.
+TEST_F(Events, AGiftTakenAtOnceCountsOnceForItsOwnEdition) {
+    At("2026-12-28");
+    Menu();
+    eng::GameObject& hero = tw.GetWorld().CreateObject("TestHero");
+    hero.SetTag("Player");
+    hero.AddComponent<eng::BoxCollider>(glm::vec3(0.6f, 1.7f, 0.6f), glm::vec3(0, 0.85f, 0), true);
+    eng::GameObject& group = tw.GetWorld().CreateObject("TestGifts");
+    content::AddGiftPickup(group, {0, 0, 0});
+    ASSERT_TRUE(tw.RunFixedSteps(2));
+    EXPECT_EQ(NewYearRewards::Instance->GetGifts(), 1);
+    EXPECT_EQ(EasterRewardsSingleton::Instance->GetGifts(), 0);
+}
+
 TEST_F(Events, ACountAtTheTargetWithoutTheToiletGrantsItAtStart) {
     struct Case {
         const char* key;
