@@ -1,10 +1,10 @@
 #include "cases/CaseText.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "common/TextFormat.h"
 #include "common/LanguageController.h"
+#include "platform/services/Localization.h"
 
 namespace CaseText {
 
@@ -23,27 +23,19 @@ std::string_view Currency() { return Pick("CURRENCY", "\xD0\x92\xD0\x90\xD0\x9B\
 
 namespace {
 
-// Into a buffer, so a label redrawn twice a second takes no heap.
-std::size_t Format(char (&text)[48], std::int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    const long long days = seconds / 86400, h = seconds / 3600 % 24, m = seconds / 60 % 60, s = seconds % 60;
-    const int n = days > 0 ? std::snprintf(text, sizeof(text), "%lld%s %02lld:%02lld:%02lld", days,
-                                           LanguageController::IsRussian() ? "\xD0\xB4" : "d", h, m, s)
-                           : std::snprintf(text, sizeof(text), "%02lld:%02lld:%02lld", h, m, s);
-    return n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), sizeof(text) - 1);
+// The locale's day mark, shared with the rewards' countdowns ("d", "д").
+std::string_view DayMark() {
+    eng::Localization* localization = eng::Localization::Current();
+    const std::string_view mark = localization ? localization->Text("days_short") : std::string_view();
+    return mark.empty() || mark == "days_short" ? std::string_view("d") : mark;
 }
 
 } // namespace
 
-std::string Countdown(std::int64_t seconds) {
-    char text[48];
-    return std::string(text, Format(text, seconds));
-}
+// Short enough for the string's own room: a label redrawn twice a second takes no heap.
+std::string Countdown(std::int64_t seconds) { return TextFormat::CountdownWithDays(std::max<std::int64_t>(seconds, 0), DayMark()); }
 
-void AssignCountdown(std::string& out, std::int64_t seconds) {
-    char text[48];
-    TextFormat::AssignIfChanged(out, std::string_view(text, Format(text, seconds)));
-}
+void AssignCountdown(std::string& out, std::int64_t seconds) { TextFormat::AssignIfChanged(out, Countdown(seconds)); }
 
 void Assign(std::string& out, std::string_view text) { TextFormat::AssignIfChanged(out, text); }
 

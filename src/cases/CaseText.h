@@ -12,7 +12,8 @@ std::string_view Closed(); // "CLOSED"
 std::string_view Chips();  // "CHIPS"
 std::string_view Currency(); // "CURRENCY"
 
-// "hh:mm:ss"; a span of a day or more leads with its days ("1d 02:03:04"); below 0 reads 00:00:00.
+// "hh:mm:ss"; a span of a day or more leads with its days ("1d 02:03:04", the locale's day mark);
+// below 0 reads 00:00:00.
 std::string Countdown(std::int64_t seconds);
 void AssignCountdown(std::string& out, std::int64_t seconds);
 void Assign(std::string& out, std::string_view text);
