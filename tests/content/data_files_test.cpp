@@ -55,6 +55,8 @@ struct FileRule {
     const char* file;
     const char* instead; // what the game runs on without it; nullptr: it cannot run
 };
+void PrintTo(const FileRule& r, std::ostream* os) { *os << r.file; }
+void PrintTo(Damage d, std::ostream* os) { *os << Problem(d); }
 
 class BrokenDataFile : public ::testing::TestWithParam<std::tuple<FileRule, Damage>> {};
 
