@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
     if (!_gameObject || !_awoken || !_gameObject->ActiveInHierarchy() || _destroyPending) return;
     if (enabled && !_enableCalled) {
         _enableCalled = true;
+        _gameObject->GetWorld().WakeUpdates(*this);
         OnEnable();
     } else if (!enabled && _enableCalled) {
         _enableCalled = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 
@@ -93,6 +94,11 @@ private:
     // Routines the scheduler holds for this component, so stopping those of one that has none
     // (most of them, when a chunk is hidden or destroyed) looks at no routine.
     mutable std::uint32_t _routineCount = 0;
+    // Its place in the world's update order (0: no update calls), and whether the world's list of
+    // components that may update holds it (listed) and should keep it (awake).
+    std::uint64_t _updateOrder = 0;
+    bool _updateListed = false;
+    bool _updateAwake = false;
 };
 
 } // namespace eng

@@ -53,6 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> owned, ComponentCalls calls) 
     c.Awake();
     if (c._enabled && _activeInHierarchy && !c._destroyPending && !c._enableCalled) {
         c._enableCalled = true;
+        _world->WakeUpdates(c);
         c.OnEnable();
     }
 }

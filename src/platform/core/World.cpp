@@ -81,6 +81,7 @@ World::~World() {
     _invokes.clear();
     _components.clear();
     _updateList.clear();
+    _awakeUpdates.clear();
     _fixedList.clear();
     _lateList.clear();
     for (Scene* s : {_activeScene.get(), _persistentScene.get()})
@@ -137,10 +138,61 @@ void World::QueueActivation(GameObject& o) {
 void World::Register(Component& c, ComponentCalls calls) {
     _components.push_back(&c);
     _componentsPeak = std::max(_componentsPeak, _components.size());
-    if (calls.update || calls.start) _updateList.push_back(&c);
-    else c._started = true; // nothing to start: fixed and late calls need not wait for a frame
+    if (calls.update || calls.start) {
+        _updateList.push_back(&c);
+        c._updateOrder = _nextUpdateOrder++;
+        WakeUpdates(c);
+    } else {
+        c._started = true;
+    } // nothing to start: fixed and late calls need not wait for a frame
     if (calls.fixedUpdate) _fixedList.push_back(&c);
     if (calls.lateUpdate) _lateList.push_back(&c);
+}
+
+void World::WakeUpdates(Component& c) {
+    if (c._updateOrder == 0 || c._updateAwake) return;
+    c._updateAwake = true;
+    if (c._updateListed) return; // put to sleep in this pass, still in the list
+    c._updateListed = true;
+    const auto at = std::upper_bound(_awakeUpdates.begin(), _awakeUpdates.end(), c._updateOrder,
+                                     [](std::uint64_t order, const Component* o) { return order < o->_updateOrder; });
+    const auto index = static_cast<std::size_t>(at - _awakeUpdates.begin());
+    _awakeUpdates.insert(at, &c);
+    // Behind the pass's place it is not visited this frame, as in the full list.
+    if (_updating && index <= _updateCursor) ++_updateCursor;
+}
+
+// The update pass, in creation order. Components made during it wait for the next frame.
+void World::RunUpdates() {
+    const std::uint64_t madeBefore = _nextUpdateOrder;
+    bool sleepers = false;
+    _updating = true;
+    for (_updateCursor = 0; _updateCursor < _awakeUpdates.size(); ++_updateCursor) {
+        Component* c = _awakeUpdates[_updateCursor];
+        if (c->_updateOrder >= madeBefore) break;
+        if (!c->_updateAwake) continue;
+        if (!c->_enabled || c->_destroyPending || !c->_awoken || !c->_gameObject->ActiveInHierarchy()) {
+            // Only OnEnable makes it runnable again, unless that call is still owed.
+            if (!c->_enableCalled || c->_destroyPending) {
+                c->_updateAwake = false;
+                sleepers = true;
+            }
+            continue;
+        }
+        if (!c->_started) {
+            c->_started = true;
+            c->Start();
+            if (!c->_enabled || c->_destroyPending || !c->_gameObject->ActiveInHierarchy()) continue;
+        }
+        c->Update();
+    }
+    _updating = false;
+    if (!sleepers) return;
+    std::erase_if(_awakeUpdates, [](Component* c) {
+        if (c->_updateAwake) return false;
+        c->_updateListed = false;
+        return true;
+    });
 }
 
 void World::EndBuild() {
@@ -169,6 +221,7 @@ void World::DeliverActivation(GameObject& o, bool nowActive) {
             }
             if (c->_enabled && !c->_enableCalled && o.ActiveInHierarchy() && !c->_destroyPending) {
                 c->_enableCalled = true;
+                WakeUpdates(*c);
                 c->OnEnable();
             }
         }
@@ -287,7 +340,7 @@ void World::KeepHeadroom() {
         _spareObjects.push_back(std::move(shell));
     }
     const std::size_t components = _componentsPeak + _componentsPeak / 4;
-    for (auto* list : {&_components, &_updateList, &_fixedList, &_lateList}) list->reserve(components);
+    for (auto* list : {&_components, &_updateList, &_fixedList, &_lateList, &_awakeUpdates}) list->reserve(components);
     for (TagList& list : _tagLists) list.objects.reserve(list.peak + list.peak / 4);
     // Timed calls by name too. Calls made while the time scale is 0 (a beaten boss asks for its
     // delayed call every frame, also behind the revive offer) wait until it runs again, so the room
@@ -440,6 +493,10 @@ void World::ProcessDestroys() {
             CancelInvokes(*c, nullptr);
             for (auto* list : {&_components, &_updateList, &_fixedList, &_lateList})
                 std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+            if (c->_updateListed) {
+                std::erase(_awakeUpdates, c);
+                c->_updateListed = c->_updateAwake = false;
+            }
             auto it = std::find_if(g._components.begin(), g._components.end(), [&](auto& p) { return p.get() == c; });
             if (it != g._components.end()) g._components.erase(it);
         }
@@ -457,6 +514,7 @@ void World::ProcessDestroys() {
             if (c && c->_gameObject->_dead) c = nullptr;
         std::erase(*list, nullptr);
     }
+    std::erase_if(_awakeUpdates, [](const Component* c) { return c->_gameObject->_dead; });
     for (Scene* s : {_persistentScene.get(), _activeScene.get()}) {
         for (auto& o : s->_objects)
             if (o->_dead) o->_transform._children.clear();
@@ -518,17 +576,7 @@ void World::Step(double realDelta) {
     _input->BeginFrame(*_ui);
 
     // 4. Update, then timed calls and routines, then frame and real-time tweens.
-    const std::size_t n = _updateList.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = _updateList[i];
-        if (!c || !c->_enabled || c->_destroyPending || !c->_awoken || !c->_gameObject->ActiveInHierarchy()) continue;
-        if (!c->_started) {
-            c->_started = true;
-            c->Start();
-            if (!c->_enabled || c->_destroyPending || !c->_gameObject->ActiveInHierarchy()) continue;
-        }
-        c->Update();
-    }
+    RunUpdates();
     RunInvokes();
     _routines->ResumeFrame(_gameTime, _realTime, _frameCount);
     _tweens->Update(TweenUpdate::Normal, gameDelta);

@@ -122,6 +122,9 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    // A component whose OnEnable is due may update again: it joins the update pass's list.
+    void WakeUpdates(Component& component);
+    void RunUpdates();
     void BeginBuild() {
         if (_buildDepth++ == 0) _buildStarts.push_back(_awaitingActivation.size());
     }
@@ -159,6 +162,13 @@ private:
     std::vector<Component*> _components; // creation order, every component
     // Creation order again, but only those that override the call, so the phases skip the rest.
     std::vector<Component*> _updateList;
+    // The update list's components that may update, in update order: those that failed the checks
+    // with their OnEnable not pending leave it, and come back when it is called again. A pass over
+    // it visits what the full list's pass would, without reading the thousands that sleep.
+    std::vector<Component*> _awakeUpdates;
+    std::uint64_t _nextUpdateOrder = 1;
+    bool _updating = false;
+    std::size_t _updateCursor = 0;
     std::vector<Component*> _fixedList;
     std::vector<Component*> _lateList;
     std::vector<GameObject*> _pendingDestroy;
