@@ -97,7 +97,7 @@ TEST_F(UpdatePass, SwitchesDuringThePassKeepCreationOrder) {
 // no OnEnable when it is switched on again); they still update again once it is back.
 TEST_F(UpdatePass, SwitchedOffDuringABuildUpdatesWhenBack) {
     Logged& a = Make("a");
-    Logged& b = Make("b");
+    Make("b");
     const eng::Prefab hider{"hider", [&](eng::GameObject&) { a.GetGameObject().SetActive(false); }};
     world.Instantiate(hider);
     EXPECT_EQ(Frame(), (Names{"b"}));
