@@ -125,6 +125,24 @@ INSTANTIATE_TEST_SUITE_P(Menu, BackClosesTheTop,
                                            OnTop{"Inventory", "InventoryButton", "InventoryWindow"}),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// The cases' own windows close with Back too, one at a time.
+TEST_F(BackKeyTest, TheCasesOddsWindowClosesBeforeTheCasesView) {
+    LoadMenu();
+    ASSERT_TRUE(tw.PressButton("CasesButton"));
+    tw.RunSeconds(0.3);
+    ASSERT_TRUE(tw.PressButton("CaseOddsButton"));
+    tw.RunFrames(1);
+    ASSERT_TRUE(Shown("CaseOddsPanel"));
+    tw.PressKey(eng::Key::Escape);
+    tw.RunFrames(1);
+    EXPECT_FALSE(Shown("CaseOddsPanel"));
+    EXPECT_TRUE(Shown("CaseWindow"));
+    tw.PressKey(eng::Key::Escape);
+    tw.RunSeconds(0.3);
+    EXPECT_FALSE(Shown("CaseWindow"));
+    EXPECT_FALSE(Shown("QuitQuestion"));
+}
+
 // A question over an open panel closes first, then the panel, then the quit question comes.
 TEST_F(BackKeyTest, BackClosesTheLastShownFirst) {
     LoadMenu();

@@ -12,6 +12,7 @@
 #include "cases/CaseWindow.h"
 #include "cases/DailyCase.h"
 #include "cases/OpenCaseHandler.h"
+#include "common/BackClose.h"
 #include "common/PopUp.h"
 #include "content/looks/BossLooks.h"
 #include "content/looks/HeroPictures.h"
@@ -104,7 +105,9 @@ SmallPopUp MakeSmallPopUp(eng::GameObject& parent, const std::string& name, cons
     return {&dim, &window};
 }
 
+// The button hides `target`, and so does the back button while it is shown.
 void HideOnClick(eng::Button& button, eng::GameObject& target) {
+    target.AddComponent<BackClose>().button = &button;
     const eng::Ref<eng::GameObject> self = &target;
     button.onClick.Add([self] {
         if (eng::GameObject* p = self.Get()) p->SetActive(false);
@@ -227,6 +230,7 @@ const eng::Prefab& CantOpenCaseWindow() {
                                         ok.onClick.Add([self] {
                                             if (eng::GameObject* o = self.Get()) PopUp::CloseAndDestroy(*o);
                                         });
+                                        root.AddComponent<BackClose>().button = &ok;
                                         PopUp::Open(root);
                                     }};
     return prefab;
