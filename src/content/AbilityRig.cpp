@@ -200,6 +200,13 @@ void AttachAbility(eng::GameObject& body, const HeroRig& rig, const HeroData& he
     case AbilityKind::MoonTitan: MoonTitan(body); break;
     case AbilityKind::Blorf: Blorf(body); break;
     }
+    if (Ability* ability = body.GetComponent<Ability>()) {
+        const AbilityTimes& t = hero.abilityTimes;
+        if (t.cooldownInterval) ability->cooldownInterval = *t.cooldownInterval;
+        if (t.coldownSuperAbilityInterval) ability->coldownSuperAbilityInterval = *t.coldownSuperAbilityInterval;
+        if (t.executionTime) ability->executionTime = *t.executionTime;
+        if (t.executionSuperAbilityTime) ability->executionSuperAbilityTime = *t.executionSuperAbilityTime;
+    }
 }
 
 } // namespace content

@@ -7,8 +7,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Widgets.h"
 #include "platform/services/Tally.h"
+#include "platform/ui/Widgets.h"
 #include "run/GameManager.h"
 #include "run/Player.h"
 
@@ -39,7 +39,6 @@ void Ability::Initialize(eng::GameObject* _pinkEffect, eng::GameObject* _ability
     timerSuperAbilityText = superAbilityTimerText;
     coldownSlider = abilitySlider;
     coldownSuperAbilitySlider = superAbilitySlider;
-    executionSuperAbilityTime = 10;
     animator = GetGameObject().GetComponentInChildren<eng::Animator>();
     StopAbilitySlider(true);
     StopAbilitySlider(false);

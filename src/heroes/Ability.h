@@ -18,10 +18,12 @@ class Label;
 // timed end of an ability. Each hero's subclass supplies what the ability does.
 class Ability : public AbilitySeam {
 public:
+    // Seconds. A subclass sets its own in its constructor; a hero's "abilityTimes" in
+    // data/heroes.json tune them when its run body is built.
     float cooldownInterval = 15;
     float coldownSuperAbilityInterval = 10;
     float executionTime = 7;
-    float executionSuperAbilityTime = 7;
+    float executionSuperAbilityTime = 10;
     eng::Ref<CameraShake> cameraShake;
     eng::Ref<eng::Animator> animator;
     bool isCooldown = false;

@@ -32,7 +32,6 @@ bool BlorfAbility::ParseHtmlColor(const std::string& hex, glm::vec4& out) {
 
 void BlorfAbility::Start() {
     SetActive(BlorfObject, false);
-    executionTime = 20;
     if (!ParseHtmlColor(colorHex, newSkyboxColor)) eng::Debug::LogWarning("BlorfAbility: colorHex \"" + colorHex + "\" is no colour");
     if (!playerScript) playerScript = Player::Instance;
     skyboxMaterial = &eng::World::Current().Render();

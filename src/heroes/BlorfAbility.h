@@ -23,7 +23,7 @@ public:
     // The scene's sky material, whose colour property "_Tint" is the render settings' sky tint.
     eng::RenderSettings* skyboxMaterial = nullptr;
 
-    BlorfAbility() : Ability("heroes.ability.blorf") {}
+    BlorfAbility() : Ability("heroes.ability.blorf") { executionTime = 20; }
     void Start() override;
     void StopAbility() override;
     eng::Routine Activate() override;

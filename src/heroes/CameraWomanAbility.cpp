@@ -5,7 +5,6 @@
 #include "platform/core/World.h"
 
 void CameraWomanAbility::Start() {
-    executionTime = 1.4f;
     nameAnimation = "CameraWomanAbility";
 }
 

@@ -8,7 +8,7 @@ public:
     const eng::Prefab* knifePrefab = nullptr;
     eng::Ref<eng::GameObject> throwPoint;
 
-    CameraWomanAbility() : Ability("heroes.ability.camerawoman") {}
+    CameraWomanAbility() : Ability("heroes.ability.camerawoman") { executionTime = 1.4f; }
     void Start() override;
     eng::Routine Activate() override;
 };

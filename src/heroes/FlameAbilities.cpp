@@ -6,7 +6,6 @@
 using AbilityParts::SetActive;
 
 void CameraManTitanAbility::Start() {
-    executionTime = _time;
     nameAnimation = "CameraManTitanAbility";
     SetActive(magnitTrigger, false);
     _runnerChunk.Find();

@@ -17,10 +17,7 @@ public:
     eng::Routine Activate() override;
 
 protected:
-    CameraManTitanAbility(std::string_view counter, float time) : Ability(counter), _time(time) {}
-
-private:
-    float _time;
+    CameraManTitanAbility(std::string_view counter, float time) : Ability(counter) { executionTime = time; }
 };
 
 class IronAbility : public CameraManTitanAbility {

@@ -17,7 +17,6 @@ void MoonTitanAbility::Awake() {
 }
 
 void MoonTitanAbility::Start() {
-    executionTime = 5;
     nameAnimation = "CameraManTitanAbility";
     _runnerChunk.Find();
 }

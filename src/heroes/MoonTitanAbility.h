@@ -26,7 +26,7 @@ public:
     eng::PooledVector<OriginalMaterial> _originalMaterials;
     std::string material = "seeThrough";
 
-    MoonTitanAbility() : Ability("heroes.ability.moontitan") {}
+    MoonTitanAbility() : Ability("heroes.ability.moontitan") { executionTime = 5; }
     void Awake() override;
     void Start() override;
     void SetLayerWeight() override;

@@ -7,9 +7,6 @@ using AbilityParts::SetActive;
 
 void RoyalCameraAbility::Start() {
     _runnerChunk.Find();
-    cooldownInterval = 60;
-    executionTime = 7;
-    executionSuperAbilityTime = 6;
     SetActive(magnitTrigger, false);
 }
 

@@ -8,7 +8,11 @@ public:
     eng::Ref<eng::GameObject> magnitTrigger;
     RoadLink _runnerChunk;
 
-    RoyalCameraAbility() : Ability("heroes.ability.royalcamera") {}
+    RoyalCameraAbility() : Ability("heroes.ability.royalcamera") {
+        cooldownInterval = 60;
+        executionTime = 7;
+        executionSuperAbilityTime = 6;
+    }
     void Start() override;
     void ActivateAbilityButton() override;
     void DeactvateAbilityButton() override;

@@ -11,8 +11,6 @@ using AbilityParts::SetActive;
 
 void SpeakerManAbility::Start() {
     _runnerChunk.Find();
-    executionTime = 1.3f;
-    executionSuperAbilityTime = 6;
     SetActive(magnitTrigger, false);
     // The booster controller is not among the body's parents in this scene; its single instance
     // stands in.

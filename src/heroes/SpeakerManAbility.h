@@ -18,7 +18,10 @@ public:
     eng::Ref<Boost> boostScript;
     eng::Ref<eng::GameObject> waveParticle;
 
-    SpeakerManAbility() : Ability("heroes.ability.speakerman", "heroes.super.speakerman") {}
+    SpeakerManAbility() : Ability("heroes.ability.speakerman", "heroes.super.speakerman") {
+        executionTime = 1.3f;
+        executionSuperAbilityTime = 6;
+    }
     void Start() override;
     void ActivateAbilityButton() override;
     void DeactvateAbilityButton() override;

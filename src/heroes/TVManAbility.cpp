@@ -3,7 +3,6 @@
 #include "heroes/AbilityParts.h"
 
 void TVManAbility::Start() {
-    executionTime = 5.5f;
     nameAnimation = "TvManAbility";
 }
 

@@ -6,7 +6,7 @@ class TVManAbility : public Ability {
 public:
     eng::Ref<eng::GameObject> glowObject;
 
-    TVManAbility() : Ability("heroes.ability.tvman") {}
+    TVManAbility() : Ability("heroes.ability.tvman") { executionTime = 5.5f; }
     void Start() override;
     void StopAbility() override;
     eng::Routine Activate() override;

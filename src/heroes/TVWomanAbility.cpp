@@ -8,7 +8,6 @@
 using AbilityParts::SetActive;
 
 void TVWomanAbility::Start() {
-    executionTime = 12;
     if (!playerScript) playerScript = Player::Instance;
 }
 

@@ -19,7 +19,7 @@ public:
     bool isActivate = false;
     float abilityTimer = 0;
 
-    TVWomanAbility() : Ability("heroes.ability.tvwoman") {}
+    TVWomanAbility() : Ability("heroes.ability.tvwoman") { executionTime = 12; }
     void Start() override;
     void Update() override;
     void StopAbility() override;

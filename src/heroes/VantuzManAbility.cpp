@@ -5,7 +5,6 @@
 #include "platform/core/World.h"
 
 void VantuzManAbility::Start() {
-    executionTime = 1.5f;
     nameAnimation = "VantuzmanAttack";
 }
 

@@ -14,7 +14,7 @@ public:
     glm::vec3 faulPosition{0};
     eng::Ref<eng::GameObject> vantuzObject;
 
-    VantuzManAbility() : Ability("heroes.ability.vantuzman") {}
+    VantuzManAbility() : Ability("heroes.ability.vantuzman") { executionTime = 1.5f; }
     void Start() override;
     void StopAbility() override;
     eng::Routine Activate() override;

@@ -91,6 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const HeroCatalogue& c) { EXPECT_EQ(c.heroes[6].look.head, c.heroes[0].look.head); }},
         BadRecord{"DuplicateName", [](json& j) { j["heroes"][2]["Name"] = "Skater"; }, "heroes[2].Name: \"Skater\" is taken by heroes[1]",
                   [](const HeroCatalogue& c) { EXPECT_NE(c.heroes[2].Name, c.heroes[1].Name); }},
+        BadRecord{"NegativeCooldown", [](json& j) { j["heroes"][3]["abilityTimes"]["cooldownInterval"] = -5; },
+                  "heroes.json: heroes[3].abilityTimes.cooldownInterval: expected a number from 0.1 to 600, got -5; using the ability's own",
+                  [](const HeroCatalogue& c) {
+                      EXPECT_FALSE(c.heroes[3].abilityTimes.cooldownInterval);
+                      EXPECT_TRUE(c.heroes[3].abilityTimes.executionTime);
+                  }},
+        BadRecord{"NoAbilityTimes", [](json& j) { j["heroes"][4].erase("abilityTimes"); },
+                  "heroes.json: heroes[4].abilityTimes: missing; using the ability's own times",
+                  [](const HeroCatalogue& c) { EXPECT_FALSE(c.heroes[4].abilityTimes.executionSuperAbilityTime); }},
         BadRecord{"WrongTypedLevelStep", [](json& j) { j["heroes"][4]["XPTarget"] = "forty"; }, "heroes[4].XPTarget: expected a whole number",
                   [](const HeroCatalogue& c) { EXPECT_EQ(c.heroes[4].XPTarget, c.heroes[0].XPTarget); }}),
     [](const ::testing::TestParamInfo<BadRecord>& c) { return std::string(c.param.name); });

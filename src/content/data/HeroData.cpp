@@ -43,6 +43,23 @@ HeroLook ParseLook(const Field& h, const HeroLook& base) {
     return l;
 }
 
+std::optional<float> Seconds(const Field& f, float max) {
+    if (const std::string problem = f.NumberProblem(0.1f, max); !problem.empty()) {
+        f.Warn(problem, "the ability's own");
+        return std::nullopt;
+    }
+    return f.NumberValue();
+}
+
+AbilityTimes ParseAbilityTimes(const Field& f) {
+    if (!f.IsObject()) {
+        f.Warn(f.Present() ? "expected an object" : "missing", "the ability's own times");
+        return {};
+    }
+    return {Seconds(f.Child("cooldownInterval"), 600), Seconds(f.Child("coldownSuperAbilityInterval"), 600),
+            Seconds(f.Child("executionTime"), 120), Seconds(f.Child("executionSuperAbilityTime"), 120)};
+}
+
 // Hero 0 is read against the built-in defaults; every later hero against hero 0.
 HeroData ParseHero(const Field& h, std::size_t index, const HeroData& base) {
     HeroData d = base;
@@ -62,6 +79,7 @@ HeroData ParseHero(const Field& h, std::size_t index, const HeroData& base) {
     } else {
         d.ability = Named(ability, ABILITIES, AbilityKind::None);
     }
+    d.abilityTimes = d.ability == AbilityKind::None ? AbilityTimes{} : ParseAbilityTimes(h.Child("abilityTimes"));
     d.look = ParseLook(h, base.look);
     return d;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,15 @@ inline constexpr int ABILITY_KIND_COUNT = 12;
 // The class name as data/heroes.json spells it ("" for none).
 std::string_view AbilityClassName(AbilityKind kind);
 
+// A hero's ability numbers in seconds, as data/heroes.json tunes them ("abilityTimes"); one left
+// out or bad keeps the ability's own.
+struct AbilityTimes {
+    std::optional<float> cooldownInterval;
+    std::optional<float> coldownSuperAbilityInterval;
+    std::optional<float> executionTime;
+    std::optional<float> executionSuperAbilityTime;
+};
+
 struct HeroData {
     std::string Name = "Hero";
     std::string RussianName = "Герой";
@@ -57,6 +67,7 @@ struct HeroData {
     int XPMaxPerCase = 8;
     float Offset = 0;
     AbilityKind ability = AbilityKind::None;
+    AbilityTimes abilityTimes;
     std::string description;
     std::string russianDescription;
     HeroLook look;
