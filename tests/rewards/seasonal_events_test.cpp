@@ -49,7 +49,9 @@ struct Events : ::testing::Test {
     }
     int Coins() { return Money::Instance->Coins(); }
     int Claim() {
-        if (!Shown("EventClaimButton")) EXPECT_TRUE(tw.PressButton("EasterButton"));
+        if (!Shown("EventClaimButton")) {
+            EXPECT_TRUE(tw.PressButton("EasterButton"));
+        }
         const int before = Coins();
         EXPECT_TRUE(tw.PressButton("EventClaimButton")) << tw.LastError();
         tw.RunFrames(1);
@@ -264,7 +266,9 @@ TEST_F(Events, TheRunShowsTheRunningEditionsGiftCount) {
         tw.RunFrames(2);
         EXPECT_EQ(Shown("EasterGiftsDisplay"), c.easter);
         EXPECT_EQ(Shown("NewYearGiftsDisplay"), c.newYear);
-        if (c.easter || c.newYear) EXPECT_EQ(tw.LabelText("GiftCountText"), c.easter ? "7/100" : "12/100");
+        if (c.easter || c.newYear) {
+            EXPECT_EQ(tw.LabelText("GiftCountText"), c.easter ? "7/100" : "12/100");
+        }
         if (c.newYear) {
             NewYearRewards::Instance->AddGifts(1);
             EXPECT_EQ(tw.LabelText("GiftCountText"), "13/100");
