@@ -34,6 +34,7 @@ TEST(ShippedData, LoadsAndHoldsWhatTheRoadNeeds) {
             case content::ItemKind::Coins: ground = true; break;
             case content::ItemKind::AirCoins: air = true; break;
             case content::ItemKind::Booster: booster = true; break;
+            case content::ItemKind::Gift: break;
             }
         }
     EXPECT_TRUE(ids[1] && ids[2] && ids[3]) << "barriers of every obstacleID";
