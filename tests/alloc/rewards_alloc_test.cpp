@@ -81,8 +81,8 @@ TEST_P(RewardsFrames, GiftsTakenInARunAndTheMenusPanelsAllocateNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, RewardsFrames, ::testing::Values("2026-12-23", "2027-03-23"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).starts_with("2026") ? "NewYear" : "Easter";
+                         [](const ::testing::TestParamInfo<const char*>& edition) {
+                             return std::string(edition.param).starts_with("2026") ? "NewYear" : "Easter";
                          });
 
 } // namespace
