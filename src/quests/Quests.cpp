@@ -69,7 +69,7 @@ void Quests::UpdateTime() {
     _questsUI = QuestsUI::Instance;
     _lastTime = SavedTime::ReadNotAfter(_timeKey, Now());
     if (RemainingTime() < 0 || _generatedQuests.size() != SET_SIZE) NewSet();
-    _questsUI->UpdateTime(RemainingTime());
+    if (QuestsUI* ui = _questsUI.Get()) ui->UpdateTime(RemainingTime());
 }
 
 void Quests::NewSet() {

@@ -23,7 +23,7 @@ public:
     std::vector<QuestConfig*> _questsSO; // the pool; definitions live for the whole program
     std::vector<QuestConfig*> _generatedQuests;
     eng::Ref<QuestsExecutor> _executor;
-    QuestsUI* _questsUI = nullptr; // QuestsUI::Instance as of the last tick
+    eng::Ref<QuestsUI> _questsUI; // QuestsUI::Instance as of the last tick; empty once its menu has gone
     int _timeToReset = 14400;
     std::string _timeKey = "LastTimeQuest";
     std::string _savedQuestsKey = "SavedQuests";
