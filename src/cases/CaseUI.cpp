@@ -1,5 +1,6 @@
 #include "cases/CaseUI.h"
 
+#include "common/AudioController.h"
 #include "ads/AdsHandler.h"
 #include "cases/Case.h"
 #include "cases/CaseHandler.h"
@@ -101,6 +102,7 @@ void CaseUI::OpenCase() {
             }
     }
     UpdateTime();
+    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
 }
 
 void CaseUI::CaseTimeAd() {

@@ -1,5 +1,6 @@
 #include "cases/DailyCase.h"
 
+#include "common/AudioController.h"
 #include "cases/Case.h"
 #include "cases/CaseText.h"
 #include "common/SavedTime.h"
@@ -57,4 +58,5 @@ void DailyCase::OpenCase() {
     eng::Tally::Count("cases.daily");
     eng::Tally::Count("cases.coins", amount);
     UpdateTime();
+    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
 }

@@ -1,5 +1,6 @@
 #include "cases/OpenCaseHandler.h"
 
+#include "common/AudioController.h"
 #include "cases/CaseCard.h"
 #include "cases/CaseHandlerUI.h"
 #include "cases/CaseWindow.h"
@@ -27,6 +28,7 @@ void OpenCaseHandler::NextReward() {
     } else if (_currentReward == 1 && card && _reward.Hero) {
         card->Init(*_reward.Hero, _reward.CountHero);
     }
+    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
     const int step = _currentReward++;
     if (step >= 2) {
         if (card) card->GetGameObject().SetActive(false);

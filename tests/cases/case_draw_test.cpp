@@ -241,11 +241,15 @@ TEST(CaseRewardShares, EveryShippedKindGivesWhatItsTableSays) {
         float total = 0;
         for (const HeroReward& g : kind.Rewards->Hero) total += g.ChanceDrop;
         EXPECT_FLOAT_EQ(total, 100) << "the shipped tables total 100";
-        for (const HeroReward& g : kind.Rewards->Hero) {
+        for (std::size_t j = 0; j < kind.Rewards->Hero.size(); ++j) {
+            const HeroReward& g = kind.Rewards->Hero[j];
             const double p = g.ChanceDrop / 100.0, share = groupCount[&g] / static_cast<double>(N);
             EXPECT_NEAR(share, p, 5 * std::sqrt(p * (1 - p) / N) + 1e-9) << "group of " << g.ChanceDrop;
-            ::testing::Test::RecordProperty(kind.Name + " group " + std::to_string(static_cast<int>(g.ChanceDrop)), std::to_string(share));
+            ::testing::Test::RecordProperty(kind.Name + " group " + std::to_string(j) + " (" + std::to_string(static_cast<int>(g.ChanceDrop)) + "%)",
+                                            std::to_string(share));
         }
+        ::testing::Test::RecordProperty(kind.Name + " donate (" + std::to_string(kind.Rewards->ChanceDonate) + "%)",
+                                        std::to_string(donated / static_cast<double>(N)));
         const double pd = kind.Rewards->ChanceDonate / 100.0;
         EXPECT_NEAR(donated / static_cast<double>(N), pd, 5 * std::sqrt(pd * (1 - pd) / N) + 1e-9) << "donate share";
         EXPECT_EQ(minChips, kind.Rewards->MinChips);

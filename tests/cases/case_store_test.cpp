@@ -20,6 +20,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/animation/Animator.h"
+#include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
 #include "platform/services/MemoryStore.h"
@@ -107,7 +108,9 @@ TEST_F(CaseView, OneWaitAtATimeAndOpeningFreesIt) {
     DismissHint();
     EXPECT_EQ(SlotText(0), "OPEN") << "a case not started yet";
     const int flushes = tw.Store().FlushCount();
+    const int presses = tw.Audio().CountOf("PressButton");
     Tap(0);
+    EXPECT_EQ(tw.Audio().CountOf("PressButton"), presses + 1) << "a slot is a button: it sounds";
     EXPECT_EQ(tw.Store().FlushCount(), flushes + 1) << "the start and the lock are saved in one flush";
     EXPECT_EQ(eng::Prefs::GetInt("CanOpenCase", 1), 0);
     tw.RunSeconds(0.6);
