@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/BotTuning.h"
 #include "content/Templates.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -26,24 +27,7 @@ namespace app {
 
 namespace {
 
-constexpr float STEPS_PER_SECOND = 50;
-constexpr float HERO_HALF = content::Dimensions::HERO_WIDTH / 2;
-// A car starts driving at the player once the player is in its zone; it then closes this fast.
-constexpr float CAR_DRIVE_SPEED = 10;
-constexpr int CHUNK_REFRESH_FRAMES = 20;
-constexpr float LOOK_AHEAD = 90;
-// A lane change takes the hero out of its lane in about this long.
-constexpr float HOP_CLEAR_SECONDS = 0.3f;
-// From the swipe's first touch to the jump's first physics step.
-constexpr float JUMP_LATENCY_SECONDS = 0.04f;
-// After a swipe, how long until the next jump or slide can begin (the landing, the slide's end).
-constexpr float JUMP_BUSY_SECONDS = 0.7f;
-constexpr float SLIDE_BUSY_SECONDS = 0.95f;
-// A slide is begun this long before a bar arrives; its pass-through window runs between these
-// times after the swipe.
-constexpr float SLIDE_TRIGGER_SECONDS = 0.3f;
-constexpr float SLIDE_OPENS_SECONDS = 0.12f;
-constexpr float SLIDE_CLOSES_SECONDS = 0.78f;
+using Tune = BotTuning;
 
 std::uint32_t IdOf(const eng::Object& o) {
     const auto id = o.GetId();
@@ -72,7 +56,7 @@ void Autoplay::Reset() {
     _gesture = Gesture::None;
     _gestureFrame = 0;
     _frame = 0;
-    _startDelay = 30;
+    _startDelay = Tune::START_DELAY_FRAMES;
     _jumpFrame = -1000;
     _jumpReadyFrame = 0;
     _slideReadyFrame = 0;
@@ -106,11 +90,9 @@ void Autoplay::Swipe(eng::World& world, int direction) {
 
 bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
     // A person looks at a screen for a moment before pressing on it.
-    constexpr int LOOK_FRAMES = 60;
-    constexpr int END_WINDOW_FRAMES = 150;
     if (!manager) {
         if (VisitMenu(world)) return true;
-        if (++_menuFrames >= LOOK_FRAMES && TapWidget(world, "PlayButton")) _menuFrames = 0;
+        if (++_menuFrames >= Tune::SCREEN_LOOK_FRAMES && TapWidget(world, "PlayButton")) _menuFrames = 0;
         return true;
     }
     // By handle, not address: the next scene's manager may be made where the last one was.
@@ -122,7 +104,7 @@ bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
         Reset();
     }
     if (!manager->GameEnd) return false;
-    if (++_menuFrames >= END_WINDOW_FRAMES && TapWidget(world, "RestartButton")) _menuFrames = 0;
+    if (++_menuFrames >= Tune::END_WINDOW_FRAMES && TapWidget(world, "RestartButton")) _menuFrames = 0;
     return true;
 }
 
@@ -153,16 +135,16 @@ bool Autoplay::VisitMenu(eng::World& world) {
     return _caseVisit.Step(world, [&](std::string_view name) { return TapWidget(world, name); });
 }
 
-float Autoplay::SecondsUntil(int frame) const { return static_cast<float>(std::max(0, frame - _frame)) / 60.0f; }
+float Autoplay::SecondsUntil(int frame) const { return static_cast<float>(std::max(0, frame - _frame)) / Tune::FRAMES_PER_SECOND; }
 
 void Autoplay::Begin(Gesture g) {
     if (g == Gesture::Up) {
         _jumpFrame = _frame;
-        _jumpReadyFrame = _frame + static_cast<int>(JUMP_BUSY_SECONDS * 60);
+        _jumpReadyFrame = _frame + static_cast<int>(Tune::JUMP_BUSY_SECONDS * Tune::FRAMES_PER_SECOND);
     }
     if (g == Gesture::Down) {
         _slideFrame = _frame;
-        _slideReadyFrame = _frame + static_cast<int>(SLIDE_BUSY_SECONDS * 60);
+        _slideReadyFrame = _frame + static_cast<int>(Tune::SLIDE_BUSY_SECONDS * Tune::FRAMES_PER_SECOND);
     }
     _gesture = g;
     _gestureFrame = 0;
@@ -241,20 +223,20 @@ void Autoplay::Update(eng::World& world) {
     _laneZ = spawner->GetTransform().Position().z;
     _laneWidth = content::Library::Get().Data().chunks.laneWidth;
     const float heroX = hero->GetTransform().Position().x;
-    const float roadSpeed = spawner->movingSpeed * STEPS_PER_SECOND;
+    const float roadSpeed = spawner->movingSpeed * Tune::STEPS_PER_SECOND;
     const int lane = static_cast<int>(std::lround(movement->posSide / 2));
-    if (_frame % CHUNK_REFRESH_FRAMES == 1 || _chunks.empty()) {
+    if (_frame % Tune::CHUNK_REFRESH_FRAMES == 1 || _chunks.empty()) {
         _found.clear();
         world.FindGameObjectsWithTag("Chunk", _found);
         _chunks.clear();
         for (eng::GameObject* c : _found) _chunks.emplace_back(c);
     }
     // Far from anything it glances ahead now and then; close to a hazard it watches every frame.
-    if (!_alert && _frame % 3 != 0) return;
+    if (!_alert && _frame % Tune::GLANCE_FRAMES != 0) return;
     Scan(heroX, roadSpeed);
     _alert = false;
     for (const Threat& t : _threats)
-        if (t.lane == lane && t.kind != Hazard::Ramp && t.farX > heroX - HERO_HALF && TimeTo(t, heroX) < _options.reactionSeconds + 0.3f)
+        if (t.lane == lane && t.kind != Hazard::Ramp && t.farX > heroX - Tune::HERO_HALF && TimeTo(t, heroX) < _options.reactionSeconds + Tune::ALERT_MARGIN)
             _alert = true;
     const bool busy = movement->IsMoving();
     Decide(heroX, roadSpeed, lane, busy);
@@ -271,7 +253,7 @@ void Autoplay::Scan(float heroX, float roadSpeed) {
         const eng::GameObject* chunk = ref.Get();
         if (!chunk || chunk->GetTransform().ChildCount() <= content::BOOSTER_GROUP) continue;
         const float cx = chunk->GetTransform().Position().x;
-        if (cx + half < heroX - 2 || cx - half > heroX + LOOK_AHEAD) continue;
+        if (cx + half < heroX - Tune::CHUNK_BEHIND || cx - half > heroX + Tune::LOOK_AHEAD) continue;
         const eng::Transform& chunkT = chunk->GetTransform();
         const eng::GameObject& obstacles = chunkT.GetChild(content::OBSTACLE_GROUP)->GetGameObject();
         if (obstacles.ActiveInHierarchy()) {
@@ -281,13 +263,13 @@ void Autoplay::Scan(float heroX, float roadSpeed) {
                 const auto* box = o.GetComponent<eng::BoxCollider>();
                 if (!box || !box->Enabled()) continue;
                 const eng::Aabb b = box->WorldBounds();
-                if (b.max.x < heroX - 1 || b.min.x > heroX + LOOK_AHEAD) continue;
+                if (b.max.x < heroX - Tune::BEHIND || b.min.x > heroX + Tune::LOOK_AHEAD) continue;
                 Hazard kind = Hazard::Block;
                 if (o.GetComponent<Ramp>()) {
                     kind = Hazard::Ramp;
                 } else if (const auto* barrier = o.GetComponent<Obstacles>()) {
                     if (barrier->slideMode) kind = Hazard::Slide;
-                    else if (b.max.y <= content::Dimensions::LOW_BARRIER_HEIGHT + 0.05f) kind = Hazard::Jump;
+                    else if (b.max.y <= content::Dimensions::LOW_BARRIER_HEIGHT + Tune::LOW_BARRIER_MARGIN) kind = Hazard::Jump;
                 }
                 _threats.push_back({kind, laneOf((b.min.z + b.max.z) / 2), b.min.x, b.max.x, roadSpeed, IdOf(o), roadSpeed});
             }
@@ -301,10 +283,10 @@ void Autoplay::Scan(float heroX, float roadSpeed) {
                 const auto* box = model.GetComponent<eng::BoxCollider>();
                 if (!car || !box || !model.ActiveInHierarchy()) continue;
                 const eng::Aabb b = box->WorldBounds();
-                if (b.max.x < heroX - 1 || b.min.x > heroX + LOOK_AHEAD) continue;
+                if (b.max.x < heroX - Tune::BEHIND || b.min.x > heroX + Tune::LOOK_AHEAD) continue;
                 // A parked car may start at any moment, or not before the hero has gone by it.
                 _threats.push_back({Hazard::Block, laneOf((b.min.z + b.max.z) / 2), b.min.x, b.max.x,
-                                    roadSpeed + std::max(car->speed, CAR_DRIVE_SPEED), IdOf(model), roadSpeed + car->speed});
+                                    roadSpeed + std::max(car->speed, Tune::CAR_DRIVE_SPEED), IdOf(model), roadSpeed + car->speed});
             }
         }
         const eng::GameObject& coins = chunkT.GetChild(content::COIN_GROUP)->GetGameObject();
@@ -313,7 +295,7 @@ void Autoplay::Scan(float heroX, float roadSpeed) {
                 const eng::GameObject& o = item->GetGameObject();
                 if (!o.ActiveInHierarchy()) continue;
                 const glm::vec3 p = item->Position();
-                if (p.x < heroX || p.x > heroX + 40 || p.y > 2) continue;
+                if (p.x < heroX || p.x > heroX + Tune::COIN_LOOK_AHEAD || p.y > Tune::COIN_TOP) continue;
                 _coins.push_back({p.x, static_cast<float>(laneOf(p.z))});
             }
         }
@@ -322,7 +304,7 @@ void Autoplay::Scan(float heroX, float roadSpeed) {
 }
 
 float Autoplay::TimeTo(const Threat& t, float heroX) const {
-    return (t.nearX - (heroX + HERO_HALF)) / std::max(t.closing, 0.1f);
+    return (t.nearX - (heroX + Tune::HERO_HALF)) / std::max(t.closing, Tune::MIN_CLOSING);
 }
 
 // Each hazard gets one roll of the dice when it first comes into view.
@@ -342,13 +324,13 @@ bool Autoplay::LaneClear(int lane, float heroX, float horizon) const {
     if (lane < -1 || lane > 1) return false;
     for (const Threat& t : _threats) {
         if (t.lane != lane || t.kind == Hazard::Ramp) continue;
-        if (t.farX < heroX - HERO_HALF - 0.2f) continue;
+        if (t.farX < heroX - Tune::HERO_HALF - Tune::LANE_BEHIND) continue;
         const float tau = TimeTo(t, heroX);
         // A barrier there needs the lane change done and the jump or slide begun before it.
-        if (t.kind == Hazard::Block ? tau < horizon : tau < HOP_CLEAR_SECONDS + 0.4f) return false;
+        if (t.kind == Hazard::Block ? tau < horizon : tau < Tune::HOP_CLEAR_SECONDS + Tune::LANE_BARRIER_SECONDS) return false;
         // A barrier met there before the hero can jump or slide again is a wall to it.
-        const bool stuck = t.kind == Hazard::Jump ? SecondsUntil(_jumpReadyFrame) > tau - 0.3f
-                                                  : SecondsUntil(_slideReadyFrame) > tau - SLIDE_TRIGGER_SECONDS ||
+        const bool stuck = t.kind == Hazard::Jump ? SecondsUntil(_jumpReadyFrame) > tau - Tune::LANE_STUCK_SECONDS
+                                                  : SecondsUntil(_slideReadyFrame) > tau - Tune::SLIDE_TRIGGER_SECONDS ||
                                                         SecondsUntil(_jumpReadyFrame) > tau;
         if (stuck && tau < horizon) return false;
     }
@@ -357,7 +339,7 @@ bool Autoplay::LaneClear(int lane, float heroX, float horizon) const {
 
 bool Autoplay::RampBeside(int lane, float heroX) const {
     for (const Threat& t : _threats)
-        if (t.kind == Hazard::Ramp && t.lane == lane && t.nearX < heroX + 2.5f && t.farX > heroX - 2.5f) return true;
+        if (t.kind == Hazard::Ramp && t.lane == lane && t.nearX < heroX + Tune::RAMP_BESIDE && t.farX > heroX - Tune::RAMP_BESIDE) return true;
     return false;
 }
 
@@ -370,110 +352,139 @@ int Autoplay::CoinsAhead(int lane, float heroX, float range) const {
 
 void Autoplay::Decide(float heroX, float roadSpeed, int lane, bool busy) {
     if (busy || roadSpeed <= 0) return;
-    const Movement* movement = Movement::Instance;
     const Threat* next = nullptr;
     float tau = 1e9f;
     for (const Threat& t : _threats) {
         if (t.lane != lane || t.kind == Hazard::Ramp) continue;
-        if (t.farX < heroX - HERO_HALF) continue;
+        if (t.farX < heroX - Tune::HERO_HALF) continue;
         const float time = TimeTo(t, heroX);
         if (time < tau) {
             tau = time;
             next = &t;
         }
     }
-    const float reaction = _options.reactionSeconds;
-    if (next && tau < reaction && Noticed(*next)) {
-        const float speed = std::max(next->closing, 0.1f);
-        const float overlap = (next->farX - next->nearX + 2 * HERO_HALF) / speed;
-        // A barrier that comes before the last jump or slide is over cannot be jumped or slid
-        // under in time: it is dodged like a wall.
-        Hazard kind = next->kind;
-        if (kind == Hazard::Jump) {
-            // Clear the barrier's top while the whole overlap lasts: airborne from about 0.15 s
-            // to 0.39 s after the swipe.
-            const float lo = 0.16f;
-            const float hi = std::max(lo, 0.38f - overlap);
-            const float trigger = (lo + hi) / 2 + 0.01f + JUMP_LATENCY_SECONDS;
-            // The jump in progress may already carry the hero over it.
-            const float jumpAge = static_cast<float>(_frame - _jumpFrame) / 60.0f;
-            if (movement->jump && jumpAge + tau >= lo && jumpAge + tau + overlap <= 0.38f + JUMP_LATENCY_SECONDS) return;
-            if (!movement->jump || SecondsUntil(_jumpReadyFrame) <= tau - trigger) {
-                if (!movement->jump && tau <= trigger) Begin(Gesture::Up);
-                return;
-            }
-            kind = Hazard::Block;
-        }
-        if (kind == Hazard::Slide) {
-            // The slide in progress may still carry the hero under it.
-            const float slideAge = static_cast<float>(_frame - _slideFrame) / 60.0f;
-            const bool covered = movement->isSliding && slideAge + tau >= SLIDE_OPENS_SECONDS &&
-                                 slideAge + tau + overlap <= SLIDE_CLOSES_SECONDS;
-            if (covered) return;
-            if (!movement->isSliding || SecondsUntil(_slideReadyFrame) <= tau - SLIDE_TRIGGER_SECONDS) {
-                if (!movement->isSliding && tau <= SLIDE_TRIGGER_SECONDS) Begin(Gesture::Down);
-                return;
-            }
-            kind = Hazard::Block;
-        }
-        if (kind == Hazard::Block) {
-            int best = 0;
-            int bestCoins = -1;
-            for (int dir : {-1, 1}) {
-                const int target = lane + dir;
-                if (!LaneClear(target, heroX, std::max(1.0f, tau + 0.6f)) || RampBeside(target, heroX)) continue;
-                const int coins = CoinsAhead(target, heroX, 30);
-                if (coins > bestCoins) {
-                    bestCoins = coins;
-                    best = dir;
-                }
-            }
-            if (best == 0) {
-                // Both sides blocked. A side whose blocker comes later than ours is the better
-                // place; one whose blocker will have passed in time is worth waiting for; else the
-                // side that leaves the most time.
-                float latest = 0;
-                int latestDir = 0;
-                bool waitForSide = false;
-                for (int dir : {-1, 1}) {
-                    const int target = lane + dir;
-                    if (target < -1 || target > 1 || RampBeside(target, heroX)) continue;
-                    float enters = 1e9f, leaves = 0;
-                    for (const Threat& t : _threats)
-                        if (t.lane == target && t.kind == Hazard::Block && t.farX > heroX - HERO_HALF) {
-                            const float in = TimeTo(t, heroX);
-                            if (in < enters) {
-                                enters = in;
-                                leaves = (t.farX - (heroX - HERO_HALF)) / std::max(t.leaving, 0.1f);
-                            }
-                        }
-                    if (enters > tau + HOP_CLEAR_SECONDS && enters > latest) {
-                        latest = enters;
-                        best = dir;
-                    } else if (leaves + HOP_CLEAR_SECONDS < tau) {
-                        waitForSide = true;
-                    } else if (enters > latest) {
-                        latest = enters;
-                        latestDir = dir;
-                    }
-                }
-                if (best == 0 && waitForSide) return;
-                if (best == 0) best = latestDir;
-            }
-            if (best != 0) Begin(best < 0 ? Gesture::Left : Gesture::Right);
-            return;
-        }
+    if (next && tau < _options.reactionSeconds && Noticed(*next)) {
+        Dodge(*next, tau, heroX, lane);
         return;
     }
     if (SteerToPickup(heroX, lane)) return;
-    // Nothing to dodge: drift towards coins when the neighbouring lane is safe for a while.
-    if (_frame % 12 != 0 || movement->jump || movement->isSliding) return;
-    const int here = CoinsAhead(lane, heroX, 25);
+    DriftToCoins(heroX, lane);
+}
+
+// A barrier that comes before the last jump or slide is over cannot be jumped or slid under in
+// time: it is dodged like a wall.
+void Autoplay::Dodge(const Threat& next, float tau, float heroX, int lane) {
+    const float speed = std::max(next.closing, Tune::MIN_CLOSING);
+    const float overlap = (next.farX - next.nearX + 2 * Tune::HERO_HALF) / speed;
+    if (next.kind == Hazard::Jump) {
+        if (JumpOver(tau, overlap)) return;
+    } else if (next.kind == Hazard::Slide) {
+        if (SlideUnder(tau, overlap)) return;
+    } else if (next.kind != Hazard::Block) {
+        return;
+    }
+    StepAside(tau, heroX, lane);
+}
+
+// Clears the barrier's top while the whole overlap lasts; false when no jump can, in time.
+bool Autoplay::JumpOver(float tau, float overlap) {
+    const Movement* movement = Movement::Instance;
+    const float lo = Tune::JUMP_CLEARS_SECONDS;
+    const float hi = std::max(lo, Tune::JUMP_LANDS_SECONDS - overlap);
+    const float trigger = (lo + hi) / 2 + Tune::JUMP_TRIGGER_MARGIN + Tune::JUMP_LATENCY_SECONDS;
+    // The jump in progress may already carry the hero over it.
+    const float jumpAge = static_cast<float>(_frame - _jumpFrame) / Tune::FRAMES_PER_SECOND;
+    if (movement->jump && jumpAge + tau >= lo &&
+        jumpAge + tau + overlap <= Tune::JUMP_LANDS_SECONDS + Tune::JUMP_LATENCY_SECONDS)
+        return true;
+    if (!movement->jump || SecondsUntil(_jumpReadyFrame) <= tau - trigger) {
+        if (!movement->jump && tau <= trigger) Begin(Gesture::Up);
+        return true;
+    }
+    return false;
+}
+
+// Passes under the bar in the slide's open window; false when no slide can, in time.
+bool Autoplay::SlideUnder(float tau, float overlap) {
+    const Movement* movement = Movement::Instance;
+    // The slide in progress may still carry the hero under it.
+    const float slideAge = static_cast<float>(_frame - _slideFrame) / Tune::FRAMES_PER_SECOND;
+    const bool covered = movement->isSliding && slideAge + tau >= Tune::SLIDE_OPENS_SECONDS &&
+                         slideAge + tau + overlap <= Tune::SLIDE_CLOSES_SECONDS;
+    if (covered) return true;
+    if (!movement->isSliding || SecondsUntil(_slideReadyFrame) <= tau - Tune::SLIDE_TRIGGER_SECONDS) {
+        if (!movement->isSliding && tau <= Tune::SLIDE_TRIGGER_SECONDS) Begin(Gesture::Down);
+        return true;
+    }
+    return false;
+}
+
+// Into the clear side lane with more coins; with both sides blocked, see BlockedSide.
+void Autoplay::StepAside(float tau, float heroX, int lane) {
+    int best = 0;
+    int bestCoins = -1;
+    for (int dir : {-1, 1}) {
+        const int target = lane + dir;
+        if (!LaneClear(target, heroX,
+                       std::max(Tune::SIDE_CLEAR_MIN_SECONDS, tau + Tune::SIDE_CLEAR_EXTRA_SECONDS)) ||
+            RampBeside(target, heroX))
+            continue;
+        const int coins = CoinsAhead(target, heroX, Tune::SIDE_COINS_RANGE);
+        if (coins > bestCoins) {
+            bestCoins = coins;
+            best = dir;
+        }
+    }
+    if (best == 0) best = BlockedSide(tau, heroX, lane);
+    if (best != 0) Begin(best < 0 ? Gesture::Left : Gesture::Right);
+}
+
+// Both sides blocked. A side whose blocker comes later than ours is the better place; one whose
+// blocker will have passed in time is worth waiting for (0: wait); else the side that leaves the
+// most time.
+int Autoplay::BlockedSide(float tau, float heroX, int lane) const {
+    int best = 0;
+    float latest = 0;
+    int latestDir = 0;
+    bool waitForSide = false;
+    for (int dir : {-1, 1}) {
+        const int target = lane + dir;
+        if (target < -1 || target > 1 || RampBeside(target, heroX)) continue;
+        float enters = 1e9f, leaves = 0;
+        for (const Threat& t : _threats)
+            if (t.lane == target && t.kind == Hazard::Block && t.farX > heroX - Tune::HERO_HALF) {
+                const float in = TimeTo(t, heroX);
+                if (in < enters) {
+                    enters = in;
+                    leaves = (t.farX - (heroX - Tune::HERO_HALF)) / std::max(t.leaving, Tune::MIN_CLOSING);
+                }
+            }
+        if (enters > tau + Tune::HOP_CLEAR_SECONDS && enters > latest) {
+            latest = enters;
+            best = dir;
+        } else if (leaves + Tune::HOP_CLEAR_SECONDS < tau) {
+            waitForSide = true;
+        } else if (enters > latest) {
+            latest = enters;
+            latestDir = dir;
+        }
+    }
+    if (best == 0 && waitForSide) return 0;
+    if (best == 0) best = latestDir;
+    return best;
+}
+
+// Nothing to dodge: drift towards coins when the neighbouring lane is safe for a while.
+void Autoplay::DriftToCoins(float heroX, int lane) {
+    const Movement* movement = Movement::Instance;
+    if (_frame % Tune::DRIFT_FRAMES != 0 || movement->jump || movement->isSliding) return;
+    const int here = CoinsAhead(lane, heroX, Tune::DRIFT_COINS_RANGE);
     for (int dir : {-1, 1}) {
         const int target = lane + dir;
         if (target < -1 || target > 1) continue;
-        if (CoinsAhead(target, heroX, 25) > here + 1 && LaneClear(target, heroX, 1.6f) && !RampBeside(target, heroX) &&
-            LaneClear(lane, heroX, 0.6f)) {
+        if (CoinsAhead(target, heroX, Tune::DRIFT_COINS_RANGE) > here + Tune::DRIFT_COINS_MORE &&
+            LaneClear(target, heroX, Tune::DRIFT_TARGET_CLEAR_SECONDS) && !RampBeside(target, heroX) &&
+            LaneClear(lane, heroX, Tune::DRIFT_HERE_CLEAR_SECONDS)) {
             Begin(dir < 0 ? Gesture::Left : Gesture::Right);
             return;
         }

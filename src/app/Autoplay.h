@@ -93,6 +93,12 @@ private:
 
     void Scan(float heroX, float roadSpeed);
     void Decide(float heroX, float roadSpeed, int lane, bool busy);
+    void Dodge(const Threat& next, float tau, float heroX, int lane);
+    bool JumpOver(float tau, float overlap);
+    bool SlideUnder(float tau, float overlap);
+    void StepAside(float tau, float heroX, int lane);
+    int BlockedSide(float tau, float heroX, int lane) const;
+    void DriftToCoins(float heroX, int lane);
     bool LaneClear(int lane, float heroX, float horizon) const;
     bool RampBeside(int lane, float heroX) const;
     float TimeTo(const Threat& t, float heroX) const;

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Autoplay.h"
+#include "app/BotTuning.h"
 #include "heroes/Ability.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -34,7 +35,9 @@ bool AutoplayAbility::Act(Autoplay& bot, eng::World& world) {
             wait = -1;
             return false;
         }
-        if (wait < 0) wait = LOOK_FRAMES + std::uniform_int_distribution<int>(0, MAX_WAIT_FRAMES)(bot.Rng());
+        if (wait < 0)
+            wait = BotTuning::ABILITY_LOOK_FRAMES +
+                   std::uniform_int_distribution<int>(0, BotTuning::ABILITY_WAIT_FRAMES)(bot.Rng());
         if (--wait > 0) return false;
         wait = -1;
         return bot.TapWidget(world, button);

@@ -11,9 +11,6 @@ public:
     bool Act(Autoplay& bot, eng::World& world) override;
 
 private:
-    // Frames between seeing a button ready and pressing it: a first look, then a random wait.
-    static constexpr int LOOK_FRAMES = 20;
-    static constexpr int MAX_WAIT_FRAMES = 90;
     bool Ready(eng::World& world, const char* button) const;
     int _wait = -1;
     int _superWait = -1;

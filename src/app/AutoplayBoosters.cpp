@@ -1,22 +1,13 @@
 #include <cmath>
 
 #include "app/Autoplay.h"
+#include "app/BotTuning.h"
 #include "content/Templates.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "run/Movement.h"
 
 namespace app {
-
-namespace {
-
-// Pickups nearer than this are too late to change lanes for (but worth keeping the lane for);
-// farther ones are not worth it yet.
-constexpr float PICKUP_NEAR = 6;
-constexpr float PICKUP_FAR = 45;
-constexpr float PICKUP_BEHIND = 1;
-
-} // namespace
 
 // The active booster pickups of a chunk's pickup group, by x and lane.
 void Autoplay::ScanPickups(const eng::Transform& chunk, float heroX) {
@@ -27,7 +18,7 @@ void Autoplay::ScanPickups(const eng::Transform& chunk, float heroX) {
         const eng::GameObject& o = item->GetGameObject();
         if (!o.ActiveInHierarchy() || !o.CompareTag("Buster")) continue;
         const glm::vec3 p = item->Position();
-        if (p.x < heroX - PICKUP_BEHIND || p.x > heroX + PICKUP_FAR) continue;
+        if (p.x < heroX - BotTuning::PICKUP_BEHIND || p.x > heroX + BotTuning::PICKUP_FAR) continue;
         const int lane = static_cast<int>(std::lround((_laneZ - p.z) / _laneWidth));
         if (lane >= -1 && lane <= 1) _pickups.push_back({p.x, static_cast<float>(lane)});
     }
@@ -42,7 +33,7 @@ bool Autoplay::SteerToPickup(float heroX, int lane) {
     if (!nearest) return false;
     const int wanted = static_cast<int>(nearest->y);
     if (wanted == lane) return true;
-    if (nearest->x < heroX + PICKUP_NEAR) return false;
+    if (nearest->x < heroX + BotTuning::PICKUP_NEAR) return false;
     const Movement* movement = Movement::Instance;
     if (movement->jump || movement->isSliding) return true;
     const int target = lane + (wanted > lane ? 1 : -1);

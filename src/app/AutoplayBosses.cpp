@@ -1,6 +1,7 @@
 #include "app/AutoplayBosses.h"
 
 #include "app/Autoplay.h"
+#include "app/BotTuning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +37,6 @@ bool MarkerShowing(const eng::GameObject* marker) {
     return look && look->Showing();
 }
 
-// Ahead of the hero by less than this, a projectile is too close to step in front of.
-constexpr float CLOSE_AHEAD = 5;
 
 } // namespace
 
@@ -90,7 +89,7 @@ void AutoplayBosses::Scan(float heroX) {
 bool AutoplayBosses::LaneSafeNow(int lane, float heroX) const {
     if (lane < -1 || lane > 1) return false;
     for (const Projectile& p : _projectiles)
-        if (p.lane == lane && p.x < heroX + CLOSE_AHEAD) return false;
+        if (p.lane == lane && p.x < heroX + BotTuning::PROJECTILE_CLOSE_AHEAD) return false;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/BotTuning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Tally.h"
@@ -12,11 +13,9 @@ namespace app {
 
 namespace {
 
-// A person's pace: a pop-up takes 0.2 s to open, then a moment to look at it.
-constexpr int LOOK = 24;
-constexpr int FLIP = 12;
-// The greeting messages come in with the menu's first frames.
-constexpr int FIRST_LOOK = 60;
+constexpr int LOOK = BotTuning::TOUR_LOOK_FRAMES;
+constexpr int FLIP = BotTuning::TOUR_FLIP_FRAMES;
+constexpr int FIRST_LOOK = BotTuning::TOUR_FIRST_LOOK_FRAMES;
 
 constexpr TourStep STEPS[] = {
     {"NoticeOk", LOOK},

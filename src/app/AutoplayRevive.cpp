@@ -4,6 +4,7 @@
 
 #include "ads/AdsHandler.h"
 #include "app/Autoplay.h"
+#include "app/BotTuning.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/Tally.h"
@@ -24,12 +25,12 @@ bool AutoplayRevive::Act(Autoplay& bot, eng::World& world) {
     if (!_decided) {
         _decided = true;
         _take = std::uniform_real_distribution<float>(0, 1)(bot.Rng()) < _share;
-        _wait = LOOK_FRAMES;
+        _wait = BotTuning::REVIVE_LOOK_FRAMES;
         if (_take) eng::Tally::Count("bot.revive.video");
     }
     if (!_take || (AdsHandler::Instance && AdsHandler::Instance->VideoShowing())) return false;
     if (--_wait > 0 || _presses >= 3) return false;
-    _wait = RETRY_FRAMES;
+    _wait = BotTuning::REVIVE_RETRY_FRAMES;
     ++_presses;
     return bot.TapWidget(world, "VideoButton");
 }

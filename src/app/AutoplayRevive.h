@@ -12,8 +12,6 @@ public:
     bool Act(Autoplay& bot, eng::World& world) override;
 
 private:
-    static constexpr int LOOK_FRAMES = 40;  // reading the offer before pressing
-    static constexpr int RETRY_FRAMES = 45; // a video that did not come up is asked for again
     float _share;
     bool _decided = false;
     bool _take = false;

@@ -1,8 +1,8 @@
 #include "app/Headless.h"
 
 #include <chrono>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -14,10 +14,10 @@
 #include "content/Content.h"
 #include "heroes/Heroes.h"
 #include "platform/core/World.h"
-#include "platform/services/KeyValueStore.h"
-#include "platform/services/Log.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 #include "platform/services/Services.h"
 #include "platform/services/SimulatedAdsSdk.h"
 #include "platform/services/SqliteStore.h"
