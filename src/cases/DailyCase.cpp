@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
@@ -26,15 +25,9 @@ void DailyCase::Update() {
 std::int64_t DailyCase::_remainingTime() const { return _nextBonusTime() - Case::Now(); }
 
 void DailyCase::UpdateTime() {
-    _timeLastBonus = SavedTime::Read(_lastTimeKey, 0);
     // A claim after now means the clock was set back: the interval starts again from now, so
     // the case is neither paid twice nor shown with a countdown longer than its interval.
-    const std::int64_t now = Case::Now();
-    if (_timeLastBonus > now) {
-        eng::Debug::LogWarning("CaseLastTime: after the clock's time; the free case's interval starts again now");
-        _timeLastBonus = now - 1;
-        SavedTime::Write(_lastTimeKey, _timeLastBonus);
-    }
+    _timeLastBonus = SavedTime::ReadNotAfter(_lastTimeKey, Case::Now(), 0);
     const std::int64_t remaining = _remainingTime();
     const bool ready = remaining < 0;
     if (eng::Label* readyText = _bonusReadyText.Get()) readyText->GetGameObject().SetActive(ready);
