@@ -24,7 +24,7 @@ struct ComponentCalls {
 };
 
 // Base of every behaviour and engine component. The lifecycle calls arrive in the order of
-// docs/architecture.md: Awake, OnEnable, Start before the first Update, OnDisable, OnDestroy.
+// src/platform/README.md: Awake, OnEnable, Start before the first Update, OnDisable, OnDestroy.
 class Component : public Object {
 public:
     Component() = default;

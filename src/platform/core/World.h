@@ -80,7 +80,7 @@ public:
                 if (!s->_objects[i]->IsDestroyPending()) f(*s->_objects[i]);
     }
 
-    // The frame, in the order of docs/architecture.md. Headless callers pass 1/60.
+    // The frame, in the order of src/platform/README.md. Headless callers pass 1/60.
     void Step(double realDelta);
     // OnApplicationQuit on every component, then the store commits everything.
     void Quit();
