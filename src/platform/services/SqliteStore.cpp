@@ -1,6 +1,8 @@
 #include "platform/services/SqliteStore.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -425,6 +427,12 @@ SqliteStore::SqliteStore(std::string path) : _path(std::move(path)) {
     if (!database) return;
     _state = StoreState::Saving;
     _writer = std::thread([this, db = std::move(database)]() mutable { WriterLoop(std::move(db)); });
+#ifdef __linux__
+    // The writer takes only time the game's thread leaves: woken by a frame's hand-over on the
+    // same core, it would otherwise run its commit inside that frame. Flush and Close wait for it.
+    sched_param idle{};
+    pthread_setschedparam(_writer.native_handle(), SCHED_IDLE, &idle);
+#endif
 }
 
 SqliteStore::~SqliteStore() {
