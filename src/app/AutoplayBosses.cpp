@@ -11,7 +11,8 @@
 #include "bosses/PathsManager.h"
 #include "bosses/SummonBullet.h"
 #include "common/ObjectPool.h"
-#include "content/looks/BossLooks.h"
+#include "common/StateLooks.h"
+#include "content/looks/BossAnimators.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -33,7 +34,7 @@ std::size_t Index(int lane) { return static_cast<std::size_t>(lane + 1); }
 
 // A marker on the road is seen while its look shows it.
 bool MarkerShowing(const eng::GameObject* marker) {
-    const content::StateShowLook* look = marker ? marker->GetComponent<content::StateShowLook>() : nullptr;
+    const StateShowLook* look = marker ? marker->GetComponent<StateShowLook>() : nullptr;
     return look && look->Showing();
 }
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "boosters/Boost.h"
+#include "boosters/BoosterEffects.h"
 #include "boosters/Gun.h"
 #include "boosters/HomingProjectile.h"
 #include "boosters/TrailJetpack.h"
-#include "content/looks/BoosterEffects.h"
-#include "content/ui/GameHud.h"
-#include "content/looks/Shapes.h"
 #include "content/Templates.h"
+#include "content/looks/Shapes.h"
+#include "content/ui/GameHud.h"
 #include "content/ui/Ui.h"
 #include "heroes/ToiletSkins.h"
 #include "platform/core/GameObject.h"

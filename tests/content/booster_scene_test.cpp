@@ -4,8 +4,8 @@
 
 #include "boosters/Boost.h"
 #include "boosters/Booster.h"
+#include "boosters/BoosterEffects.h"
 #include "boosters/Gun.h"
-#include "content/looks/BoosterEffects.h"
 #include "content/Content.h"
 #include "content/Templates.h"
 #include "content/game_scenes.h"

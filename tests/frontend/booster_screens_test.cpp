@@ -7,35 +7,34 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "support/case_names.h"
-#include "game_session.h"
-#include "scratch_dir.h"
 #include "boosters/Boost.h"
 #include "boosters/Booster.h"
+#include "boosters/BoosterEffects.h"
 #include "boosters/HomingProjectile.h"
 #include "bosses/BossFightManager.h"
 #include "content/BoosterContent.h"
-#include "content/looks/BoosterEffects.h"
 #include "content/Content.h"
-#include "content/looks/Shapes.h"
 #include "content/Templates.h"
+#include "content/looks/Shapes.h"
 #include "frontend/CameraRig.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
 #include "frontend/SceneBatcher.h"
+#include "game_session.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/services/KeyValueStore.h"
-#include "platform/ui/Widgets.h"
 #include "platform/render/Renderers.h"
+#include "platform/services/KeyValueStore.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 #include "run/Movement.h"
 #include "run/Obstacles.h"
+#include "scratch_dir.h"
 #include "screenshot_checks.h"
+#include "support/case_names.h"
 
 // Each booster switched on in the real game scene, drawn offscreen and looked at: its model on the
 // hero (and the blaster's shot in flight) and its bar on the HUD.
@@ -69,7 +68,7 @@ glm::ivec2 OnPicture(eng::World& world, const eng::GameObject& widget) {
 
 eng::GameObject* HeroPart(const char* name) {
     eng::GameObject* body = Movement::Instance->Target();
-    return body ? content::FindPart(*body, name) : nullptr;
+    return body ? FindPart(*body, name) : nullptr;
 }
 
 // A part's colour after its material (glow lifts it towards white).
@@ -140,7 +139,7 @@ Seen Shoot(int index) {
         for (HomingProjectile* shot : shots)
             if (shot->Flying()) {
                 seen.shot = Project(pose, shot->GetTransform().Position());
-                seen.shotColour = DrawnColour(*content::FindPart(shot->GetGameObject(), "Ball"));
+                seen.shotColour = DrawnColour(*FindPart(shot->GetGameObject(), "Ball"));
             }
         const eng::Image* fill = Boost::Instance->progressBarBoostUI[static_cast<std::size_t>(index)].Get();
         const eng::GameObject& group = fill->GetTransform().Parent()->Parent()->GetGameObject();

@@ -6,21 +6,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "support/case_names.h"
-#include "game_session.h"
-#include "scratch_dir.h"
 #include "bosses/BossFightManager.h"
 #include "bosses/BossFightProcess.h"
 #include "bosses/LineShooter.h"
 #include "bosses/SummonBullet.h"
 #include "common/ObjectPool.h"
+#include "common/StateLooks.h"
 #include "content/BossContent.h"
-#include "content/looks/BossLooks.h"
 #include "content/Content.h"
+#include "content/looks/BossAnimators.h"
 #include "content/looks/StreetScenery.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
 #include "frontend/SceneBatcher.h"
+#include "game_session.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -32,7 +31,9 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 #include "run/Player.h"
+#include "scratch_dir.h"
 #include "screenshot_checks.h"
+#include "support/case_names.h"
 
 // A fight of each kind in the real game scene, fast-forwarded to the moment its first attack is
 // on screen, frozen there and drawn offscreen: the boss, its attack and the fight's HUD.
@@ -146,7 +147,7 @@ void Record(eng::World& world, BossType kind, Seen& seen) {
     world.FindObjectsOfType(shooters);
     for (LineShooter* shooter : shooters)
         for (eng::GameObject* marker : {shooter->AimSight.Get(), shooter->aim1.Get(), shooter->aim2.Get()})
-            if (marker && marker->GetComponent<content::StateShowLook>()->Showing())
+            if (marker && marker->GetComponent<StateShowLook>()->Showing())
                 // Beside the ring's centre: the hero stands in the middle of it.
                 seen.attacks.push_back(Of(view, "a lit aim marker", *FindPart(*marker, "Target"), {0, 0, 0.35f}));
     if (eng::GameObject* pool = world.Find("BossPool"))

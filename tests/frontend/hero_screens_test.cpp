@@ -7,17 +7,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "game_session.h"
-#include "scratch_dir.h"
-#include "content/looks/BoosterEffects.h"
+#include "boosters/BoosterEffects.h"
 #include "content/Content.h"
-#include "content/data/HeroData.h"
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
+#include "content/data/HeroData.h"
 #include "frontend/CameraRig.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
 #include "frontend/SceneBatcher.h"
+#include "game_session.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -30,6 +29,7 @@
 #include "platform/ui/Widgets.h"
 #include "run/Movement.h"
 #include "run/Player.h"
+#include "scratch_dir.h"
 #include "screenshot_checks.h"
 
 // Every hero's body, and a few abilities at work in the real game scene, drawn offscreen and
@@ -122,7 +122,7 @@ void BuildLineup(eng::World& world) {
 // The part that shows on the front of the hero's head: its face, camera body, screen, cabinet.
 const eng::GameObject* HeadPart(eng::GameObject& model) {
     for (const char* name : {"Face", "CameraBody", "Screen", "Cabinet", "Moon", "Skull"})
-        if (const eng::GameObject* part = content::FindPart(model, name)) return part;
+        if (const eng::GameObject* part = FindPart(model, name)) return part;
     return nullptr;
 }
 
@@ -148,7 +148,7 @@ TEST(HeroScreens, EveryHeroStandsInTheLineupInItsOwnColours) {
                 eng::GameObject* model = world.Find("Lineup" + std::to_string(i));
                 if (!model) continue;
                 Spot& s = spots[static_cast<std::size_t>(i)];
-                const eng::GameObject* chest = content::FindPart(*model, "Chest");
+                const eng::GameObject* chest = FindPart(*model, "Chest");
                 const eng::GameObject* head = HeadPart(*model);
                 if (!chest || !head) continue;
                 s.chest = Project(rig.Pose(), chest->GetTransform().Position());
@@ -206,7 +206,7 @@ TEST_P(AbilityScreens, TheEffectIsDrawnWhereItIs) {
 
 bool PartOfHero(const char* name, glm::vec3& at, glm::vec3& colour, glm::vec3 offset = glm::vec3(0)) {
     eng::GameObject* body = Movement::Instance ? Movement::Instance->Target() : nullptr;
-    const eng::GameObject* part = body ? content::FindPart(*body, name) : nullptr;
+    const eng::GameObject* part = body ? FindPart(*body, name) : nullptr;
     if (!part || !part->ActiveInHierarchy()) return false;
     at = part->GetTransform().Position() + offset;
     colour = Drawn(*part);
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         AbilityShot{"televisions", 12, 60, 120,
                     [](eng::World& w, glm::vec3& at, glm::vec3& c) {
                         eng::GameObject* tv = w.Find("FlyingTv(Clone)");
-                        const eng::GameObject* screen = tv ? content::FindPart(*tv, "BackScreen") : nullptr;
+                        const eng::GameObject* screen = tv ? FindPart(*tv, "BackScreen") : nullptr;
                         if (!screen) return false;
                         at = screen->GetTransform().Position();
                         c = Drawn(*screen);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/Countdown.h"
-#include "content/ui/Effects.h"
+#include "common/CountdownTimer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/services/ScriptedAdsSdk.h"
 #include "run/TimerZubbo.h"
@@ -258,7 +258,7 @@ TEST(TimerZubboLabel, ShowsWholeSecondsAndStopsTheCountdownWithoutHp) {
     eng::TestWorld tw;
     eng::GameObject& o = tw.GetWorld().CreateObject("PursuerTimer");
     auto& slider = o.AddComponent<eng::Slider>();
-    auto& countdown = o.AddComponent<content::CountdownTimer>();
+    auto& countdown = o.AddComponent<CountdownTimer>();
     countdown.slider = &slider;
     auto& label = tw.GetWorld().CreateObject("PursuerTimerText").AddComponent<eng::Label>();
     auto& zubbo = o.AddComponent<TimerZubbo>();

@@ -1,7 +1,8 @@
 #include "content/ui/BossHud.h"
 
 #include "common/Countdown.h"
-#include "content/looks/BossLooks.h"
+#include "common/StateLooks.h"
+#include "content/looks/BossAnimators.h"
 #include "content/ui/Ui.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"

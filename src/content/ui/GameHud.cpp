@@ -4,7 +4,7 @@
 
 #include "ads/RewardedVideoButton.h"
 #include "common/BackClose.h"
-#include "content/ui/Effects.h"
+#include "common/CountdownTimer.h"
 #include "content/ui/FirstRun.h"
 #include "content/ui/HeroHud.h"
 #include "content/ui/SettingsPanel.h"

@@ -5,12 +5,12 @@
 #include "common/AudioController.h"
 #include "common/BackClose.h"
 #include "content/looks/MenuIcons.h"
-#include "content/ui/BackKey.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "run/MoneyText.h"
+#include "shell/BackKey.h"
 #include "shell/Menu.h"
 #include "shop/Inventory.h"
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "common/StateLooks.h"
 #include "content/data/QuestData.h"
-#include "content/looks/BossLooks.h"
+#include "content/looks/BossAnimators.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"

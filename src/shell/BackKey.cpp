@@ -1,4 +1,4 @@
-#include "content/ui/BackKey.h"
+#include "shell/BackKey.h"
 
 #include "common/AudioController.h"
 #include "common/BackClose.h"

@@ -4,8 +4,6 @@
 
 class LocalizedName;
 
-namespace content {
-
 // The name under the menu hero: the current hero's, in the current language, read again each time
 // the main screen shows (a hero chosen in the inventory is named on the way back).
 class MenuHeroName : public eng::Component {
@@ -14,4 +12,3 @@ public:
     void OnEnable() override;
 };
 
-} // namespace content

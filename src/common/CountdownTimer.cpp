@@ -1,11 +1,9 @@
-#include "content/ui/Effects.h"
+#include "common/CountdownTimer.h"
 
 #include <algorithm>
 
 #include "platform/core/Time.h"
 #include "platform/ui/Widgets.h"
-
-namespace content {
 
 void CountdownTimer::Start() {
     _remaining = startValue;
@@ -26,4 +24,3 @@ void CountdownTimer::Update() {
     }
 }
 
-} // namespace content

@@ -7,8 +7,6 @@ namespace eng {
 class Slider;
 }
 
-namespace content {
-
 // A slider countdown: runs a slider down from startValue in game time and reports the
 // end once.
 class CountdownTimer : public eng::Component {
@@ -26,4 +24,3 @@ private:
     bool _ended = false;
 };
 
-} // namespace content

@@ -1,12 +1,10 @@
-#include "content/CatchSightline.h"
+#include "run/CatchSightline.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/ScreenRay.h"
-
-namespace content {
 
 eng::GameObject* CatchSightline::RoadItemOf(eng::GameObject& hit) {
     for (eng::Transform* t = &hit.GetTransform(); t; t = t->Parent()) {
@@ -54,4 +52,3 @@ void CatchSightline::OnEnable() {
                 cleared += ClearLine(eye, feet + glm::vec3(-behind, height, 0) + across * side, MAX_CLEARED - cleared);
 }
 
-} // namespace content

@@ -1,4 +1,4 @@
-#include "content/looks/BoosterEffects.h"
+#include "boosters/BoosterEffects.h"
 
 #include <cmath>
 
@@ -8,8 +8,6 @@
 #include "platform/core/Time.h"
 #include "platform/render/Renderers.h"
 #include "run/Movement.h"
-
-namespace content {
 
 eng::GameObject* FindPart(eng::GameObject& root, std::string_view name) {
     if (root.Name() == name) return &root;
@@ -45,4 +43,3 @@ void BurstLoop::Update() {
         if (auto* burst = dynamic_cast<eng::ParticleBurst*>(component.get())) burst->startTime = eng::Time::GameTime();
 }
 
-} // namespace content

@@ -1,9 +1,7 @@
-#include "content/ui/MenuHero.h"
+#include "shell/MenuHeroName.h"
 
 #include "heroes/Heroes.h"
 #include "shell/LocalizedName.h"
-
-namespace content {
 
 void MenuHeroName::OnEnable() {
     LocalizedName* name = _name.Get();
@@ -12,4 +10,3 @@ void MenuHeroName::OnEnable() {
     if (name->Name != hero.Name || name->RussianName != hero.RussianName) name->Set(hero.Name, hero.RussianName);
 }
 
-} // namespace content

@@ -1,8 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
 
-namespace content {
-
 // Starts loading the language tables with the first scene, so labels that follow the language
 // switch from their built-in English once the tables are in.
 class LocalizationStart : public eng::Component {
@@ -10,4 +8,3 @@ public:
     void Awake() override;
 };
 
-} // namespace content

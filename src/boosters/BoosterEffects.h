@@ -10,8 +10,6 @@ namespace eng {
 class GameObject;
 }
 
-namespace content {
-
 // Booster models are built on the player's pivot, before the hero body exists; this moves its
 // object onto the body (or the body's part named `bone`, such as a hand) once the body is there,
 // keeping its local placement, so the model follows the hero across lanes, jumps and poses.
@@ -51,4 +49,3 @@ private:
 // Finds a part of a figure by name, at any depth.
 eng::GameObject* FindPart(eng::GameObject& root, std::string_view name);
 
-} // namespace content

@@ -1,29 +1,16 @@
 #pragma once
-#include <memory>
-
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
 namespace eng {
-class AnimatorController;
 class GameObject;
 class Image;
 class Slider;
-}
+} // namespace eng
 
-namespace content {
-
-// State machines of the fight's animated pieces. Aim markers: trigger "Shoot" shows the marker
-// ("Shoot" state). Boss models: "Start" (the entry, played on activation), "Idle", "Shoot" and
-// "End" by triggers. Banner and reward label: trigger "Start" plays "Show". The lane gunner:
-// flag "Spawner", trigger "Shoot".
-std::shared_ptr<const eng::AnimatorController> MakeAimController();
-std::shared_ptr<const eng::AnimatorController> MakeBossModelController();
-std::shared_ptr<const eng::AnimatorController> MakeShowController(float showSeconds);
-std::shared_ptr<const eng::AnimatorController> MakeAnglerController();
-
+// Looks that follow an animator's state or a slider, for the fight's pieces and the menu's.
 // Shows `shown` while the object's animator plays "Shoot" or "Show", pulsing it; without one it
 // shows the object's own label.
 class StateShowLook : public eng::Component {
@@ -69,5 +56,3 @@ private:
     bool _rested = false;
     glm::vec3 _rest{1};
 };
-
-} // namespace content

@@ -9,8 +9,6 @@ class GameObject;
 class VirtualCamera;
 }
 
-namespace content {
-
 // The catch close-up looks back at the hero from a little ahead, across the very stretch of road
 // where the barrier the hero ran into stands. When the close-up comes on, the road's items that
 // stand between it and the hero (barriers, cars, ramps, coins) are put away, so the catch is seen.
@@ -34,4 +32,3 @@ private:
     static eng::GameObject* RoadItemOf(eng::GameObject& hit);
 };
 
-} // namespace content
