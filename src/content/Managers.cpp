@@ -36,7 +36,7 @@ void BuildManagers(eng::GameObject& root, const Library& library) {
     root.AddComponent<AudioController>();
     auto& transition = root.AddComponent<TransitionHandler>();
     transition._transitionDelay = data.tuning.transitionDelay;
-    transition._transitionPrefab = ShellTemplates::Get().Transitions();
+    transition._transitionPrefab = Library::Get().Shell().Transitions();
     auto& ads = root.AddComponent<AdsHandler>();
     ads._adsAppKey = build::ADS_APP_KEY;
     ads._testMode = build::ADS_TEST_MODE;

@@ -137,7 +137,7 @@ void BuildMenuScene(eng::World& world) {
     BuildEventPanel(layout);
     ComingSoon(layout.donate, "coming_donate");
 
-    const ShellTemplates& shell = ShellTemplates::Get();
+    const ShellTemplates& shell = Library::Get().Shell();
     world.CreateObject("NotificationCreator").AddComponent<NotificationCreator>()._notificationWindow = &shell.Notification();
     world.CreateObject("NotSavedNotice").AddComponent<NotSavedNotice>()._window = &shell.NotSaved();
     world.CreateObject("CheckInternetConnection").AddComponent<CheckInternetConnection>()._internetConnection = &shell.NoInternet();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/BackClose.h"
 #include "ads/ShowAdWindow.h"
+#include "common/BackClose.h"
 #include "content/BuildSettings.h"
 #include "content/looks/MenuIcons.h"
 #include "content/ui/TransitionOverlays.h"
@@ -102,11 +102,6 @@ constexpr Message NOT_SAVED{"NotSaved", "not_saved_title", "Progress is not save
                             MenuIcon::Settings};
 
 } // namespace
-
-const ShellTemplates& ShellTemplates::Get() {
-    static const ShellTemplates templates;
-    return templates;
-}
 
 const eng::Prefab* ShellTemplates::Add(eng::Prefab prefab) {
     _prefabs.push_back(std::move(prefab));

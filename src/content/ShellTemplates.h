@@ -7,11 +7,11 @@
 namespace content {
 
 // The app shell's templates: the transition overlays, the one-time notice, the no-internet
-// message, the cross-promotion window and the rewarded-video offer. Built once and kept for the whole program, like the
-// other templates, so the fields that point at them stay valid.
+// message, the cross-promotion window and the rewarded-video offer. Built once and kept for the
+// whole program, like the other templates, so the fields that point at them stay valid; reached
+// through Library::Get().Shell().
 class ShellTemplates {
 public:
-    static const ShellTemplates& Get();
     ShellTemplates();
     ShellTemplates(const ShellTemplates&) = delete;
 

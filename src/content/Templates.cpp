@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "common/CountdownTimer.h"
-#include "content/BoosterContent.h"
+#include "content/BoosterScene.h"
+#include "content/BossTemplates.h"
 #include "content/HeroTemplates.h"
 #include "content/Managers.h"
+#include "content/ShellTemplates.h"
 #include "content/looks/GiftLooks.h"
 #include "content/looks/HeroBody.h"
 #include "content/looks/HeroPoses.h"
@@ -76,6 +78,16 @@ const Library& Library::Get() {
 }
 
 Library::~Library() = default;
+
+const BossTemplates& Library::Bosses() const {
+    if (!_bossTemplates) _bossTemplates = std::make_unique<BossTemplates>(_data.bosses);
+    return *_bossTemplates;
+}
+
+const ShellTemplates& Library::Shell() const {
+    if (!_shellTemplates) _shellTemplates = std::make_unique<ShellTemplates>();
+    return *_shellTemplates;
+}
 
 const eng::Prefab& Library::Hero(int index) const { return _heroTemplates->RunBody(index); }
 

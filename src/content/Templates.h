@@ -13,7 +13,9 @@ class AnimatorController;
 
 namespace content {
 
+class BossTemplates;
 class HeroTemplates;
+class ShellTemplates;
 class PoseClipSet;
 
 // Heights the road's pieces are built to: the bot and the tests read them instead of guessing.
@@ -40,7 +42,8 @@ struct Dimensions {
 enum ChunkGroup { ROAD_GROUP = 0, OBSTACLE_GROUP = 1, CAR_GROUP = 2, COIN_GROUP = 3, BOOSTER_GROUP = 4, GIFT_GROUP = 5 };
 
 // Every template of the game's content, built once from data/ and kept for the whole program so
-// the component fields that point at them stay valid.
+// the component fields that point at them stay valid. Library::Get() is the one way to them: the
+// road's own here, the heroes', the fight's and the shell's through Heroes(), Bosses() and Shell().
 class Library {
 public:
     static const Library& Get();
@@ -61,6 +64,9 @@ public:
     const eng::Prefab& BlasterShot() const { return *_blasterShot; }
     const eng::Prefab& Hero(int index) const;
     const HeroTemplates& Heroes() const { return *_heroTemplates; }
+    // Built on first use, as a scene asks for them (the game's content is built on the main thread).
+    const BossTemplates& Bosses() const;
+    const ShellTemplates& Shell() const;
     const eng::Prefab& Managers() const { return *_managers; }
     const eng::Prefab& Pursuer() const { return *_pursuer; }
 
@@ -94,6 +100,8 @@ private:
     const eng::Prefab* _managers = nullptr;
     const eng::Prefab* _pursuer = nullptr;
     std::unique_ptr<HeroTemplates> _heroTemplates;
+    mutable std::unique_ptr<BossTemplates> _bossTemplates;
+    mutable std::unique_ptr<ShellTemplates> _shellTemplates;
     std::vector<const eng::Prefab*> _startChunks;
     std::vector<const eng::Prefab*> _chunks;
     std::shared_ptr<const eng::AnimatorController> _heroController;

@@ -9,6 +9,7 @@
 #include "ads/ShowAdWindow.h"
 #include "content/Content.h"
 #include "content/ShellTemplates.h"
+#include "content/Templates.h"
 #include "content/game_scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -184,7 +185,7 @@ TEST_F(ReportsFixture, ReportsAfterTheHandlerWasDestroyedReachNobody) {
 struct AdWindowFixture : ReportsFixture {
     ShowAdWindow* Spawn() {
         eng::GameObject& canvas = *tw.Find("Canvas");
-        eng::GameObject& copy = tw.GetWorld().Instantiate(content::ShellTemplates::Get().AdWindow(), &canvas.GetTransform());
+        eng::GameObject& copy = tw.GetWorld().Instantiate(content::Library::Get().Shell().AdWindow(), &canvas.GetTransform());
         auto* window = copy.GetComponent<ShowAdWindow>();
         window->Init([this] { ++rewards; });
         return window;

@@ -4,7 +4,7 @@
 
 #include "app/Autoplay.h"
 #include "bosses/BossFightManager.h"
-#include "content/BoosterContent.h"
+#include "content/BoosterScene.h"
 #include "content/Content.h"
 #include "content/Templates.h"
 #include "content/game_scenes.h"

@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "support/case_names.h"
 #include "boosters/Boost.h"
 #include "boosters/Gun.h"
 #include "boosters/HomingProjectile.h"
 #include "common/AudioController.h"
-#include "content/BoosterContent.h"
+#include "content/BoosterScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -16,6 +15,7 @@
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
 #include "run/Obstacles.h"
+#include "support/case_names.h"
 
 namespace {
 

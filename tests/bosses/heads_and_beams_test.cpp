@@ -9,7 +9,8 @@
 #include "bosses/SummonBullet.h"
 #include "bosses/TerGun.h"
 #include "common/TransitionHandler.h"
-#include "content/BossContent.h"
+#include "content/BossTemplates.h"
+#include "content/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
@@ -58,7 +59,7 @@ struct HeadFight : FightScene {
     SummonBullet& Throw(bool tappable, glm::vec3 at = {8, 1, PathsManager::MID_Z}, float lifetime = 2) {
         SpawnerBoss::Instance->ZubboHeads = 0;
         SpawnerBoss::Instance->ZubboHeadsClickable = tappable ? 0 : 100;
-        eng::GameObject& object = Pool().Spawn(content::BossLibrary::Get().Head(), at, glm::quat(1, 0, 0, 0), lifetime);
+        eng::GameObject& object = Pool().Spawn(content::Library::Get().Bosses().Head(), at, glm::quat(1, 0, 0, 0), lifetime);
         head = object.GetComponent<SummonBullet>();
         head->Clickable = tappable; // the counters' draw aside
         // Two frames make a physics step: a tap then finds the head, so a tap a guard refuses is

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "scratch_dir.h"
 #include "ads/AdsHandler.h"
 #include "ads/ShowAdWindow.h"
 #include "content/Content.h"
 #include "content/ShellTemplates.h"
+#include "content/Templates.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +21,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/SimulatedAdsSdk.h"
 #include "platform/ui/Widgets.h"
+#include "scratch_dir.h"
 #include "screenshot_checks.h"
 
 // The rewarded-video offer and the development SDK's video as the window draws them: the offer
@@ -73,7 +74,7 @@ Session Play(const std::string& systemLanguage) {
     options.beforeStep = [sdk, frame, rewards, press](eng::World& world) {
         (*sdk)->Advance(FRAME);
         if (*frame == 40) {
-            eng::GameObject& copy = world.Instantiate(content::ShellTemplates::Get().AdWindow(), &world.Find("Canvas")->GetTransform());
+            eng::GameObject& copy = world.Instantiate(content::Library::Get().Shell().AdWindow(), &world.Find("Canvas")->GetTransform());
             copy.GetComponent<ShowAdWindow>()->Init([rewards] { ++*rewards; });
         }
         if (*frame == 56) press(world, "AdWindowWatch");

@@ -12,7 +12,7 @@
 #include "boosters/BoosterEffects.h"
 #include "boosters/HomingProjectile.h"
 #include "bosses/BossFightManager.h"
-#include "content/BoosterContent.h"
+#include "content/BoosterScene.h"
 #include "content/Content.h"
 #include "content/Templates.h"
 #include "content/looks/Shapes.h"

@@ -12,7 +12,7 @@
 #include "bosses/SummonBullet.h"
 #include "common/ObjectPool.h"
 #include "common/StateLooks.h"
-#include "content/BossContent.h"
+#include "content/BossTemplates.h"
 #include "content/Content.h"
 #include "content/looks/BossAnimators.h"
 #include "content/looks/StreetScenery.h"

@@ -6,6 +6,7 @@
 #include "common/TransitionHandler.h"
 #include "content/Content.h"
 #include "content/ShellTemplates.h"
+#include "content/Templates.h"
 #include "content/game_scenes.h"
 #include "content/ui/TransitionOverlays.h"
 #include "platform/core/GameObject.h"
@@ -199,7 +200,7 @@ TEST(TransitionOverlays, EachTemplateCoversTheLoadAndRemovesItself) {
     tw.LoadScene(content::MENU_SCENE);
     tw.RunFrames(2);
     TransitionHandler& handler = *TransitionHandler::Instance;
-    const auto& templates = content::ShellTemplates::Get().Transitions();
+    const auto& templates = content::Library::Get().Shell().Transitions();
     ASSERT_EQ(handler._transitionPrefab, templates);
     ASSERT_EQ(templates.size(), 3u);
     for (const eng::Prefab* overlay : templates) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "boosters/BoosterUpgrade.h"
-#include "content/BoosterContent.h"
+#include "content/BoosterScene.h"
 #include "content/Templates.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"

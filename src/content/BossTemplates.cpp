@@ -1,4 +1,4 @@
-#include "content/BossContent.h"
+#include "content/BossTemplates.h"
 
 #include <array>
 #include <string>
@@ -159,7 +159,7 @@ void BuildBoss(eng::GameObject& root, const BossCatalogue& data, std::shared_ptr
 }
 
 // A lane-long marker on the road that shows while its animator plays "Shoot".
-eng::Animator& AimMarker(eng::GameObject& parent, std::string name, int lane, const BossLibrary& lib) {
+eng::Animator& AimMarker(eng::GameObject& parent, std::string name, int lane, const BossTemplates& lib) {
     eng::GameObject& aim = Child(parent, std::move(name), {0, 0.03f, LaneZ(lane)});
     auto& animator = aim.AddComponent<eng::Animator>(lib.AimController());
     eng::GameObject& marker = Child(aim, "Marker");
@@ -186,7 +186,7 @@ struct LanePoints {
     eng::GameObject*& Laser(int order) { return laser[static_cast<std::size_t>(order + 1)]; }
 };
 
-LineShooter& Shooter(eng::GameObject& manager, int order, LanePoints& points, ObjectPool& pool, const BossLibrary& lib) {
+LineShooter& Shooter(eng::GameObject& manager, int order, LanePoints& points, ObjectPool& pool, const BossTemplates& lib) {
     static const char* NAMES[] = {"LineShooterLeft", "LineShooterMid", "LineShooterRight"};
     eng::GameObject& object = Child(manager, NAMES[order + 1]);
     auto& shooter = object.AddComponent<LineShooter>();
@@ -223,17 +223,12 @@ LineShooter& Shooter(eng::GameObject& manager, int order, LanePoints& points, Ob
 
 } // namespace
 
-const BossLibrary& BossLibrary::Get() {
-    static const BossLibrary library(Library::Get().Data().bosses);
-    return library;
-}
-
-const eng::Prefab* BossLibrary::Add(eng::Prefab prefab) {
+const eng::Prefab* BossTemplates::Add(eng::Prefab prefab) {
     _prefabs.push_back(std::move(prefab));
     return &_prefabs.back();
 }
 
-BossLibrary::BossLibrary(const BossCatalogue& data) : _data(data) {
+BossTemplates::BossTemplates(const BossCatalogue& data) : _data(data) {
     _model = MakeBossModelController();
     _aim = MakeAimController();
     _angler = MakeAnglerController();
@@ -254,7 +249,7 @@ BossLibrary::BossLibrary(const BossCatalogue& data) : _data(data) {
 }
 
 void BuildBossFight(eng::World& world, const BossHud& hud) {
-    const BossLibrary& lib = BossLibrary::Get();
+    const BossTemplates& lib = Library::Get().Bosses();
     const BossCatalogue& data = lib.Data();
     eng::GameObject* managerObject = world.Find("BossFightManager");
     BossFightManager* fight = managerObject ? managerObject->GetComponent<BossFightManager>() : nullptr;

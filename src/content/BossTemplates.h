@@ -16,12 +16,11 @@ struct BossHud;
 
 // The boss fight's templates, built once from data/bosses.json and kept for the whole program:
 // the boss with its three kinds' models, the shooter's gift bullets, the spawner's heads, the
-// lane laser and the hit effects.
-class BossLibrary {
+// lane laser and the hit effects. Reached through Library::Get().Bosses().
+class BossTemplates {
 public:
-    static const BossLibrary& Get();
-    explicit BossLibrary(const BossCatalogue& data);
-    BossLibrary(const BossLibrary&) = delete;
+    explicit BossTemplates(const BossCatalogue& data);
+    BossTemplates(const BossTemplates&) = delete;
 
     const BossCatalogue& Data() const { return _data; }
     const eng::Prefab& Boss() const { return *_boss; }

@@ -1,4 +1,4 @@
-#include "content/BoosterContent.h"
+#include "content/BoosterScene.h"
 
 #include <string>
 
