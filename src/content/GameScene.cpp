@@ -59,20 +59,21 @@ eng::GameObject& Zone(eng::World& world, std::string name, float x, float z) {
     return o;
 }
 
-} // namespace
-
-void BuildGameScene(eng::World& world) {
-    const Library& lib = Library::Get();
-    const Tuning& t = lib.Data().tuning;
-    const float laneZ = t.road.middleLaneZ;
-    world.Instantiate(lib.Managers());
-
+void SetSky(eng::World& world) {
     eng::RenderSettings& render = world.Render();
     render.skyColor = {0.58f, 0.78f, 0.96f};
     render.fogColor = {0.72f, 0.84f, 0.96f};
     render.fogStart = 60;
     render.fogEnd = 170;
+}
 
+struct RunManagers {
+    GameManager& manager;
+    BossFightManager& fight;
+};
+
+// The run's managers, the air coins' spawner and the road clearer.
+RunManagers AddManagers(eng::World& world, const Library& lib, float laneZ) {
     auto& manager = world.CreateObject("GameManager").AddComponent<GameManager>();
     auto& fight = world.CreateObject("BossFightManager").AddComponent<BossFightManager>();
     world.CreateObject("DropCaseAfterGame").AddComponent<DropCaseAfterGame>();
@@ -80,17 +81,29 @@ void BuildGameScene(eng::World& world) {
     airCoins.GetTransform().SetPosition({20, 0, laneZ});
     airCoins.AddComponent<CoinsJetpackSpawner>().coinPrefab = &lib.Coin();
     world.CreateObject("FindChunks").AddComponent<FindChunks>()._hideEffect = &lib.HideEffect();
+    return {manager, fight};
+}
 
+// The floor the pivot rests on and the zones that show and remove the chunks.
+void AddRoadFrame(eng::World& world, const Tuning& t) {
+    const float laneZ = t.road.middleLaneZ;
     // The pivot rests on this; the road's chunks only slide past above it.
     eng::GameObject& floor = world.CreateObject("Floor");
     floor.GetTransform().SetPosition({0, -1.5f, laneZ});
     floor.AddComponent<eng::BoxCollider>(glm::vec3(30, 1, 12));
-
     Zone(world, "ShowZone", t.road.showZoneX, laneZ).AddComponent<ShowChunk>();
     Zone(world, "DestroyZone", t.road.destroyZoneX, laneZ).AddComponent<DestroyChunk>();
+}
 
-    auto& mainCam = Camera(world, "MainCamera", t.camera, 10);
-    CameraTuning close = t.camera;
+struct RunCameras {
+    eng::VirtualCamera& main;
+    eng::VirtualCamera& catchClose;
+};
+
+// The follow camera with its shake, and the catch close-up.
+RunCameras AddCameras(eng::World& world, const CameraTuning& t) {
+    auto& mainCam = Camera(world, "MainCamera", t, 10);
+    CameraTuning close = t;
     close.followOffset = {4.5f, 2.0f, 3.0f};
     close.lookOffset = {-2.5f, 1.0f, 0};
     auto& catchCam = Camera(world, "CatchCamera", close, 30);
@@ -98,14 +111,15 @@ void BuildGameScene(eng::World& world) {
     catchCam.GetGameObject().AddComponent<CatchSightline>().camera = &catchCam;
     auto& shake = world.CreateObject("CameraShake").AddComponent<CameraShake>();
     shake._camera = &mainCam;
-    shake._amplitude = t.camera.shakeAmplitude;
-    shake._frequency = t.camera.shakeFrequency;
-    shake._timeShake = t.camera.shakeTime;
+    shake._amplitude = t.shakeAmplitude;
+    shake._frequency = t.shakeFrequency;
+    shake._timeShake = t.shakeTime;
+    return {mainCam, catchCam};
+}
 
-    Hud hud = BuildHud(world);
-    BuildGiftHud(*hud.canvas);
-    BuildBoosters(world, hud);
-
+PoliceZubbo& AddPursuer(eng::World& world, const Library& lib, const Tuning& t, const Hud& hud,
+                        eng::VirtualCamera& catchCam) {
+    const float laneZ = t.road.middleLaneZ;
     eng::GameObject& posTra = world.CreateObject("PosTra");
     posTra.GetTransform().SetPosition({t.pursuer.posTraX, 0, laneZ});
     eng::GameObject& endPosTra = world.CreateObject("EndPosTra");
@@ -123,9 +137,13 @@ void BuildGameScene(eng::World& world) {
     pursuer.newCam = &catchCam.GetGameObject();
     pursuer.PosTra = &posTra;
     pursuer.endPosTra = &endPosTra;
+    return pursuer;
+}
 
+// The chunk spawner and the street that moves with it.
+ChunkSpawner& AddRoad(eng::World& world, const Library& lib, const Tuning& t) {
     eng::GameObject& spawnerObject = world.CreateObject("ChunkSpawner");
-    spawnerObject.GetTransform().SetPosition({0, 0, laneZ});
+    spawnerObject.GetTransform().SetPosition({0, 0, t.road.middleLaneZ});
     auto& spawner = spawnerObject.AddComponent<ChunkSpawner>();
     spawner.chunks = lib.Chunks();
     spawner.Startchunks = lib.StartChunks();
@@ -137,7 +155,12 @@ void BuildGameScene(eng::World& world) {
     spawner.speedIncreaseDuration = t.road.speedIncreaseDuration;
     spawner._speedRoadDistriction = t.road.speedRoadDistriction;
     BuildStreet(world, spawner);
+    return spawner;
+}
 
+// The run's managers meet the HUD's labels, windows and buttons.
+void WireRun(const RunManagers& run, ChunkSpawner& spawner, PoliceZubbo& pursuer, const Hud& hud) {
+    GameManager& manager = run.manager;
     manager._textCoin = hud.coins;
     manager._textScore = hud.score;
     manager._chunkSpawner = &spawner;
@@ -154,12 +177,15 @@ void BuildGameScene(eng::World& world) {
     hud.restart->onClick.Add(&manager, &GameManager::Restart);
     hud.video->onClick.Add(&pursuer, &PoliceZubbo::RespawnAd);
     hud.giveUp->onClick.Add(&pursuer, &PoliceZubbo::FinalLost);
-    fight.chunkSpawner = &spawner;
-    fight.gameManager = &manager;
+    run.fight.chunkSpawner = &spawner;
+    run.fight.gameManager = &manager;
+}
 
-    // The player's rig comes last: its lane mover spawns the hero body while waking.
+// The player's rig: the pivot with its contacts, booster mounts, lane mover and coin pickup.
+void AddPlayer(eng::World& world, const Library& lib, const Tuning& t, const Hud& hud,
+               const RunCameras& cameras) {
     eng::GameObject& root = world.CreateObject("PlayerRoot");
-    root.GetTransform().SetPosition({0, 0, laneZ});
+    root.GetTransform().SetPosition({0, 0, t.road.middleLaneZ});
     eng::GameObject& pivot = world.CreateObject("PlayerPivot", &root.GetTransform());
     pivot.SetTag("Player");
     // Local +x of the pivot is the hero's right, towards world -z; local +z runs down the road.
@@ -177,8 +203,8 @@ void BuildGameScene(eng::World& world) {
     movement.maxSpeed = t.movement.maxSpeed;
     movement.effectDestroyObst = &lib.ObstacleBreak();
     movement.EffectDestroyToilet = &lib.ToiletBreak();
-    movement.virtualCameras = {&mainCam, &catchCam};
-    movement.vcam = &mainCam;
+    movement.virtualCameras = {&cameras.main, &cameras.catchClose};
+    movement.vcam = &cameras.main;
     movement.pinkEffect = hud.pinkEffect;
     movement.abilityButton = &hud.ability->GetGameObject();
     movement.superAbilityButton = &hud.superAbility->GetGameObject();
@@ -187,11 +213,33 @@ void BuildGameScene(eng::World& world) {
     movement.coldownAbilitySlider = hud.abilityFill;
     movement.superAbilityColdownSlider = hud.superAbilityFill;
     movement.abilityImage = hud.abilityImage;
-    for (int i = 0; i < lib.Heroes().HeroCount(); ++i) movement.abilityIcons.push_back(AbilityPicture(i));
+    for (int i = 0; i < lib.Heroes().HeroCount(); ++i)
+        movement.abilityIcons.push_back(AbilityPicture(i));
     hud.ability->onClick.Add(&movement, &Movement::ClickAbility);
     hud.superAbility->onClick.Add(&movement, &Movement::ClickSuperAbility);
     // The coin magnets ride on the hero bodies (content/AbilityRig.cpp), which change lanes.
     pivot.AddComponent<PlayerTakeCoins>().effect = &lib.CoinPickup();
+}
+
+} // namespace
+
+// The parts in the order their objects are made, which is the order they update in.
+void BuildGameScene(eng::World& world) {
+    const Library& lib = Library::Get();
+    const Tuning& t = lib.Data().tuning;
+    world.Instantiate(lib.Managers());
+    SetSky(world);
+    const RunManagers run = AddManagers(world, lib, t.road.middleLaneZ);
+    AddRoadFrame(world, t);
+    const RunCameras cameras = AddCameras(world, t.camera);
+    Hud hud = BuildHud(world);
+    BuildGiftHud(*hud.canvas);
+    BuildBoosters(world, hud);
+    PoliceZubbo& pursuer = AddPursuer(world, lib, t, hud, cameras.catchClose);
+    ChunkSpawner& spawner = AddRoad(world, lib, t);
+    WireRun(run, spawner, pursuer, hud);
+    // The player's rig comes last: its lane mover spawns the hero body while waking.
+    AddPlayer(world, lib, t, hud, cameras);
     BuildBossFight(world, hud.boss);
 }
 
