@@ -113,142 +113,185 @@ const std::vector<int> MINOR{0, 2, 3, 5, 7, 8, 10};
 const std::vector<int> PHRYGIAN{0, 1, 3, 5, 7, 8, 10};
 constexpr int R = -100;
 
-std::vector<float> Make(std::string_view clip) {
-    if (clip == "BackgroundMusic")
-        return Render({128, -9, {0, 2, 4, 2, 4, 5, 4, R, 2, 4, 5, 7, 5, 4, 2, R, 0, 2, 4, 2, 4, 5, 7, R, 8, 7, 5, 4, 2, 1, 0, R},
-                       {0, 0, 3, 3, 4, 4, 0, 4}, MAJOR, 1, 0.08f});
-    if (clip == "ShooterBoss")
-        return Render({150, -12, {0, 0, 3, 0, 4, 3, 2, R, 0, 0, 3, 0, 6, 5, 4, R, 0, 0, 3, 0, 4, 3, 2, R, 7, 6, 5, 4, 3, 2, 1, R},
-                       {0, 0, 5, 5, 3, 3, 4, 4}, MINOR, 3, 0.12f});
-    if (clip == "SpawnerBoss")
-        return Render({136, -14, {0, R, 1, 0, 3, R, 1, 0, 4, R, 3, 1, 0, R, 1, R, 0, R, 1, 0, 5, R, 4, 3, 4, R, 3, 1, 0, R, R, R},
-                       {0, 0, 1, 1, 0, 0, 6, 6}, PHRYGIAN, 1, 0.1f});
-    if (clip == "LaserBoss")
-        return Render({160, -10, {0, 4, 7, 4, 0, 4, 7, 9, 7, 4, 0, 4, 5, 4, 2, R, 0, 4, 7, 4, 0, 4, 7, 11, 9, 7, 5, 4, 2, 1, 0, R},
-                       {0, 0, 4, 4, 5, 5, 3, 4}, MINOR, 3, 0.14f});
+// The abilities' rising chimes, alternating two intervals, and the titans' falling chord.
+std::vector<float> Chimes(float base) {
+    Buffer b(2.5f);
+    for (int i = 0; i < 10; ++i)
+        Sweep(b, 0.25f * static_cast<float>(i), 0.3f, base, base * (i % 2 ? 1.5f : 1.25f), 0.25f, i % 2 ? 1 : 0);
+    return b.samples;
+}
 
-    if (clip == "PickupCoins") {
-        Buffer b(0.3f);
-        Sweep(b, 0, 0.09f, 988, 988, 0.5f, 1);
-        Sweep(b, 0.07f, 0.22f, 1319, 1319, 0.5f, 1);
-        return b.samples;
-    }
-    if (clip == "PickupBooster") {
-        Buffer b(0.5f);
-        Sweep(b, 0, 0.45f, 330, 1320, 0.5f, 1);
-        Sweep(b, 0.05f, 0.4f, 495, 1980, 0.25f, 0);
-        return b.samples;
-    }
-    if (clip == "PlayerDeath") {
-        Buffer b(0.9f);
-        Sweep(b, 0, 0.85f, 620, 70, 0.55f, 3);
-        NoiseBurst(b, 0, 0.5f, 0.5f, 0.3f);
-        return b.samples;
-    }
-    if (clip == "PlayerMove") {
-        Buffer b(0.16f);
-        NoiseBurst(b, 0, 0.15f, 0.45f, 0.12f);
-        Sweep(b, 0, 0.12f, 240, 420, 0.2f);
-        return b.samples;
-    }
-    if (clip == "PressButton") {
-        Buffer b(0.09f);
-        Sweep(b, 0, 0.08f, 880, 660, 0.55f, 2);
-        return b.samples;
-    }
-    if (clip == "PlayerGun") {
-        Buffer b(0.22f);
-        NoiseBurst(b, 0, 0.2f, 0.55f, 0.6f);
-        Sweep(b, 0, 0.15f, 1400, 200, 0.35f, 3);
-        return b.samples;
-    }
-    if (clip == "transition") {
-        Buffer b(0.6f);
-        NoiseBurst(b, 0, 0.55f, 0.4f, 0.08f);
-        Sweep(b, 0, 0.55f, 200, 900, 0.2f);
-        return b.samples;
-    }
-    if (clip == "VantuzHit") {
-        Buffer b(0.3f);
-        Sweep(b, 0, 0.25f, 180, 60, 0.7f);
-        NoiseBurst(b, 0, 0.08f, 0.4f, 0.5f);
-        return b.samples;
-    }
-    if (clip == "CameraWomanAbility" || clip == "TvManAbility" || clip == "TvWomanAbility") {
-        const float base = clip == "CameraWomanAbility" ? 520.0f : clip == "TvManAbility" ? 220.0f : 330.0f;
-        Buffer b(2.5f);
-        for (int i = 0; i < 10; ++i)
-            Sweep(b, 0.25f * static_cast<float>(i), 0.3f, base, base * (i % 2 ? 1.5f : 1.25f), 0.25f, i % 2 ? 1 : 0);
-        return b.samples;
-    }
-    if (clip == "CameraManTitanAbility" || clip == "SpeakerManTitanAbility" || clip == "SpeakerManTitanSuperAbility") {
-        const float base = clip == "CameraManTitanAbility" ? 110.0f : clip == "SpeakerManTitanAbility" ? 82.0f : 65.0f;
-        Buffer b(1.3f);
-        for (float ratio : {1.0f, 1.5f, 2.0f, 2.52f}) Sweep(b, 0, 1.2f, base * ratio, base * ratio * 0.7f, 0.2f, 3);
-        NoiseBurst(b, 0, 0.6f, 0.4f, 0.2f);
-        return b.samples;
-    }
-    if (clip == "LaserShot1") {
-        Buffer b(0.3f);
-        Sweep(b, 0, 0.28f, 1800, 280, 0.5f, 3);
-        return b.samples;
-    }
-    if (clip == "ZubboShot1" || clip == "ZubboShot2") {
-        Buffer b(0.3f);
-        const bool second = clip == "ZubboShot2";
-        Sweep(b, 0, second ? 0.26f : 0.2f, second ? 640.0f : 920.0f, second ? 140.0f : 210.0f, 0.55f, 1);
-        return b.samples;
-    }
-    if (clip == "ZubboTerShoti") {
-        Buffer b(0.35f);
-        Sweep(b, 0, 0.3f, 140, 50, 0.7f);
-        NoiseBurst(b, 0, 0.25f, 0.5f, 0.35f);
-        return b.samples;
-    }
-    if (clip == "SpawnerGetHit") {
-        Buffer b(0.3f);
-        Sweep(b, 0, 0.25f, 1250, 1180, 0.4f);
-        Sweep(b, 0, 0.2f, 1870, 1800, 0.25f);
-        NoiseBurst(b, 0, 0.04f, 0.4f, 0.9f);
-        return b.samples;
-    }
-    if (clip == "ToiletRide") {
-        // A flush: a gurgling low rush that falls away, with a bubble or two on top.
-        Buffer b(1.1f);
-        NoiseBurst(b, 0, 1.0f, 0.55f, 0.06f, 3);
-        Sweep(b, 0, 0.9f, 160, 55, 0.3f, 2);
-        for (int i = 0; i < 4; ++i) Sweep(b, 0.15f + 0.18f * static_cast<float>(i), 0.12f, 300, 700, 0.18f);
-        return b.samples;
-    }
-    if (clip == "JetpackThrust") {
-        // A steady roar that loops without a seam: noise under a low saw hum.
-        Buffer b(1.0f);
-        Noise noise{99};
-        float low = 0;
-        double phase = 0;
-        for (std::size_t i = 0; i < b.samples.size(); ++i) {
-            low += 0.18f * (noise.Next() - low);
-            phase += 70.0 / RATE;
-            b.samples[i] = 0.55f * low + 0.12f * Wave(static_cast<float>(phase), 3);
-        }
-        return b.samples;
-    }
-    if (clip == "BlasterHit") {
-        Buffer b(0.35f);
-        NoiseBurst(b, 0, 0.3f, 0.6f, 0.45f, 11);
-        Sweep(b, 0, 0.25f, 420, 90, 0.4f, 1);
-        return b.samples;
-    }
-    if (clip == "DoubleCoins") {
-        // Two rising coin chimes, the second an octave up.
-        Buffer b(0.6f);
-        for (int i = 0; i < 4; ++i) {
-            const float start = 0.09f * static_cast<float>(i);
-            const float hz = 988.0f * std::pow(2.0f, static_cast<float>(i) / 4.0f);
-            Sweep(b, start, 0.22f, hz, hz, 0.35f, 1);
-        }
-        return b.samples;
-    }
+std::vector<float> Chord(float base) {
+    Buffer b(1.3f);
+    for (float ratio : {1.0f, 1.5f, 2.0f, 2.52f}) Sweep(b, 0, 1.2f, base * ratio, base * ratio * 0.7f, 0.2f, 3);
+    NoiseBurst(b, 0, 0.6f, 0.4f, 0.2f);
+    return b.samples;
+}
+
+std::vector<float> ZubboShot(bool second) {
+    Buffer b(0.3f);
+    Sweep(b, 0, second ? 0.26f : 0.2f, second ? 640.0f : 920.0f, second ? 140.0f : 210.0f, 0.55f, 1);
+    return b.samples;
+}
+
+// Every clip the game plays, by name, with its recipe.
+struct Recipe {
+    std::string_view name;
+    std::vector<float> (*make)();
+};
+
+const Recipe RECIPES[] = {
+    {"BackgroundMusic",
+     [] {
+         return Render({128, -9, {0, 2, 4, 2, 4, 5, 4, R, 2, 4, 5, 7, 5, 4, 2, R, 0, 2, 4, 2, 4, 5, 7, R, 8, 7, 5, 4, 2, 1, 0, R},
+                        {0, 0, 3, 3, 4, 4, 0, 4}, MAJOR, 1, 0.08f});
+     }},
+    {"ShooterBoss",
+     [] {
+         return Render({150, -12, {0, 0, 3, 0, 4, 3, 2, R, 0, 0, 3, 0, 6, 5, 4, R, 0, 0, 3, 0, 4, 3, 2, R, 7, 6, 5, 4, 3, 2, 1, R},
+                        {0, 0, 5, 5, 3, 3, 4, 4}, MINOR, 3, 0.12f});
+     }},
+    {"SpawnerBoss",
+     [] {
+         return Render({136, -14, {0, R, 1, 0, 3, R, 1, 0, 4, R, 3, 1, 0, R, 1, R, 0, R, 1, 0, 5, R, 4, 3, 4, R, 3, 1, 0, R, R, R},
+                        {0, 0, 1, 1, 0, 0, 6, 6}, PHRYGIAN, 1, 0.1f});
+     }},
+    {"LaserBoss",
+     [] {
+         return Render({160, -10, {0, 4, 7, 4, 0, 4, 7, 9, 7, 4, 0, 4, 5, 4, 2, R, 0, 4, 7, 4, 0, 4, 7, 11, 9, 7, 5, 4, 2, 1, 0, R},
+                        {0, 0, 4, 4, 5, 5, 3, 4}, MINOR, 3, 0.14f});
+     }},
+    {"PickupBooster",
+     [] {
+         Buffer b(0.5f);
+         Sweep(b, 0, 0.45f, 330, 1320, 0.5f, 1);
+         Sweep(b, 0.05f, 0.4f, 495, 1980, 0.25f, 0);
+         return b.samples;
+     }},
+    {"PickupCoins",
+     [] {
+         Buffer b(0.3f);
+         Sweep(b, 0, 0.09f, 988, 988, 0.5f, 1);
+         Sweep(b, 0.07f, 0.22f, 1319, 1319, 0.5f, 1);
+         return b.samples;
+     }},
+    {"PlayerDeath",
+     [] {
+         Buffer b(0.9f);
+         Sweep(b, 0, 0.85f, 620, 70, 0.55f, 3);
+         NoiseBurst(b, 0, 0.5f, 0.5f, 0.3f);
+         return b.samples;
+     }},
+    {"PlayerMove",
+     [] {
+         Buffer b(0.16f);
+         NoiseBurst(b, 0, 0.15f, 0.45f, 0.12f);
+         Sweep(b, 0, 0.12f, 240, 420, 0.2f);
+         return b.samples;
+     }},
+    {"PressButton",
+     [] {
+         Buffer b(0.09f);
+         Sweep(b, 0, 0.08f, 880, 660, 0.55f, 2);
+         return b.samples;
+     }},
+    {"PlayerGun",
+     [] {
+         Buffer b(0.22f);
+         NoiseBurst(b, 0, 0.2f, 0.55f, 0.6f);
+         Sweep(b, 0, 0.15f, 1400, 200, 0.35f, 3);
+         return b.samples;
+     }},
+    {"transition",
+     [] {
+         Buffer b(0.6f);
+         NoiseBurst(b, 0, 0.55f, 0.4f, 0.08f);
+         Sweep(b, 0, 0.55f, 200, 900, 0.2f);
+         return b.samples;
+     }},
+    {"VantuzHit",
+     [] {
+         Buffer b(0.3f);
+         Sweep(b, 0, 0.25f, 180, 60, 0.7f);
+         NoiseBurst(b, 0, 0.08f, 0.4f, 0.5f);
+         return b.samples;
+     }},
+    {"CameraWomanAbility", [] { return Chimes(520.0f); }},
+    {"TvManAbility", [] { return Chimes(220.0f); }},
+    {"TvWomanAbility", [] { return Chimes(330.0f); }},
+    {"CameraManTitanAbility", [] { return Chord(110.0f); }},
+    {"SpeakerManTitanAbility", [] { return Chord(82.0f); }},
+    {"SpeakerManTitanSuperAbility", [] { return Chord(65.0f); }},
+    {"LaserShot1",
+     [] {
+         Buffer b(0.3f);
+         Sweep(b, 0, 0.28f, 1800, 280, 0.5f, 3);
+         return b.samples;
+     }},
+    {"ZubboShot1", [] { return ZubboShot(false); }},
+    {"ZubboShot2", [] { return ZubboShot(true); }},
+    {"ZubboTerShoti",
+     [] {
+         Buffer b(0.35f);
+         Sweep(b, 0, 0.3f, 140, 50, 0.7f);
+         NoiseBurst(b, 0, 0.25f, 0.5f, 0.35f);
+         return b.samples;
+     }},
+    {"SpawnerGetHit",
+     [] {
+         Buffer b(0.3f);
+         Sweep(b, 0, 0.25f, 1250, 1180, 0.4f);
+         Sweep(b, 0, 0.2f, 1870, 1800, 0.25f);
+         NoiseBurst(b, 0, 0.04f, 0.4f, 0.9f);
+         return b.samples;
+     }},
+    {"ToiletRide",
+     [] {
+         // A flush: a gurgling low rush that falls away, with a bubble or two on top.
+         Buffer b(1.1f);
+         NoiseBurst(b, 0, 1.0f, 0.55f, 0.06f, 3);
+         Sweep(b, 0, 0.9f, 160, 55, 0.3f, 2);
+         for (int i = 0; i < 4; ++i) Sweep(b, 0.15f + 0.18f * static_cast<float>(i), 0.12f, 300, 700, 0.18f);
+         return b.samples;
+     }},
+    {"JetpackThrust",
+     [] {
+         // A steady roar that loops without a seam: noise under a low saw hum.
+         Buffer b(1.0f);
+         Noise noise{99};
+         float low = 0;
+         double phase = 0;
+         for (std::size_t i = 0; i < b.samples.size(); ++i) {
+             low += 0.18f * (noise.Next() - low);
+             phase += 70.0 / RATE;
+             b.samples[i] = 0.55f * low + 0.12f * Wave(static_cast<float>(phase), 3);
+         }
+         return b.samples;
+     }},
+    {"BlasterHit",
+     [] {
+         Buffer b(0.35f);
+         NoiseBurst(b, 0, 0.3f, 0.6f, 0.45f, 11);
+         Sweep(b, 0, 0.25f, 420, 90, 0.4f, 1);
+         return b.samples;
+     }},
+    {"DoubleCoins",
+     [] {
+         // Two rising coin chimes, the second an octave up.
+         Buffer b(0.6f);
+         for (int i = 0; i < 4; ++i) {
+             const float start = 0.09f * static_cast<float>(i);
+             const float hz = 988.0f * std::pow(2.0f, static_cast<float>(i) / 4.0f);
+             Sweep(b, start, 0.22f, hz, hz, 0.35f, 1);
+         }
+         return b.samples;
+     }},
+};
+
+// A clip of no recipe: a short plain beep.
+std::vector<float> Make(std::string_view clip) {
+    for (const Recipe& r : RECIPES)
+        if (r.name == clip) return r.make();
     Buffer b(0.1f);
     Sweep(b, 0, 0.1f, 600, 600, 0.3f);
     return b.samples;
@@ -257,12 +300,11 @@ std::vector<float> Make(std::string_view clip) {
 } // namespace
 
 const std::vector<std::string_view>& ClipSynth::ClipNames() {
-    static const std::vector<std::string_view> NAMES{
-        "BackgroundMusic", "ShooterBoss", "SpawnerBoss", "LaserBoss", "PickupBooster", "PickupCoins",
-        "PlayerDeath", "PlayerMove", "PressButton", "PlayerGun", "transition", "VantuzHit", "CameraWomanAbility",
-        "TvManAbility", "TvWomanAbility", "CameraManTitanAbility", "SpeakerManTitanAbility",
-        "SpeakerManTitanSuperAbility", "LaserShot1", "ZubboShot1", "ZubboShot2", "ZubboTerShoti", "SpawnerGetHit",
-        "ToiletRide", "JetpackThrust", "BlasterHit", "DoubleCoins"};
+    static const std::vector<std::string_view> NAMES = [] {
+        std::vector<std::string_view> names;
+        for (const Recipe& r : RECIPES) names.push_back(r.name);
+        return names;
+    }();
     return NAMES;
 }
 
