@@ -83,3 +83,18 @@ void PulseLook::LateUpdate() {
     }
     t.SetLocalScale(_rest * (1 + amount * std::sin(static_cast<float>(eng::Time::GameTime()) * rate)));
 }
+
+void ScaleByState::LateUpdate() {
+    if (!_animator) _animator = GetGameObject().GetComponent<eng::Animator>();
+    const eng::Animator* animator = _animator.Get();
+    if (!animator) return;
+    const std::int32_t state = animator->GetCurrentStateShortNameHash(0);
+    for (const Entry& e : scales) {
+        if (e.state != state) continue;
+        eng::Transform& t = GetTransform();
+        const float now = t.LocalScale().x;
+        const float k = std::min(1.0f, speed * eng::Time::DeltaTime());
+        t.SetLocalScale(glm::vec3(now + (e.scale - now) * k));
+        return;
+    }
+}

@@ -1,16 +1,22 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/SlabPool.h"
 
 namespace eng {
 class GameObject;
+class Animator;
 class Image;
 class Slider;
 } // namespace eng
 
-// Looks that follow an animator's state or a slider, for the fight's pieces and the menu's.
+// Looks that follow an animator's state or a slider: the fight's pieces, the menu's, the
+// abilities' televisions.
+
 // Shows `shown` while the object's animator plays "Shoot" or "Show", pulsing it; without one it
 // shows the object's own label.
 class StateShowLook : public eng::Component {
@@ -55,4 +61,20 @@ public:
 private:
     bool _rested = false;
     glm::vec3 _rest{1};
+};
+
+// Grows or shrinks an object to the scale its animator's current state asks for, easing there:
+// the televisions appear, hover and vanish this way.
+class ScaleByState : public eng::Component {
+public:
+    struct Entry {
+        std::int32_t state;
+        float scale;
+    };
+    eng::PooledVector<Entry> scales;
+    float speed = 5; // share of the way per second
+    void LateUpdate() override;
+
+private:
+    eng::Ref<eng::Animator> _animator;
 };

@@ -1,4 +1,5 @@
 #include "content/AbilityRig.h"
+#include "common/StateLooks.h"
 
 #include <string>
 

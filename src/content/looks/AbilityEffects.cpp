@@ -1,4 +1,5 @@
 #include "content/looks/AbilityEffects.h"
+#include "common/StateLooks.h"
 
 #include <memory>
 #include <stdexcept>
@@ -94,21 +95,6 @@ void BuildKnife(eng::GameObject& root, const eng::Prefab* explosion) {
 }
 
 } // namespace
-
-void ScaleByState::LateUpdate() {
-    if (!_animator) _animator = GetGameObject().GetComponent<eng::Animator>();
-    const eng::Animator* animator = _animator.Get();
-    if (!animator) return;
-    const std::int32_t state = animator->GetCurrentStateShortNameHash(0);
-    for (const Entry& e : scales) {
-        if (e.state != state) continue;
-        eng::Transform& t = GetTransform();
-        const float now = t.LocalScale().x;
-        const float k = std::min(1.0f, speed * eng::Time::DeltaTime());
-        t.SetLocalScale(glm::vec3(now + (e.scale - now) * k));
-        return;
-    }
-}
 
 AbilityTemplates MakeAbilityTemplates(const eng::Prefab* explosion) {
     auto controller = TelevisionController();

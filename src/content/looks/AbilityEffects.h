@@ -15,22 +15,6 @@ class Animator;
 
 namespace content {
 
-// Grows or shrinks an object to the scale its animator's current state asks for, easing there:
-// the televisions appear, hover and vanish this way.
-class ScaleByState : public eng::Component {
-public:
-    struct Entry {
-        std::int32_t state;
-        float scale;
-    };
-    eng::PooledVector<Entry> scales;
-    float speed = 5; // share of the way per second
-    void LateUpdate() override;
-
-private:
-    eng::Ref<eng::Animator> _animator;
-};
-
 // The templates the abilities spawn: the sound wave, the flying television, the fault in the
 // road and the thrown knife.
 struct AbilityTemplates {

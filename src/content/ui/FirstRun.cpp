@@ -1,4 +1,5 @@
 #include "content/ui/FirstRun.h"
+#include "run/HintMotion.h"
 
 #include <cmath>
 #include <string>
@@ -47,18 +48,6 @@ eng::GameObject& SwipeHint(eng::GameObject& canvas, const SwipeLook& look) {
 }
 
 } // namespace
-
-void HintMotion::Update() {
-    const float t = static_cast<float>(eng::Time::RealTime());
-    eng::Transform& transform = GetTransform();
-    if (pulse > 0) {
-        transform.SetLocalScale(glm::vec3(1 + pulse * std::sin(t * 6.2831853f / period)));
-        return;
-    }
-    const float phase = std::fmod(t, period) / period;
-    const glm::vec2 at = travel * std::min(1.0f, phase * 1.4f);
-    transform.SetLocalPosition({at.x, at.y, 0});
-}
 
 void BuildFirstRunHud(eng::GameObject& canvas, const Hud& hud) {
     auto& hints = canvas.AddComponent<RunHints>();
