@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/LanguageController.h"
+#include "common/OverlayAnimation.h"
 #include "common/TransitionHandler.h"
 #include "content/Content.h"
 #include "content/ShellTemplates.h"
@@ -209,7 +210,7 @@ TEST(TransitionOverlays, EachTemplateCoversTheLoadAndRemovesItself) {
         const eng::Ref<eng::GameObject> spawned = handler.Overlay();
         ASSERT_TRUE(spawned);
         EXPECT_EQ(spawned->Name(), overlay->name + "(Clone)");
-        const auto* animation = spawned->GetComponent<content::OverlayAnimation>();
+        const auto* animation = spawned->GetComponent<OverlayAnimation>();
         ASSERT_NE(animation, nullptr);
         EXPECT_GT(animation->Length(), handler._transitionDelay) << "it covers the load and a moment after";
         EXPECT_FLOAT_EQ(animation->Coverage(handler._transitionDelay), 1) << "fully covered when the scene changes";
