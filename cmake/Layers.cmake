@@ -1,6 +1,6 @@
 # The source folders from the bottom up. A folder includes only itself and the folders before it;
 # the layers test (cmake/CheckLayers.cmake) fails on any include of a folder after it.
-set(RUNNER_LAYERS platform common ads run boosters bosses heroes shop cases rewards quests shell content frontend app main)
+set(RUNNER_LAYERS platform common ads run boosters bosses heroes shop cases rewards quests shell content media frontend app main web)
 
 add_test(NAME Layers.NoFolderIncludesOneAboveIt
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}/src "-DLAYERS=${RUNNER_LAYERS}"

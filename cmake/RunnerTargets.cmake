@@ -1,15 +1,24 @@
 # One library per source folder; every .cpp below the folder is part of it, so adding a file
 # needs no CMake edit (re-run the configure step, or let CONFIGURE_DEPENDS notice).
 function(runner_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+  # Clang (the web build's compiler) names GCC's local-shadowing warning differently.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(shadow -Wshadow-uncaptured-local)
+  else()
+    set(shadow -Wshadow=local)
+  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic ${shadow} -Wno-unused-parameter)
   if(RUNNER_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
 
 function(runner_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${name}/${excluded})
+  endforeach()
   if(NOT sources)
     # A folder not written yet still gives a target, so the others can link to it.
     add_library(runner_${name} INTERFACE)

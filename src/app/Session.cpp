@@ -1,9 +1,11 @@
 #include "app/Session.h"
 
 #include "app/HeroOption.h"
+#include "bosses/BossFightManager.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "platform/services/SimulatedAdsSdk.h"
+#include "run/PoliceZubbo.h"
 
 namespace app {
 
@@ -31,6 +33,12 @@ void ApplyStartDate(const CommandLine& cl, eng::Services& services) {
         fixed->Set(start);
     else
         services.clock = std::make_unique<eng::OffsetClock>(start - eng::SystemClock().UnixSeconds());
+}
+
+void ApplyDeveloperOptions(const CommandLine& cl) {
+    PoliceZubbo::DeveloperShortcuts = cl.devKeys;
+    BossFightManager::DeveloperEarlyFight = !cl.devBoss.empty();
+    BossFightManager::DeveloperKind = cl.devBoss == "shooter" ? 0 : cl.devBoss == "spawner" ? 1 : cl.devBoss == "laser" ? 2 : -1;
 }
 
 std::function<void(eng::Services&)> ConfigureServices(const CommandLine& cl) {

@@ -18,6 +18,8 @@ eng::LogLevel LogThreshold(const CommandLine& cl);
 Autoplay::Options BotOptions(const CommandLine& cl);
 // The simulated SDK's fill from --ads; another SDK is left as it is.
 void ApplyAdsMode(const CommandLine& cl, eng::Services& services);
+// The developer switches (--dev-keys, --dev-boss), which live in the game's own statics.
+void ApplyDeveloperOptions(const CommandLine& cl);
 // Everything the command line changes in the services (--ads, --hero), as the sessions' hook.
 std::function<void(eng::Services&)> ConfigureServices(const CommandLine& cl);
 

@@ -10,10 +10,9 @@
 
 #include "frontend/AppFocus.h"
 #include "frontend/Png.h"
-#include "frontend/Quality.h"
+#include "frontend/SdlTextFace.h"
 #include "frontend/StderrCapture.h"
 #include "platform/core/World.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Device.h"
@@ -40,9 +39,7 @@ GameLoop::GameLoop(const Options& options) : _options(options) {
 GameLoop::~GameLoop() {
     if (_inFlight) glDeleteSync(_inFlight);
     // GL objects go while the context is alive; the world goes before the services it holds.
-    _ui.reset();
-    _post.reset();
-    _scene.reset();
+    _frame.reset();
     _world.reset();
 }
 
@@ -88,10 +85,8 @@ bool GameLoop::Start() {
     if (_options.offscreen) services->clock = std::make_unique<eng::FixedClock>(eng::Services::HEADLESS_START_TIME);
     if (_options.configureServices) _options.configureServices(*services);
     _world = std::make_unique<eng::World>(std::move(services));
-    _scene = std::make_unique<SceneRenderer>();
-    _post = std::make_unique<PostPass>();
-    _ui = std::make_unique<UiRenderer>();
-    if (!_scene->Valid() || !_post->Valid() || !_ui->Valid()) {
+    _frame = std::make_unique<FrameRenderer>(std::make_unique<SdlTextFace>());
+    if (!_frame->Valid()) {
         std::fprintf(stderr, "runner: the shaders did not build on %s\n", _window.RendererName().c_str());
         return false;
     }
@@ -159,54 +154,9 @@ int GameLoop::Render(eng::World& world) {
     const auto t0 = SteadyClock::now();
     _driverMs += MsBetween(waitStart, t0);
     const glm::ivec2 screen = _window.DrawablePixels();
-    const eng::Device& device = *world.GetServices().device;
-    const QualityPreset quality = QualityForLevel(device.QualityLevel());
-    const eng::RenderSettings& settings = world.Render();
-
-    _camera.Update(world, _fixedStep ? static_cast<float>(FIXED_DELTA) : static_cast<float>(world.UnscaledDeltaTime()));
-    const CameraPose& pose = _camera.Pose();
-    world.Render().drawnView = {true, pose.eye, pose.target, pose.fieldOfView};
-    SceneBatcher::View view;
-    view.eye = pose.eye;
-    view.forward = glm::normalize(pose.target - pose.eye);
-    view.maxDistance = quality.fog ? settings.fogEnd + 10 : 400;
-    view.particleScale = quality.particleScale;
-    view.shadows = quality.shadows;
-    view.shadowPlaneY = settings.shadowPlaneY;
-    view.gameTime = world.GameTime();
-    _batches.Collect(world, view);
-    world.Ui().CollectDrawList(_uiItems);
+    _frame->Collect(world, _fixedStep ? static_cast<float>(FIXED_DELTA) : static_cast<float>(world.UnscaledDeltaTime()));
     const auto t1 = SteadyClock::now();
-
-    // Without glitches or a reduced resolution the scene goes straight to the screen, saving a
-    // full-screen pass.
-    const bool glitching = settings.analogScanLineJitter > 0 || settings.analogVerticalJump > 0 ||
-                           settings.analogHorizontalShake > 0 || settings.analogColorDrift > 0 ||
-                           settings.digitalIntensity > 0;
-    const bool direct = !glitching && quality.resolutionScale >= 1;
-    if (direct) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, screen.x, screen.y);
-    } else {
-        _post->BeginScene(std::max(1, static_cast<int>(static_cast<float>(screen.x) * quality.resolutionScale)),
-                          std::max(1, static_cast<int>(static_cast<float>(screen.y) * quality.resolutionScale)));
-    }
-    const glm::vec3 sky = settings.skyColor * glm::vec3(settings.skyTint);
-    glClearColor(sky.r, sky.g, sky.b, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    SceneRenderer::Frame frame;
-    frame.view = _camera.View();
-    frame.projection = PerspectiveFor(pose.fieldOfView, static_cast<float>(screen.x) / static_cast<float>(screen.y));
-    frame.eye = pose.eye;
-    frame.quality = quality;
-    frame.shadowPlaneY = settings.shadowPlaneY;
-    int calls = _scene->Draw(_batches, settings, frame);
-    if (!direct) {
-        _post->Present(settings, world.RealTime(), screen.x, screen.y);
-        ++calls;
-    }
-    calls += _ui->Draw(_uiItems, world.Ui(), screen.x, screen.y, world.RealTime());
+    const int calls = _frame->Draw(world, screen);
     const auto t2 = SteadyClock::now();
     _gameMs += MsBetween(t0, t1);
     _driverMs += MsBetween(t1, t2);

@@ -5,16 +5,11 @@
 
 #include <GLES3/gl3.h>
 
-#include "frontend/CameraRig.h"
-#include "frontend/FrameStats.h"
+#include "media/FrameStats.h"
 #include "frontend/Frontend.h"
 #include "frontend/GlWindow.h"
 #include "frontend/InputMapper.h"
-#include "frontend/PostPass.h"
-#include "frontend/SceneBatcher.h"
-#include "frontend/SceneRenderer.h"
-#include "frontend/UiRenderer.h"
-#include "platform/ui/UiSystem.h"
+#include "media/FrameRenderer.h"
 
 namespace frontend {
 
@@ -41,13 +36,8 @@ private:
     Options _options;
     GlWindow _window;
     std::unique_ptr<eng::World> _world;
-    std::unique_ptr<SceneRenderer> _scene;
-    std::unique_ptr<PostPass> _post;
-    std::unique_ptr<UiRenderer> _ui;
+    std::unique_ptr<FrameRenderer> _frame;
     InputMapper _input;
-    CameraRig _camera;
-    SceneBatcher _batches;
-    std::vector<eng::UiDrawItem> _uiItems;
     FrameStats _stats;
     std::string _savePath;
     bool _fixedStep = false;

@@ -7,6 +7,7 @@ namespace frontend {
 void InputMapper::SetSizes(glm::ivec2 windowPoints, glm::ivec2 drawablePixels) {
     if (windowPoints.x <= 0 || windowPoints.y <= 0) return;
     _drawable = drawablePixels;
+    _gestures.SetDrawable(drawablePixels);
     _pointScale = glm::vec2(drawablePixels) / glm::vec2(windowPoints);
 }
 
@@ -37,32 +38,7 @@ eng::Key InputMapper::MapKey(SDL_Keycode key) {
     }
 }
 
-void InputMapper::QueueSwipe(glm::vec2 direction) {
-    const glm::vec2 centre = _drawable * 0.5f;
-    const glm::vec2 end = centre + direction * (_drawable.y * KEY_SWIPE_SHARE);
-    // One step per frame: the game reads a press in one frame and the travel in the next.
-    _gesture.push_back({Step::Down, centre});
-    _gesture.push_back({Step::Move, end});
-    _gesture.push_back({Step::Up, end});
-}
-
-void InputMapper::QueueTap() {
-    const glm::vec2 centre = _drawable * 0.5f;
-    _gesture.push_back({Step::Down, centre});
-    _gesture.push_back({Step::Up, centre});
-}
-
-void InputMapper::BeginFrame(eng::Input& input) {
-    // A real pointer in use takes precedence; the gesture waits for it to let go.
-    if (_gesture.empty() || (PointerHeld() && _gesture.front().kind == Step::Down)) return;
-    const Step step = _gesture.front();
-    _gesture.pop_front();
-    switch (step.kind) {
-    case Step::Down: input.QueuePointerDown(step.position); break;
-    case Step::Move: input.QueuePointerMove(step.position); break;
-    case Step::Up: input.QueuePointerUp(step.position); break;
-    }
-}
+void InputMapper::BeginFrame(eng::Input& input) { _gestures.BeginFrame(input, PointerHeld()); }
 
 InputMapper::Action InputMapper::Handle(const SDL_Event& e, eng::Input& input) {
     switch (e.type) {
@@ -101,18 +77,7 @@ InputMapper::Action InputMapper::Handle(const SDL_Event& e, eng::Input& input) {
         input.QueueKeyDown(key);
         if (key == eng::Key::F12) return Action::Screenshot;
         if (e.key.repeat || _textEditing) break;
-        switch (key) {
-        case eng::Key::Left:
-        case eng::Key::A: QueueSwipe({-1, 0}); break;
-        case eng::Key::Right:
-        case eng::Key::D: QueueSwipe({1, 0}); break;
-        case eng::Key::Up:
-        case eng::Key::W: QueueSwipe({0, 1}); break;
-        case eng::Key::Down:
-        case eng::Key::S: QueueSwipe({0, -1}); break;
-        case eng::Key::Space: QueueTap(); break;
-        default: break;
-        }
+        _gestures.Queue(key);
         break;
     }
     case SDL_KEYUP: {

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 
 #include <SDL2/SDL_events.h>
 #include <glm/glm.hpp>
 
+#include "media/KeyGestures.h"
 #include "platform/input/Input.h"
 
 namespace frontend {
@@ -15,7 +15,7 @@ namespace frontend {
 // and A/D/S/W swipe, Space taps.
 class InputMapper {
 public:
-    static constexpr float KEY_SWIPE_SHARE = 0.12f; // a key swipe's length as a share of the height
+    static constexpr float KEY_SWIPE_SHARE = KeyGestures::KEY_SWIPE_SHARE;
 
     enum class Action : std::uint8_t { None, Screenshot, Quit };
 
@@ -33,21 +33,15 @@ public:
 
 private:
     static constexpr SDL_FingerID NO_FINGER = -1;
-    struct Step {
-        enum Kind : std::uint8_t { Down, Move, Up } kind;
-        glm::vec2 position;
-    };
     glm::vec2 FromPoints(int x, int y) const;
     glm::vec2 FromTouch(float x, float y) const;
-    void QueueSwipe(glm::vec2 direction);
-    void QueueTap();
 
     glm::vec2 _pointScale{1};
     glm::vec2 _drawable{540, 960};
     bool _mouseHeld = false;
     SDL_FingerID _finger = NO_FINGER;
     bool _textEditing = false;
-    std::deque<Step> _gesture;
+    KeyGestures _gestures;
 };
 
 } // namespace frontend

@@ -6,7 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include "frontend/ClipSynth.h"
+#include "media/ClipSynth.h"
 #include "frontend/StderrCapture.h"
 #include "platform/services/Log.h"
 

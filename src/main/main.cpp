@@ -7,11 +7,9 @@
 #include "app/Headless.h"
 #include "app/HeroOption.h"
 #include "app/Session.h"
-#include "bosses/BossFightManager.h"
 #include "content/Content.h"
 #include "content/data/Data.h"
 #include "platform/core/World.h"
-#include "run/PoliceZubbo.h"
 
 #if RUNNER_FRONTEND
 #include "frontend/Frontend.h"
@@ -67,9 +65,7 @@ int main(int argc, char** argv) {
         std::cout << app::HelpText();
         return 0;
     }
-    PoliceZubbo::DeveloperShortcuts = cl.devKeys;
-    BossFightManager::DeveloperEarlyFight = !cl.devBoss.empty();
-    BossFightManager::DeveloperKind = cl.devBoss == "shooter" ? 0 : cl.devBoss == "spawner" ? 1 : cl.devBoss == "laser" ? 2 : -1;
+    app::ApplyDeveloperOptions(cl);
     try {
         content::Data();
     } catch (const content::DataError& e) {

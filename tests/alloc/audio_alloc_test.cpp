@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "CountingAllocator.h"
-#include "frontend/ClipSynth.h"
+#include "media/ClipSynth.h"
 #include "frontend/MixerAudio.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/case_names.h"
-#include "frontend/ClipSynth.h"
+#include "media/ClipSynth.h"
 #include "frontend/MixerAudio.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "content/looks/StreetScenery.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
-#include "frontend/SceneBatcher.h"
+#include "media/SceneBatcher.h"
 #include "game_session.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/CameraRig.h"
+#include "media/CameraRig.h"
 #include "platform/core/World.h"
 #include "platform/testing/TestWorld.h"
 

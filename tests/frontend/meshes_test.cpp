@@ -6,8 +6,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "frontend/Meshes.h"
-#include "frontend/SceneBatcher.h"
+#include "media/Meshes.h"
+#include "media/SceneBatcher.h"
 
 namespace {
 

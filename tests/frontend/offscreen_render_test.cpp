@@ -8,7 +8,7 @@
 
 #include "scratch_dir.h"
 #include "demo_scene.h"
-#include "frontend/CameraRig.h"
+#include "media/CameraRig.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
 #include "platform/core/World.h"

@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "scratch_dir.h"
-#include "frontend/FrameStats.h"
+#include "media/FrameStats.h"
 #include "frontend/Png.h"
 
 namespace {

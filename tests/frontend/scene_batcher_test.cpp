@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/SceneBatcher.h"
+#include "media/SceneBatcher.h"
 #include "platform/core/World.h"
 #include "platform/testing/TestWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frontend/CameraRig.h"
+#include "media/CameraRig.h"
 #include "platform/render/ScreenRay.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frontend/CameraRig.h"
+#include "media/CameraRig.h"
 #include "frontend/Png.h"
 
 // What a person would see in a screenshot, as numbers: how varied it is, the colour of a region,

@@ -14,7 +14,7 @@
 #include "bosses/BossFightManager.h"
 #include "frontend/Frontend.h"
 #include "frontend/Png.h"
-#include "frontend/SceneRenderer.h"
+#include "media/SceneRenderer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

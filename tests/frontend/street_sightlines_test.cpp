@@ -14,7 +14,7 @@
 #include "common/Enums.h"
 #include "content/Content.h"
 #include "content/game_scenes.h"
-#include "frontend/SceneRenderer.h"
+#include "media/SceneRenderer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/GlWindow.h"
-#include "frontend/TextCache.h"
+#include "frontend/SdlTextFace.h"
+#include "media/TextCache.h"
 #include "missing_on_ci.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
         settings.height = 64;
         settings.offscreen = true;
         ASSERT_TRUE(_window.Open(settings)) << _window.Error();
-        _cache.emplace();
+        _cache.emplace(std::make_unique<frontend::SdlTextFace>());
         if (!_cache->Valid()) {
             if (UnderCi()) FAIL() << "DejaVu Sans is not installed, and under CI=true that fails the test";
             GTEST_SKIP() << "DejaVu Sans is not installed";

@@ -27,7 +27,7 @@ bool SimulatedAdsSdk::FillNamed(std::string_view name, Fill& out) {
 }
 
 SimulatedAdsSdk::SimulatedAdsSdk(Timing timing) : _timing(timing), _fill(timing.fill) {
-    _worker = std::thread([this] { Run(); });
+    if (_timing.ownThread) _worker = std::thread([this] { Run(); });
 }
 
 SimulatedAdsSdk::~SimulatedAdsSdk() {
@@ -36,7 +36,7 @@ SimulatedAdsSdk::~SimulatedAdsSdk() {
         _stop = true;
     }
     _wake.notify_all();
-    _worker.join();
+    if (_worker.joinable()) _worker.join();
 }
 
 double SimulatedAdsSdk::Now() const {
@@ -45,6 +45,15 @@ double SimulatedAdsSdk::Now() const {
 }
 
 void SimulatedAdsSdk::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
+    if (!_timing.ownThread) {
+        // A listener that asks for a video from inside a report leaves the rest to the outer loop.
+        if (_pumping) return;
+        _pumping = true;
+        while (ReportOne(lock)) {
+        }
+        _pumping = false;
+        return;
+    }
     // A listener that asks for a video from inside a report must not wait for its own thread.
     if (!_timing.stepped || std::this_thread::get_id() == _worker.get_id()) return;
     _idle = false;
@@ -131,6 +140,11 @@ void SimulatedAdsSdk::Advance(double seconds) {
     if (WorkDue()) WaitUntilIdle(lock);
 }
 
+void SimulatedAdsSdk::Pump() {
+    std::unique_lock lock(_mutex);
+    if (WorkDue()) WaitUntilIdle(lock);
+}
+
 bool SimulatedAdsSdk::WorkDue() const {
     const bool timed = _phase == Phase::Loading || _phase == Phase::Showing || _phase == Phase::Loaded;
     return _failedShows > 0 || _skipRequested || _clicks > 0 || _phase == Phase::ShowRequested ||
@@ -140,81 +154,11 @@ bool SimulatedAdsSdk::WorkDue() const {
 void SimulatedAdsSdk::Run() {
     std::unique_lock lock(_mutex);
     while (!_stop) {
-        if (_failedShows > 0) {
-            --_failedShows;
-            const bool loaded = _fill == Fill::Fail;
-            lock.unlock();
-            _listener.Report([loaded](AdsListener& l) { l.OnAdShowFailed(loaded ? "show failed" : "no video loaded"); });
-            lock.lock();
-            continue;
-        }
-        if (_phase == Phase::ShowRequested) {
-            _phase = Phase::Showing;
-            _videoEnd = Now() + Seconds(_timing.videoLength);
-            // A viewer who skips closes the video halfway.
-            _skipping = _fill == Fill::Skip;
-            _due = _skipping ? Now() + Seconds(_timing.videoLength) / 2 : _videoEnd;
-            lock.unlock();
-            _listener.Report([](AdsListener& l) { l.OnAdShowStarted(); });
-            lock.lock();
-            continue;
-        }
-        if (_clicks > 0) {
-            --_clicks;
-            lock.unlock();
-            _listener.Report([](AdsListener& l) { l.OnAdClicked(); });
-            lock.lock();
-            continue;
-        }
-        if (_phase == Phase::Loaded && Now() >= _due) {
-            _phase = Phase::Loading;
-            _due = Now() + Seconds(_timing.loadDelay);
-            lock.unlock();
-            _listener.Report([](AdsListener& l) { l.OnAdExpired(); });
-            lock.lock();
-            continue;
-        }
-        if (_skipRequested) {
-            _skipRequested = false;
-            if (_phase == Phase::Showing) {
-                _phase = Phase::Loading;
-                _due = Now() + Seconds(_timing.loadDelay);
-                lock.unlock();
-                _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
-                lock.lock();
-            }
-            continue;
-        }
-        const bool timed = _phase == Phase::Loading || _phase == Phase::Showing;
-        if (timed && Now() >= _due) {
-            const Phase finished = _phase;
-            const bool noFill = finished == Phase::Loading && _fill == Fill::NoFill;
-            const bool skipped = finished == Phase::Showing && _skipping;
-            if (finished == Phase::Loading && !noFill) {
-                _phase = Phase::Loaded;
-                _due = Now() + Seconds(_timing.expireAfter);
-            } else {
-                // After no fill the next try waits longer, as SDKs back off.
-                _phase = Phase::Loading;
-                _due = Now() + Seconds(_timing.loadDelay) * (noFill ? NO_FILL_BACK_OFF : 1);
-            }
-            lock.unlock();
-            if (noFill) {
-                _listener.Report([](AdsListener& l) { l.OnAdLoadFailed("no fill"); });
-            } else if (finished == Phase::Loading) {
-                _listener.Report([](AdsListener& l) { l.OnAdLoaded(); });
-            } else if (skipped) {
-                _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
-            } else {
-                _listener.Report([](AdsListener& l) { l.OnAdRewarded(); });
-                _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
-            }
-            lock.lock();
-            continue;
-        }
+        if (ReportOne(lock)) continue;
         // Nothing is due: tell a stepping caller, then sleep until the next due time or a request.
         _idle = true;
         _settled.notify_all();
+        const bool timed = _phase == Phase::Loading || _phase == Phase::Showing;
         if ((timed || _phase == Phase::Loaded) && !_timing.stepped)
             _wake.wait_until(lock, _epoch + std::chrono::duration_cast<std::chrono::steady_clock::duration>(Duration(_due)));
         else
@@ -222,6 +166,82 @@ void SimulatedAdsSdk::Run() {
     }
     _idle = true;
     _settled.notify_all();
+}
+
+bool SimulatedAdsSdk::ReportOne(std::unique_lock<std::mutex>& lock) {
+    if (_failedShows > 0) {
+        --_failedShows;
+        const bool loaded = _fill == Fill::Fail;
+        lock.unlock();
+        _listener.Report([loaded](AdsListener& l) { l.OnAdShowFailed(loaded ? "show failed" : "no video loaded"); });
+        lock.lock();
+        return true;
+    }
+    if (_phase == Phase::ShowRequested) {
+        _phase = Phase::Showing;
+        _videoEnd = Now() + Seconds(_timing.videoLength);
+        // A viewer who skips closes the video halfway.
+        _skipping = _fill == Fill::Skip;
+        _due = _skipping ? Now() + Seconds(_timing.videoLength) / 2 : _videoEnd;
+        lock.unlock();
+        _listener.Report([](AdsListener& l) { l.OnAdShowStarted(); });
+        lock.lock();
+        return true;
+    }
+    if (_clicks > 0) {
+        --_clicks;
+        lock.unlock();
+        _listener.Report([](AdsListener& l) { l.OnAdClicked(); });
+        lock.lock();
+        return true;
+    }
+    if (_phase == Phase::Loaded && Now() >= _due) {
+        _phase = Phase::Loading;
+        _due = Now() + Seconds(_timing.loadDelay);
+        lock.unlock();
+        _listener.Report([](AdsListener& l) { l.OnAdExpired(); });
+        lock.lock();
+        return true;
+    }
+    if (_skipRequested) {
+        _skipRequested = false;
+        if (_phase == Phase::Showing) {
+            _phase = Phase::Loading;
+            _due = Now() + Seconds(_timing.loadDelay);
+            lock.unlock();
+            _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
+            lock.lock();
+        }
+        return true;
+    }
+    const bool timed = _phase == Phase::Loading || _phase == Phase::Showing;
+    if (timed && Now() >= _due) {
+        const Phase finished = _phase;
+        const bool noFill = finished == Phase::Loading && _fill == Fill::NoFill;
+        const bool skipped = finished == Phase::Showing && _skipping;
+        if (finished == Phase::Loading && !noFill) {
+            _phase = Phase::Loaded;
+            _due = Now() + Seconds(_timing.expireAfter);
+        } else {
+            // After no fill the next try waits longer, as SDKs back off.
+            _phase = Phase::Loading;
+            _due = Now() + Seconds(_timing.loadDelay) * (noFill ? NO_FILL_BACK_OFF : 1);
+        }
+        lock.unlock();
+        if (noFill) {
+            _listener.Report([](AdsListener& l) { l.OnAdLoadFailed("no fill"); });
+        } else if (finished == Phase::Loading) {
+            _listener.Report([](AdsListener& l) { l.OnAdLoaded(); });
+        } else if (skipped) {
+            _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
+        } else {
+            _listener.Report([](AdsListener& l) { l.OnAdRewarded(); });
+            _listener.Report([](AdsListener& l) { l.OnAdClosed(); });
+        }
+        lock.lock();
+        return true;
+    }
+    return false;
 }
 
 } // namespace eng

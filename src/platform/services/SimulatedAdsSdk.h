@@ -21,6 +21,10 @@ namespace eng {
 // Stepped, its time moves only by Advance, which returns once the worker has made every report
 // due by then; Initialize, Show and Skip wait for theirs too. Headless runs step it with their
 // frames, so the same seed plays the same videos.
+//
+// Where there are no threads (the browser), `ownThread` false makes the caller's thread do the
+// worker's part: every call that would wait for the worker makes the due reports itself, and
+// the frame loop calls Pump() once a frame for the ones that fall due with time.
 class SimulatedAdsSdk final : public RewardedAdsSdk {
 public:
     enum class Fill { Fill, NoFill, Fail, Skip };
@@ -30,6 +34,7 @@ public:
         // A loaded video not shown within this long expires, and another loads.
         std::chrono::milliseconds expireAfter{std::chrono::minutes(30)};
         bool stepped = false;
+        bool ownThread = true;
         Fill fill = Fill::Fill;
     };
     // "fill", "nofill", "fail" and "skip"; false for any other name.
@@ -57,12 +62,16 @@ public:
 
     // Stepped only: moves the SDK's time on and waits for the reports due by then.
     void Advance(double seconds);
+    // Without a thread of its own: makes the reports due by now.
+    void Pump();
 
 private:
     enum class Phase { Idle, Loading, Loaded, ShowRequested, Showing };
     using Duration = std::chrono::duration<double>;
 
     void Run();
+    // Makes one due report, the lock released around it; false when nothing is due.
+    bool ReportOne(std::unique_lock<std::mutex>& lock);
     // Seconds on the SDK's own clock: the steady clock, or the stepped time.
     double Now() const;
     void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
@@ -87,6 +96,7 @@ private:
     bool _skipRequested = false;
     bool _idle = false;
     bool _stop = false;
+    bool _pumping = false; // threadless: the caller's thread is making reports
     std::thread _worker;
 };
 

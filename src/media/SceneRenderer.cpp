@@ -1,8 +1,8 @@
-#include "frontend/SceneRenderer.h"
+#include "media/SceneRenderer.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "frontend/Meshes.h"
+#include "media/Meshes.h"
 #include "platform/render/RenderSettings.h"
 
 namespace frontend {

@@ -1,4 +1,4 @@
-#include "frontend/Meshes.h"
+#include "media/Meshes.h"
 
 #include <cmath>
 

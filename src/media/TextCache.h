@@ -1,19 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
 
+#include "media/TextFace.h"
 #include "platform/ui/Widgets.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace frontend {
 
-// Label texts rasterised with SDL_ttf (DejaVu Sans, which covers Cyrillic) into white-on-clear
-// textures, tinted when drawn. A text keeps its texture while it is shown unchanged; textures
+// Label texts rasterised by the frontend's font library (DejaVu Sans, which covers Cyrillic) into
+// white-on-clear textures, tinted when drawn. A text keeps its texture while it is shown unchanged; textures
 // unused for a while are released.
 class TextCache {
 public:
@@ -25,11 +25,11 @@ public:
         int width = 0, height = 0; // pixels
     };
 
-    TextCache();
+    explicit TextCache(std::unique_ptr<TextFace> face);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
-    bool Valid() const { return !_regularPath.empty(); }
+    bool Valid() const { return _face && _face->Valid(); }
 
     // The text at `pixelSize`, wrapped to `boxWidth` when wider, and made smaller (not below
     // MIN_PIXEL_SIZE) until it fits `boxHeight`. A box too low for two lines at `pixelSize` (a
@@ -41,25 +41,19 @@ public:
     void EndFrame();
     std::size_t Size() const { return _texts.size(); }
 
-    // The DejaVu Sans file to use: RUNNER_FONT_DIR when set, else the system's font folders.
-    static std::string FindFont(bool bold);
-
 private:
     struct Entry {
         Text text;
         std::uint64_t lastUsed = 0;
     };
-    TTF_Font* Font(int pixelSize, bool bold);
     int OneLineSize(const std::string& text, int pixelSize, bool bold, int boxWidth);
+    int WidestWord(const std::string& text, int pixelSize, bool bold);
     Text Rasterise(const std::string& text, int pixelSize, bool bold, int boxWidth, int boxHeight, eng::TextAlign align);
 
-    std::string _regularPath, _boldPath;
-    TTF_Font* _fonts[2] = {nullptr, nullptr}; // regular, bold
-    int _fontSize[2] = {0, 0};
+    std::unique_ptr<TextFace> _face;
     std::unordered_map<std::string, Entry> _texts;
     std::string _key;
     std::uint64_t _frame = 0;
-    bool _ttfStarted = false;
 };
 
 } // namespace frontend

@@ -1,7 +1,7 @@
 #pragma once
 #include <GLES3/gl3.h>
 
-#include "frontend/GlProgram.h"
+#include "media/GlProgram.h"
 
 namespace eng {
 class RenderSettings;

@@ -1,4 +1,4 @@
-#include "frontend/ClipSynth.h"
+#include "media/ClipSynth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
-#include "frontend/UiRenderer.h"
+#include "media/UiRenderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 
@@ -123,9 +124,10 @@ eng::Rect Shifted(eng::Rect r, float dy) {
 
 } // namespace
 
-UiRenderer::UiRenderer()
+UiRenderer::UiRenderer(std::unique_ptr<TextFace> face)
     : _programs{GlProgram(VERTEX_SHADER, SHAPE_SHADER), GlProgram(VERTEX_SHADER, TEXT_SHADER),
-                GlProgram(VERTEX_SHADER, FILLED_SHADER), GlProgram(VERTEX_SHADER, FLAT_SHADER)} {
+                GlProgram(VERTEX_SHADER, FILLED_SHADER), GlProgram(VERTEX_SHADER, FLAT_SHADER)},
+      _texts(std::move(face)) {
     for (std::size_t i = 0; i < PROGRAM_COUNT; ++i) _uScreen[i] = _programs[i].Uniform("uScreen");
     _uTexture = _programs[TEXT].Uniform("uTexture");
     glGenVertexArrays(1, &_vao);

@@ -5,9 +5,9 @@
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
-#include "frontend/GlProgram.h"
-#include "frontend/Quality.h"
-#include "frontend/SceneBatcher.h"
+#include "media/GlProgram.h"
+#include "media/Quality.h"
+#include "media/SceneBatcher.h"
 
 namespace eng {
 class RenderSettings;

@@ -1,4 +1,4 @@
-#include "frontend/PostPass.h"
+#include "media/PostPass.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "frontend/FrameStats.h"
+#include "media/FrameStats.h"
 
 #include <algorithm>
 #include <cmath>

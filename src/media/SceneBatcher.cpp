@@ -1,4 +1,4 @@
-#include "frontend/SceneBatcher.h"
+#include "media/SceneBatcher.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,12 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
-#include "frontend/GlProgram.h"
-#include "frontend/TextCache.h"
+#include "media/GlProgram.h"
+#include "media/TextCache.h"
 #include "platform/ui/UiSystem.h"
 
 namespace frontend {
@@ -15,7 +16,7 @@ namespace frontend {
 // and all of a frame's batches uploaded at once.
 class UiRenderer {
 public:
-    UiRenderer();
+    explicit UiRenderer(std::unique_ptr<TextFace> face);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;

@@ -1,4 +1,4 @@
-#include "frontend/CameraRig.h"
+#include "media/CameraRig.h"
 
 #include <cmath>
 #include <cstdint>

@@ -24,6 +24,7 @@ public:
     int SceneIndex(std::string_view name);
     void SetFirstFrameMs(double ms) { _firstFrameMs = ms; }
     std::size_t Count() const { return _frames.size(); }
+    const std::vector<Frame>& Frames() const { return _frames; }
 
     // Nearest-rank percentile of a sample (p in 0..100); 0 for an empty sample.
     static double Percentile(std::vector<double> values, double p);

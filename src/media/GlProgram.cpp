@@ -1,4 +1,4 @@
-#include "frontend/GlProgram.h"
+#include "media/GlProgram.h"
 
 #include <vector>
 
