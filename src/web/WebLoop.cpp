@@ -24,6 +24,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/SimulatedAdsSdk.h"
 #include "platform/ui/UiSystem.h"
+#include "run/GameManager.h"
 #include "run/Movement.h"
 #include "run/PoliceZubbo.h"
 #include "web/StbTextFace.h"
@@ -214,13 +215,16 @@ std::string WebLoop::State() const {
     const PoliceZubbo* police = PoliceZubbo::Instance;
     const int lane = movement ? static_cast<int>(std::lround(movement->posSide / 2)) : 0;
     const bool running = police && police->wasStart;
+    const int runCoins = GameManager::Instance ? GameManager::Instance->_coinBattle : 0;
     const eng::Localization* localization = eng::Localization::Current();
-    char line[512];
+    const auto* file = _world ? dynamic_cast<const eng::FileStore*>(_world->GetServices().store.get()) : nullptr;
+    const std::string setAside = file ? file->SetAsidePath() : std::string();
+    char line[640];
     std::snprintf(line, sizeof line,
-                  "{\"frames\":%llu,\"scene\":\"%s\",\"running\":%s,\"lane\":%d,\"wallet\":%d,\"locale\":\"%s\","
-                  "\"suspended\":%s,\"finished\":%s}",
-                  static_cast<unsigned long long>(_frames), scene.c_str(), running ? "true" : "false", lane,
-                  eng::Prefs::GetInt("Coin", 0), localization ? localization->SelectedLocale().c_str() : "",
+                  "{\"frames\":%llu,\"scene\":\"%s\",\"running\":%s,\"lane\":%d,\"runCoins\":%d,\"wallet\":%d,\"locale\":\"%s\","
+                  "\"setAside\":\"%s\",\"suspended\":%s,\"finished\":%s}",
+                  static_cast<unsigned long long>(_frames), scene.c_str(), running ? "true" : "false", lane, runCoins,
+                  eng::Prefs::GetInt("Coin", 0), localization ? localization->SelectedLocale().c_str() : "", setAside.c_str(),
                   _suspended ? "true" : "false", _finished ? "true" : "false");
     return line;
 }

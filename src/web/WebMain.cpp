@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,15 +19,21 @@ namespace {
 std::unique_ptr<web::WebLoop> g_loop;
 std::string g_state;
 
-void Tick(void*) {
-    g_loop->Tick(emscripten_get_now());
-    if (g_loop->Finished()) emscripten_cancel_main_loop();
-}
-
 // Tells the page what went wrong; it shows the message instead of the canvas.
 void Fail(const std::string& message) {
     std::fprintf(stderr, "runner: %s\n", message.c_str());
     EM_ASM({ if (Module.onGameError) Module.onGameError(UTF8ToString($0)); }, message.c_str());
+}
+
+void Tick(void*) {
+    try {
+        g_loop->Tick(emscripten_get_now());
+    } catch (const std::exception& e) {
+        emscripten_cancel_main_loop();
+        Fail(std::string("the game stopped: ") + e.what());
+        return;
+    }
+    if (g_loop->Finished()) emscripten_cancel_main_loop();
 }
 
 } // namespace
@@ -74,8 +81,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     g_loop = std::make_unique<web::WebLoop>(cl, page);
-    if (!g_loop->Start()) {
-        Fail(g_loop->Error());
+    try {
+        if (!g_loop->Start()) {
+            Fail(g_loop->Error());
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        Fail(std::string("the game did not start: ") + e.what());
         return 2;
     }
     EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });

@@ -65,8 +65,14 @@ async function WaitFor(page, what, test, seconds = 20) {
 }
 
 async function Load(page, query = "") {
+  // Headless Chromium runs animation frames only for the page in front, as a phone does.
+  await page.bringToFront();
   await page.goto(ORIGIN + query, { waitUntil: "load" });
-  return WaitFor(page, "the game did not start drawing", (s) => s.frames > 10, LOAD_SECONDS);
+  try {
+    return await WaitFor(page, "the game did not start drawing", (s) => s.frames > 10, LOAD_SECONDS);
+  } catch (e) {
+    throw new CheckFailed(`${e.message}; the page's errors: ${page.errors.join(" | ") || "none"}; its last lines: ${page.lines.slice(-5).join(" | ")}`);
+  }
 }
 
 async function Widget(page, name, seconds = 10) {
@@ -86,10 +92,8 @@ async function TapWidget(page, name) {
 async function Swipe(page, from, to) {
   await page.touchscreen.touchStart(from.x, from.y);
   await sleep(60);
-  for (let step = 1; step <= 4; ++step) {
-    await page.touchscreen.touchMove(from.x + ((to.x - from.x) * step) / 4, from.y + ((to.y - from.y) * step) / 4);
-    await sleep(30);
-  }
+  await page.touchscreen.touchMove(to.x, to.y);
+  await sleep(60);
   await page.touchscreen.touchEnd();
 }
 
@@ -167,13 +171,94 @@ await Check("a tap on Play and the tap to start begin a run; a swipe changes the
   await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.45);
   state = await WaitFor(page, "the tap to start did not begin the run", (s) => s.running, 10);
   Expect(state.lane === 0, `the run began in lane ${state.lane}, not the middle one`);
-  await Swipe(page, { x: PHONE.width * 0.6, y: PHONE.height * 0.6 }, { x: PHONE.width * 0.25, y: PHONE.height * 0.6 });
+  // A short flick: the game takes every 20 pixels of travel as another swipe.
+  await Swipe(page, { x: PHONE.width * 0.5, y: PHONE.height * 0.6 }, { x: PHONE.width * 0.5 - 40, y: PHONE.height * 0.6 });
   state = await WaitFor(page, "a swipe to the left did not move the hero a lane left", (s) => s.lane === -1, 5);
-  await Swipe(page, { x: PHONE.width * 0.3, y: PHONE.height * 0.6 }, { x: PHONE.width * 0.7, y: PHONE.height * 0.6 });
+  await sleep(400);
+  await Swipe(page, { x: PHONE.width * 0.5, y: PHONE.height * 0.6 }, { x: PHONE.width * 0.5 + 40, y: PHONE.height * 0.6 });
   state = await WaitFor(page, "a swipe to the right did not bring the hero back", (s) => s.lane === 0, 5);
+  await sleep(400);
+  Expect((await State(page)).lane === 0, "one swipe to the right moved the hero more than one lane");
   const picture = await Picture(page, "run");
   Expect(DistinctColours(picture) > 200, "the run's picture is blank or flat");
   NoErrors(page);
+  await page.owner.close();
+});
+
+await Check("coins collected in a run are in the wallet after a reload", async () => {
+  const page = await OpenPage();
+  await Load(page, "?scene=Game");
+  const before = await State(page);
+  await sleep(1000);
+  await page.touchscreen.tap(PHONE.width / 2, PHONE.height * 0.45);
+  await WaitFor(page, "the tap to start did not begin the run", (s) => s.running, 10);
+  // Left alone in the middle lane the hero picks up the first coins, then crashes; the run ends
+  // when the revive offer runs out and pays what it collected.
+  const paid = await WaitFor(page, "the run's coins never reached the wallet", (s) => s.wallet > before.wallet, 90);
+  Expect(paid.runCoins > 0 && paid.wallet === before.wallet + paid.runCoins,
+         `the wallet went from ${before.wallet} to ${paid.wallet} for a run of ${paid.runCoins} coins`);
+  await WaitFor(page, "the save was never copied into the browser's storage", (s) => s.persisted > paid.persisted, 10);
+  await Load(page);
+  const reloaded = await WaitFor(page, "the menu never came after the reload", (s) => s.scene === "Menu");
+  Expect(reloaded.wallet === paid.wallet, `after a reload the wallet holds ${reloaded.wallet}, not ${paid.wallet}`);
+  Expect(reloaded.store === "saving", `after a reload the save is "${reloaded.store}"`);
+  NoErrors(page);
+  await page.owner.close();
+});
+
+await Check("a second tab says the save is in use and plays from memory", async () => {
+  const context = await browser.createBrowserContext();
+  const first = await OpenPage({ context });
+  await Load(first);
+  await WaitFor(first, "the first tab never saved", (s) => s.persisted > 0);
+  const second = await OpenPage({ context });
+  const state = await Load(second);
+  Expect(state.store === "inUse", `the second tab's save is "${state.store}"`);
+  const note = await second.evaluate(() => document.getElementById("note").textContent);
+  Expect(/another tab/.test(note), `the second tab does not say so (note: "${note}")`);
+  Expect(state.wallet === (await State(first)).wallet, "the second tab did not read the save");
+  await Picture(second, "second-tab");
+  Expect((await State(first)).store === "saving", "the first tab lost its save");
+  await context.close();
+});
+
+await Check("storage refused: the game plays from memory and says once that progress will not be kept", async () => {
+  const page = await OpenPage({ before: () => Object.defineProperty(window, "indexedDB", { get: () => undefined }) });
+  const state = await Load(page);
+  Expect(state.store === "refused", `with no storage the save is "${state.store}"`);
+  const note = await page.evaluate(() => document.getElementById("note").textContent);
+  Expect(/will not be kept/.test(note), `the page does not say progress will not be kept (note: "${note}")`);
+  await WaitFor(page, "the menu never came", (s) => s.scene === "Menu" && s.frames > 30);
+  await Picture(page, "no-storage");
+  await page.owner.close();
+});
+
+await Check("a damaged save is set aside and the game starts fresh", async () => {
+  const page = await OpenPage();
+  await Load(page);
+  await PastWelcome(page);
+  await WaitFor(page, "the save was never copied into the browser's storage", (s) => s.persisted > 0);
+  await sleep(500);
+  // Overwrites the save in the browser's storage as a failing disk or an old bug might leave it.
+  await page.evaluate(() => new Promise((done, fail) => {
+    const open = indexedDB.open("/save");
+    open.onerror = () => fail(new Error("cannot open the save's database"));
+    open.onsuccess = () => {
+      const store = open.result.transaction("FILE_DATA", "readwrite").objectStore("FILE_DATA");
+      const get = store.get("/save/save.json");
+      get.onsuccess = () => {
+        const entry = get.result;
+        if (!entry) return fail(new Error("no save in the browser's storage"));
+        entry.contents = new TextEncoder().encode('{"format":"runner-save","version":1,"values":{"Coin":');
+        store.put(entry, "/save/save.json").onsuccess = () => done();
+      };
+    };
+  }));
+  await page.goto("about:blank");
+  const state = await Load(page);
+  Expect(/save\.json\.corrupt-/.test(state.setAside), `the damaged save was not set aside (${JSON.stringify(state)})`);
+  Expect(state.wallet === 100 && state.store === "saving", `the game did not start fresh (${JSON.stringify(state)})`);
+  await Widget(page, "NoticeOk");
   await page.owner.close();
 });
 

@@ -31,7 +31,9 @@ Json ToJson(const StoreValue& v) {
 // False for anything but one of the three forms with a value of its type.
 bool FromJson(const Json& j, StoreValue& out) {
     if (!j.is_object() || j.size() != 1) return false;
-    const auto& [kind, value] = *j.items().begin();
+    const auto only = j.begin();
+    const std::string& kind = only.key();
+    const Json& value = only.value();
     if (kind == "int" && value.is_number_integer()) {
         const auto n = value.get<long long>();
         if (n < INT32_MIN || n > INT32_MAX) return false;

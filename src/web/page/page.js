@@ -123,6 +123,8 @@ if (!HasWebGl2()) {
       const start = (storeArgs) =>
         Module.callMain(["--language", GameLanguage()].concat(storeArgs, GameArguments()));
       TakeSaveLock().then((owned) => {
+        // Without IndexedDB (some private modes) the file system would stop the whole page.
+        if (!window.indexedDB) return RefuseStorage("no IndexedDB", start);
         try {
           FS.mkdir(SAVE_FOLDER);
           FS.mount(IDBFS, {}, SAVE_FOLDER);
