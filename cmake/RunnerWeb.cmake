@@ -2,6 +2,9 @@
 # holds only them, so none of the host's C headers reach the WebAssembly compiler; SQLite and
 # the threads stay out (the browser's store is the web frontend's own).
 set(RUNNER_FRONTEND OFF CACHE BOOL "" FORCE)
+# The code is held to warnings as errors by the desktop build (GCC); Clang's other warnings show
+# here without failing the browser build.
+set(RUNNER_WERROR OFF)
 set(RUNNER_BENCH OFF CACHE BOOL "" FORCE)
 
 set(host_headers ${CMAKE_BINARY_DIR}/host-headers)

@@ -24,6 +24,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/SimulatedAdsSdk.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/Widgets.h"
 #include "run/GameManager.h"
 #include "run/Movement.h"
 #include "run/PoliceZubbo.h"
@@ -43,7 +44,10 @@ std::unique_ptr<eng::Services> MakeWebServices(const app::CommandLine& options, 
     eng::Log::SetCurrent(s->log.get());
     s->audio = std::make_unique<eng::SilentAudio>();
     if (page.storeFile.empty()) {
-        s->store = std::make_unique<eng::MemoryStore>();
+        // The browser refused its storage: the game plays from memory and the menu says so.
+        auto memory = std::make_unique<eng::MemoryStore>();
+        memory->SetPersistent(false);
+        s->store = std::move(memory);
     } else {
         eng::FileStore::Options store;
         store.mode = page.storeReadOnly ? eng::FileStore::Mode::ReadOnly : eng::FileStore::Mode::Own;
@@ -248,6 +252,20 @@ std::string WebLoop::WidgetRect(std::string_view name) const {
         return line;
     }
     return "{}";
+}
+
+std::string WebLoop::DrawnButtons() const {
+    std::string out = "[";
+    if (_frame) {
+        for (const eng::UiDrawItem& item : _frame->UiItems()) {
+            const eng::Button* button = item.object ? item.object->GetComponent<eng::Button>() : nullptr;
+            if (!button || !button->interactable) continue;
+            if (out.size() > 1) out += ',';
+            // Object names are the game's own identifiers: letters, digits and underscores.
+            out += '"' + item.object->Name() + '"';
+        }
+    }
+    return out + "]";
 }
 
 } // namespace web

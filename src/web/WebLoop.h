@@ -48,6 +48,8 @@ public:
     // Where the widget on the object named `name` was last drawn, in the canvas's CSS pixels from
     // its top-left corner, as JSON ({} when it was not drawn): what a finger has to touch.
     std::string WidgetRect(std::string_view name) const;
+    // The names of the buttons drawn last frame, in draw order, as a JSON list.
+    std::string DrawnButtons() const;
 
 private:
     void Resize();

@@ -9,7 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/HeroOption.h"
 #include "app/Session.h"
-#include "content/Data.h"
+#include "content/data/Data.h"
 #include "web/WebLoop.h"
 
 // The page starts the game with the options of its address (?autoplay=1&seconds=30 becomes
@@ -47,6 +47,11 @@ EMSCRIPTEN_KEEPALIVE const char* runner_state() {
 
 EMSCRIPTEN_KEEPALIVE const char* runner_widget(const char* name) {
     g_state = g_loop ? g_loop->WidgetRect(name) : std::string("{}");
+    return g_state.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* runner_buttons() {
+    g_state = g_loop ? g_loop->DrawnButtons() : std::string("[]");
     return g_state.c_str();
 }
 

@@ -123,10 +123,18 @@ function NoErrors(page) {
   Expect(page.errors.length === 0, `the page logged errors: ${page.errors.join(" | ")}`);
 }
 
-// The first start's welcome notice stands over the menu: OK closes it.
-async function PastWelcome(page) {
-  await TapWidget(page, "NoticeOk");
-  await sleep(600);
+// A new player's menu opens windows by itself (the welcome notice, the daily bonus, ...): each is
+// closed by its OK or close button, until none is left or one of `keep` shows.
+async function DismissPopUps(page, keep = []) {
+  await sleep(800);
+  for (let round = 0; round < 8; ++round) {
+    const buttons = await page.evaluate(() => window.runnerButtons());
+    if (keep.some((name) => buttons.includes(name))) return;
+    const close = buttons.filter((name) => /(Ok|Close)$/.test(name) && !keep.includes(name)).pop();
+    if (!close) return;
+    await TapWidget(page, close);
+    await sleep(900);
+  }
 }
 
 async function Check(name, body) {
@@ -161,7 +169,7 @@ await Check("the page loads and draws the menu with no console error", async () 
 await Check("a tap on Play and the tap to start begin a run; a swipe changes the lane", async () => {
   const page = await OpenPage();
   await Load(page);
-  await PastWelcome(page);
+  await DismissPopUps(page);
   await Picture(page, "menu-past-welcome");
   await TapWidget(page, "PlayButton");
   await WaitFor(page, "the tap on Play did not open the run", (s) => s.scene === "Game");
@@ -206,16 +214,18 @@ await Check("coins collected in a run are in the wallet after a reload", async (
   await page.owner.close();
 });
 
-await Check("a second tab says the save is in use and plays from memory", async () => {
+await Check("a second tab reads the save, plays from memory and says progress is not saved", async () => {
   const context = await browser.createBrowserContext();
   const first = await OpenPage({ context });
   await Load(first);
   await WaitFor(first, "the first tab never saved", (s) => s.persisted > 0);
   const second = await OpenPage({ context });
   const state = await Load(second);
+  await DismissPopUps(second, ["NotSavedOk"]);
   Expect(state.store === "inUse", `the second tab's save is "${state.store}"`);
-  const note = await second.evaluate(() => document.getElementById("note").textContent);
-  Expect(/another tab/.test(note), `the second tab does not say so (note: "${note}")`);
+  await Widget(second, "NotSavedOk").catch(() => {
+    throw new CheckFailed("the second tab does not say that progress is not saved");
+  });
   Expect(state.wallet === (await State(first)).wallet, "the second tab did not read the save");
   await Picture(second, "second-tab");
   Expect((await State(first)).store === "saving", "the first tab lost its save");
@@ -226,9 +236,11 @@ await Check("storage refused: the game plays from memory and says once that prog
   const page = await OpenPage({ before: () => Object.defineProperty(window, "indexedDB", { get: () => undefined }) });
   const state = await Load(page);
   Expect(state.store === "refused", `with no storage the save is "${state.store}"`);
-  const note = await page.evaluate(() => document.getElementById("note").textContent);
-  Expect(/will not be kept/.test(note), `the page does not say progress will not be kept (note: "${note}")`);
   await WaitFor(page, "the menu never came", (s) => s.scene === "Menu" && s.frames > 30);
+  await DismissPopUps(page, ["NotSavedOk"]);
+  await Widget(page, "NotSavedOk").catch(() => {
+    throw new CheckFailed("the game does not say that progress will not be kept");
+  });
   await Picture(page, "no-storage");
   await page.owner.close();
 });
@@ -236,7 +248,7 @@ await Check("storage refused: the game plays from memory and says once that prog
 await Check("a damaged save is set aside and the game starts fresh", async () => {
   const page = await OpenPage();
   await Load(page);
-  await PastWelcome(page);
+  await DismissPopUps(page);
   await WaitFor(page, "the save was never copied into the browser's storage", (s) => s.persisted > 0);
   await sleep(500);
   // Overwrites the save in the browser's storage as a failing disk or an old bug might leave it.

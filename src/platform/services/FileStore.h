@@ -43,7 +43,7 @@ public:
 
     const std::string& Path() const { return _path; }
     StoreState State() const { return _state; }
-    bool IsPersistent() const { return _state == StoreState::Saving && !_closed; }
+    bool IsPersistent() const override { return _state == StoreState::Saving && !_closed; }
     const std::string& SetAsidePath() const { return _setAside; }
     // Files written so far.
     int WriteCount() const { return _writes; }

@@ -1,6 +1,8 @@
 // Starts the game in the page: checks for WebGL 2, finds the browser's language, opens the save
 // in the browser's storage (one tab owns it at a time), then hands the address's options to the
-// game (?autoplay=1&seconds=30 becomes --autoplay --seconds 30).
+// game (?autoplay=1&seconds=30 becomes --autoplay --seconds 30). A tab that cannot save (another
+// owns the save, or the browser refuses its storage) is told so by the game's own menu; the page
+// speaks only when storage fails later (full).
 "use strict";
 
 const SAVE_FOLDER = "/save";
@@ -11,14 +13,12 @@ const TEXTS = {
   en: {
     noWebGl: "This browser cannot show the game: it has no WebGL 2. Try a recent Chrome, Firefox or Safari.",
     failed: "The game could not start: ",
-    otherTab: "The game is open in another tab: this one plays without saving.",
     noStorage: "This browser does not let the game keep data here: progress will not be kept.",
     loading: "Loading…",
   },
   ru: {
     noWebGl: "Этот браузер не может показать игру: в нём нет WebGL 2. Попробуйте свежий Chrome, Firefox или Safari.",
     failed: "Игра не смогла запуститься: ",
-    otherTab: "Игра открыта в другой вкладке: здесь она играет без сохранения.",
     noStorage: "Браузер не даёт игре хранить данные: прогресс не сохранится.",
     loading: "Загрузка…",
   },
@@ -75,7 +75,6 @@ function GameArguments() {
 function RefuseStorage(why, start) {
   console.warn("runner: the browser's storage is not available (" + why + "); playing from memory");
   Module.storeState = "refused";
-  ShowNote(pageTexts.noStorage);
   start([]);
 }
 
@@ -136,7 +135,6 @@ if (!HasWebGl2()) {
           if (!owned) {
             // Another tab owns the save: this one reads it and keeps its changes in memory.
             Module.storeState = "inUse";
-            ShowNote(pageTexts.otherTab);
             return start(["--store", SAVE_FILE, "--store-mode", "read"]);
           }
           Module.storeState = "saving";
@@ -181,6 +179,7 @@ if (!HasWebGl2()) {
     state.persisted = Module.persisted || 0;
     return state;
   };
+  window.runnerButtons = () => (Module.calledRun && Module._runner_buttons ? JSON.parse(Module.UTF8ToString(Module._runner_buttons())) : []);
   window.runnerWidget = (name) => {
     if (!Module.calledRun || !Module._runner_widget) return null;
     const rect = JSON.parse(Module.ccall("runner_widget", "string", ["string"], [name]));
