@@ -3,7 +3,8 @@
 function(runner_warnings target)
   # Clang (the web build's compiler) names GCC's local-shadowing warning differently.
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    set(shadow -Wshadow-uncaptured-local)
+    # Struct and class in declarations of one type matter only to another platform's ABI.
+    set(shadow -Wshadow-uncaptured-local -Wno-mismatched-tags)
   else()
     set(shadow -Wshadow=local)
   endif()

@@ -223,12 +223,13 @@ std::string WebLoop::State() const {
     const eng::Localization* localization = eng::Localization::Current();
     const auto* file = _world ? dynamic_cast<const eng::FileStore*>(_world->GetServices().store.get()) : nullptr;
     const std::string setAside = file ? file->SetAsidePath() : std::string();
+    const bool unwritten = file && file->HasUnwritten();
     char line[640];
     std::snprintf(line, sizeof line,
                   "{\"frames\":%llu,\"scene\":\"%s\",\"running\":%s,\"lane\":%d,\"runCoins\":%d,\"wallet\":%d,\"locale\":\"%s\","
-                  "\"setAside\":\"%s\",\"suspended\":%s,\"finished\":%s}",
+                  "\"setAside\":\"%s\",\"unwritten\":%s,\"suspended\":%s,\"finished\":%s}",
                   static_cast<unsigned long long>(_frames), scene.c_str(), running ? "true" : "false", lane, runCoins,
-                  eng::Prefs::GetInt("Coin", 0), localization ? localization->SelectedLocale().c_str() : "", setAside.c_str(),
+                  eng::Prefs::GetInt("Coin", 0), localization ? localization->SelectedLocale().c_str() : "", setAside.c_str(), unwritten ? "true" : "false",
                   _suspended ? "true" : "false", _finished ? "true" : "false");
     return line;
 }

@@ -205,7 +205,7 @@ await Check("coins collected in a run are in the wallet after a reload", async (
   const paid = await WaitFor(page, "the run's coins never reached the wallet", (s) => s.wallet > before.wallet, 90);
   Expect(paid.runCoins > 0 && paid.wallet === before.wallet + paid.runCoins,
          `the wallet went from ${before.wallet} to ${paid.wallet} for a run of ${paid.runCoins} coins`);
-  await WaitFor(page, "the save was never copied into the browser's storage", (s) => s.persisted > paid.persisted, 10);
+  await WaitFor(page, "the save was never copied into the browser's storage", (s) => s.kept, 10);
   await Load(page);
   const reloaded = await WaitFor(page, "the menu never came after the reload", (s) => s.scene === "Menu");
   Expect(reloaded.wallet === paid.wallet, `after a reload the wallet holds ${reloaded.wallet}, not ${paid.wallet}`);

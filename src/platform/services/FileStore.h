@@ -47,6 +47,8 @@ public:
     const std::string& SetAsidePath() const { return _setAside; }
     // Files written so far.
     int WriteCount() const { return _writes; }
+    // Changes not in the file yet (waiting for the next write, or kept in memory only).
+    bool HasUnwritten() const { return _pending || _table.HasChanges(); }
 
 private:
     void Open();

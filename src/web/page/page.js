@@ -177,6 +177,8 @@ if (!HasWebGl2()) {
     const state = JSON.parse(Module.UTF8ToString(Module._runner_state()));
     state.store = Module.storeState;
     state.persisted = Module.persisted || 0;
+    // Everything the game wrote is in the browser's storage.
+    state.kept = !state.unwritten && !Module.persisting && state.persisted > 0;
     return state;
   };
   window.runnerButtons = () => (Module.calledRun && Module._runner_buttons ? JSON.parse(Module.UTF8ToString(Module._runner_buttons())) : []);
