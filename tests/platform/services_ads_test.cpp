@@ -229,6 +229,39 @@ TEST(SimulatedAdsSdk, SteppedTimeMakesEveryReportAtItsStep) {
     sdk.SetListener(nullptr);
 }
 
+// Where there are no threads the caller's thread makes the reports: those due with time at
+// Pump, a show's own at Show; a listener that shows again from inside a report gets its reports
+// after the one it is in.
+TEST(SimulatedAdsSdk, WithoutAThreadOfItsOwnTheCallerMakesEveryReport) {
+    struct Reshow : RecordingListener {
+        SimulatedAdsSdk* sdk = nullptr;
+        void OnAdLoaded() override {
+            RecordingListener::OnAdLoaded();
+            if (sdk) sdk->Show();
+        }
+    };
+    Reshow listener;
+    SimulatedAdsSdk::Timing t;
+    t.loadDelay = std::chrono::milliseconds(500);
+    t.videoLength = std::chrono::milliseconds(3000);
+    t.stepped = true;
+    t.ownThread = false;
+    SimulatedAdsSdk sdk(t);
+    sdk.SetListener(&listener);
+    sdk.Initialize("key", true);
+    sdk.Advance(0.49);
+    sdk.Pump();
+    EXPECT_TRUE(listener.Reports().empty());
+    listener.sdk = &sdk;
+    sdk.Advance(0.01);
+    EXPECT_EQ(listener.Reports(), (std::vector<std::string>{"loaded", "started"}));
+    listener.sdk = nullptr;
+    sdk.Advance(3);
+    EXPECT_EQ(listener.Reports(), (std::vector<std::string>{"loaded", "started", "rewarded", "closed"}));
+    for (std::thread::id id : listener.Threads()) EXPECT_EQ(id, std::this_thread::get_id());
+    sdk.SetListener(nullptr);
+}
+
 // A tap on the playing video is reported and the video plays on to its reward; a loaded video
 // left unshown expires and another loads.
 TEST(SimulatedAdsSdk, ClicksAreReportedAndOldVideosExpire) {
