@@ -148,6 +148,7 @@ void WebLoop::SetFocus(bool focused) {
     _world->SetApplicationFocus(focused);
     if (eng::AudioOutput* audio = _world->GetServices().audio.get()) audio->SetPaused(_suspended);
     _lastMs = -1;
+    _lastTickMs = -1;
 }
 
 EM_BOOL WebLoop::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
@@ -169,6 +170,9 @@ void WebLoop::Tick(double nowMs) {
         if (nowMs - _lastMs < 1000.0 / target - PACING_SLACK_MS) return;
     }
     const double delta = fixed || _lastMs < 0 ? FIXED_DELTA : (nowMs - _lastMs) / 1000.0;
+    // The whole frame as the page sees it: the game's work, the browser's drawing and the wait.
+    if (_lastTickMs >= 0) _intervals.push_back(nowMs - _lastTickMs);
+    _lastTickMs = nowMs;
     _lastMs = nowMs;
     if (_options.seconds > 0 && _clock >= _options.seconds - 1e-9) {
         Finish();
@@ -208,9 +212,10 @@ void WebLoop::Finish() {
     }
     using frontend::FrameStats;
     std::printf("runner: stats {\"frames\":%zu,\"seconds\":%.2f,\"frameP50\":%.3f,\"frameP99\":%.3f,\"gameP50\":%.3f,"
-                "\"gameP99\":%.3f}\n",
+                "\"gameP99\":%.3f,\"intervalP50\":%.3f,\"intervalP99\":%.3f}\n",
                 total.size(), _clock, FrameStats::Percentile(total, 50), FrameStats::Percentile(total, 99),
-                FrameStats::Percentile(game, 50), FrameStats::Percentile(game, 99));
+                FrameStats::Percentile(game, 50), FrameStats::Percentile(game, 99), FrameStats::Percentile(_intervals, 50),
+                FrameStats::Percentile(_intervals, 99));
 }
 
 std::string WebLoop::State() const {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <emscripten/html5.h>
 
@@ -69,6 +70,8 @@ private:
     eng::SimulatedAdsSdk* _ads = nullptr;
     WebInput _input;
     frontend::FrameStats _stats;
+    std::vector<double> _intervals; // ms between the animation frames the game stepped in
+    double _lastTickMs = -1;
     glm::ivec2 _drawable{0};
     double _lastMs = -1;
     double _clock = 0;
