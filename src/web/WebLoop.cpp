@@ -28,6 +28,7 @@
 #include "run/GameManager.h"
 #include "run/Movement.h"
 #include "run/PoliceZubbo.h"
+#include "web/OpenAlAudio.h"
 #include "web/StbTextFace.h"
 
 namespace web {
@@ -42,7 +43,7 @@ std::unique_ptr<eng::Services> MakeWebServices(const app::CommandLine& options, 
     auto s = std::make_unique<eng::Services>();
     s->log = std::make_unique<eng::Log>(app::LogThreshold(options), false);
     eng::Log::SetCurrent(s->log.get());
-    s->audio = std::make_unique<eng::SilentAudio>();
+    s->audio = std::make_unique<OpenAlAudio>();
     if (page.storeFile.empty()) {
         // The browser refused its storage: the game plays from memory and the menu says so.
         auto memory = std::make_unique<eng::MemoryStore>();

@@ -1,6 +1,6 @@
 // The web build in Debian's Chromium (headless, WebGL 2 through SwiftShader), as a phone player
 // meets it: the page loads with no console error and draws the menu; a tap on Play and the tap
-// to start begin a run; a touch swipe changes the lane; coins won stay in the wallet across a
+// to start begin a run, with sound; a touch swipe changes the lane; coins won stay in the wallet across a
 // reload; the language follows the browser's on a first start; a second tab plays without
 // saving; a browser without WebGL 2 or without storage gets a clear word, not a blank page.
 // Usage: node browser_test.mjs SITE_FOLDER [PICTURE_FOLDER]
@@ -189,6 +189,8 @@ await Check("a tap on Play and the tap to start begin a run; a swipe changes the
   Expect((await State(page)).lane === 0, "one swipe to the right moved the hero more than one lane");
   const picture = await Picture(page, "run");
   Expect(DistinctColours(picture) > 200, "the run's picture is blank or flat");
+  state = await State(page);
+  Expect(state.sound === "running" && state.voices > 0, `no sound after the first touches (${state.sound}, ${state.voices} voices)`);
   NoErrors(page);
   await page.owner.close();
 });

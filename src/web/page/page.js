@@ -177,6 +177,10 @@ if (!HasWebGl2()) {
     const state = JSON.parse(Module.UTF8ToString(Module._runner_state()));
     state.store = Module.storeState;
     state.persisted = Module.persisted || 0;
+    const sound = typeof AL !== "undefined" && AL.currentCtx;
+    state.sound = sound ? sound.audioCtx.state : "none";
+    // Sources playing now (OpenAL's AL_PLAYING).
+    state.voices = sound ? Object.values(sound.sources).filter((s) => s.state === 0x1012).length : 0;
     // Everything the game wrote is in the browser's storage.
     state.kept = !state.unwritten && !Module.persisting && state.persisted > 0;
     return state;
@@ -187,6 +191,11 @@ if (!HasWebGl2()) {
     const rect = JSON.parse(Module.ccall("runner_widget", "string", ["string"], [name]));
     return rect.width === undefined ? null : rect;
   };
+  // Browsers start sound only after the page was touched: the first touch, click or key resumes it.
+  const resumeSound = () => {
+    if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state === "suspended") AL.currentCtx.audioCtx.resume();
+  };
+  for (const kind of ["touchend", "mouseup", "keydown"]) addEventListener(kind, resumeSound, { capture: true });
   const script = document.createElement("script");
   script.src = "runner.js";
   script.async = true;
