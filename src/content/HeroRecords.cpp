@@ -2,6 +2,7 @@
 
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
+#include "content/ui/ShopPanel.h"
 #include "heroes/Heroes.h"
 #include "heroes/ToiletSkins.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +27,7 @@ void FillHeroCatalogues(eng::GameObject& managers, const Library& library) {
         hero.Prefab = &templates.MenuModel(hero.Index);
         hero.Offset = d.Offset;
         hero.GamePrefab = &templates.RunBody(hero.Index);
+        hero.ShopItemUI = &HeroShopCard();
         hero.Name = d.Name;
         hero.RussianName = d.RussianName;
         hero.Price = d.Price;
@@ -47,6 +49,7 @@ void FillHeroCatalogues(eng::GameObject& managers, const Library& library) {
         toilet.Rarity = RarityPicture(static_cast<int>(d.rarity));
         toilet.ItemRarity = d.rarity;
         toilet.Prefab = &templates.ToiletModel(toilet.Index);
+        toilet.ShopItemUI = &ToiletShopCard();
         toilet.ShopIcon = toilet.InventoryIcon = ToiletPicture(toilet.Index);
         toilets._toilets.push_back(std::move(toilet));
     }

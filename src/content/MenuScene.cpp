@@ -15,6 +15,7 @@
 #include "content/ui/QuestsPanel.h"
 #include "content/ui/SettingsPanel.h"
 #include "content/ui/Ui.h"
+#include "content/ui/ShopPanel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -125,7 +126,7 @@ void BuildMenuScene(eng::World& world) {
     const BoosterPanel boosters = BuildBoosterPanel(*layout.canvas);
     AdoptPopUp(layout.boosters, *boosters.background, *boosters.window, *boosters.close, *layout.menu, &Menu::_boostersBackground,
                &Menu::_boostersWindow, &Menu::CloseBooster);
-    ComingSoon(layout.shop, "coming_shop");
+    BuildShopPanel(layout.shop, *boosters.rowsGroup);
     // The inventory shows the hero close up in its middle: its words go below the podium.
     ComingSoon(layout.inventory, "coming_inventory", -0.27f, -0.42f);
     layout.inventory.window->GetComponent<Inventory>()->_currentHeroText =

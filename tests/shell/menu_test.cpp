@@ -109,6 +109,9 @@ TEST_F(MenuFixture, StartResetsTheSkyTimeAndFrameRateAndPlaysTheMenuMusic) {
 }
 
 TEST_F(MenuFixture, TheShopSlidesInAndOut) {
+    // The shop sets itself up at the menu's load and hides its window 0.2 s later.
+    tw.RunSeconds(0.25);
+    EXPECT_FALSE(Object("ShopWindow").ActiveSelf());
     ASSERT_TRUE(tw.PressButton("ShopButton"));
     EXPECT_TRUE(Object("ShopWindow").ActiveSelf());
     tw.RunSeconds(0.25);

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
 #include "run/MoneyText.h"
+#include "shop/RowsHost.h"
 
 namespace content {
 
@@ -24,6 +25,7 @@ constexpr glm::vec4 BOUGHT_PIP{0.3f, 0.82f, 0.42f, 1};
 constexpr glm::vec4 LATER_PIP{0.3f, 0.32f, 0.38f, 1};
 constexpr float ROW_HEIGHT = 240;
 constexpr float PIP_WIDTH = 92;
+constexpr glm::vec2 ROWS_AT{0, 340 - ROW_HEIGHT * 1.5f};
 
 BoosterUpgrade& BuildRow(eng::GameObject& window, std::size_t kind, float y) {
     const BoosterConfig& config = Library::Get().Data().boosters.configs[kind];
@@ -71,8 +73,14 @@ BoosterPanel BuildBoosterPanel(eng::GameObject& canvas) {
     eng::GameObject& wallet = Panel(window, "Wallet", {0, 500}, {420, 80}, {0, 0, 0, 0.3f});
     Text(wallet, "CoinIcon", "$", {-150, 0}, {60, 80}, 50, {1, 0.8f, 0.15f, 1});
     wallet.AddComponent<MoneyText>()._text = &Text(wallet, "Balance", "0", {30, 0}, {300, 80}, 50);
+    // The rows are one group that the shop's boosters tab borrows while it shows.
+    eng::GameObject& rows = Panel(window, "BoosterRows", ROWS_AT, {920, ROW_HEIGHT * 4}, glm::vec4(0));
     for (std::size_t kind = 0; kind < p.rows.size(); ++kind)
-        p.rows[kind] = &BuildRow(window, kind, 340 - ROW_HEIGHT * static_cast<float>(kind));
+        p.rows[kind] = &BuildRow(rows, kind, ROW_HEIGHT * 1.5f - ROW_HEIGHT * static_cast<float>(kind));
+    auto& host = window.AddComponent<RowsHost>();
+    host.rows = &rows;
+    host.at = ROWS_AT;
+    p.rowsGroup = &rows;
     p.close = &Localized(MakeButton(window, "BoostersCloseButton", "Close", {0, -590}, {420, 130}, {0.4f, 0.42f, 0.48f, 1}),
                          "boosters.close");
     background.SetActive(false);

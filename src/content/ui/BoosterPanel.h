@@ -16,6 +16,7 @@ struct BoosterPanel {
     eng::GameObject* window = nullptr;     // scaled in and out
     eng::Button* close = nullptr;
     std::array<BoosterUpgrade*, 4> rows{};
+    eng::GameObject* rowsGroup = nullptr; // the rows' parent, shown here or in the shop's boosters tab
 };
 
 // Builds the panel under `canvas`, closed.
