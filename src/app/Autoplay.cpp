@@ -66,6 +66,7 @@ void Autoplay::Reset() {
     _coins.clear();
     _judged.fill(0);
     _missed.fill(false);
+    _shopTrip.Restart();
     for (const auto& skill : _skills) skill->Reset(*this);
 }
 
@@ -108,6 +109,16 @@ bool Autoplay::Navigate(eng::World& world, const GameManager* manager) {
     return true;
 }
 
+bool Autoplay::ShopBetweenRuns(eng::World& world) {
+    if (!_options.shopBetweenRuns || _shopTrip.Done()) return false;
+    if (_releasePending) {
+        world.GetInput().QueuePointerUp(_releaseAt);
+        _releasePending = false;
+        return true;
+    }
+    return _shopTrip.Step(world, *this);
+}
+
 bool Autoplay::TourMenu(eng::World& world) { return Round(world, _menuTour); }
 
 bool Autoplay::ClaimRewards(eng::World& world) { return Round(world, _rewardsRound); }
@@ -124,6 +135,7 @@ bool Autoplay::Round(eng::World& world, MenuTour& round) {
 void Autoplay::RestartMenuVisit(eng::World& world) {
     _caseVisit.Restart();
     _rewardsRound.Restart();
+    _shopTrip.Restart();
     world.GetInput().QueuePointerUp(_centre);
     _gesture = Gesture::None;
 }
@@ -131,8 +143,8 @@ void Autoplay::RestartMenuVisit(eng::World& world) {
 bool Autoplay::VisitMenu(eng::World& world) {
     if (TourMenu(world)) return true;
     if (_options.claimRewards && ClaimRewards(world)) return true;
-    if (!_options.playCases) return false;
-    return _caseVisit.Step(world, [&](std::string_view name) { return TapWidget(world, name); });
+    if (_options.playCases && _caseVisit.Step(world, [&](std::string_view name) { return TapWidget(world, name); })) return true;
+    return ShopBetweenRuns(world);
 }
 
 float Autoplay::SecondsUntil(int frame) const { return static_cast<float>(std::max(0, frame - _frame)) / Tune::FRAMES_PER_SECOND; }

@@ -11,6 +11,7 @@
 #include "app/AutoplayCases.h"
 #include "app/AutoplayMenu.h"
 #include "app/AutoplayRewards.h"
+#include "app/AutoplayShop.h"
 #include "app/AutoplaySkill.h"
 #include "platform/core/Registry.h"
 
@@ -44,6 +45,7 @@ public:
         // In the menu before a run: take the event's daily gift and the daily bonus when ready
         // (app/AutoplayRewards.h).
         bool claimRewards = true;
+        bool shopBetweenRuns = true; // spends its coins in the menu before a run (app/AutoplayShop.h)
     };
 
     enum class Phase { WaitingToStart, Running, Reviving, Ended };
@@ -67,6 +69,9 @@ public:
     void RestartMenuVisit(eng::World& world);
     // One frame of the round of the rewards (src/app/AutoplayRewards.cpp); false once it is over.
     bool ClaimRewards(eng::World& world);
+    // One frame of the visit to the shop and the inventory in the menu before a run; false when
+    // it is over (or off), until the next run's scene has loaded.
+    bool ShopBetweenRuns(eng::World& world);
 
     // For the skills.
     void AddSkill(std::unique_ptr<AutoplaySkill> skill);
@@ -142,6 +147,7 @@ private:
     MenuTour _menuTour;
     CaseVisit _caseVisit;
     MenuTour _rewardsRound;
+    ShopTrip _shopTrip;
     int _menuFrames = 0;
     bool _releasePending = false;
     glm::vec2 _releaseAt{0};

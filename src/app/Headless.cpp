@@ -104,7 +104,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
         if (run > 0) StepClock(world, options.clockStep);
         // Before every run the bot goes through the menu: a look round its panels before the
         // first, then the rewards that are ready, then its cases (those the last run dropped,
-        // those whose wait the clock ended).
+        // those whose wait the clock ended), then the shop, where it spends its coins.
         if (options.autoplay) {
             world.LoadSceneNow(content::MENU_SCENE);
             bot.RestartMenuVisit(world);
@@ -165,6 +165,7 @@ std::string FormatRunLine(int index, const RunResult& run) {
     s.precision(1);
     s << run.gameSeconds << " s, " << run.ending;
     if (run.Stopped()) s << " (its coins not paid)";
+    if (const long long bought = run.Count("shop.purchase")) s << ", bought " << bought << " for " << run.Count("shop.coins.spent") << " coins before it";
     return s.str();
 }
 
@@ -196,6 +197,8 @@ std::string FormatTotals(const HeadlessReport& report) {
     j["counts"] = counts;
     j["heroes"] = heroes;
     j["rewards"] = RewardsSummary(counts);
+    j["purchases"] = counts.value("shop.purchase", 0LL);
+    j["coinsSpent"] = counts.value("shop.coins.spent", 0LL);
     j["wallet"] = report.wallet;
     j["clock"] = report.clockSeconds;
     j["simulatedSeconds"] = std::round(report.simulatedSeconds * 10) / 10;

@@ -2,6 +2,7 @@
 
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
+#include "content/ui/InventoryPanel.h"
 #include "content/ui/ShopPanel.h"
 #include "heroes/Heroes.h"
 #include "heroes/ToiletSkins.h"
@@ -28,6 +29,7 @@ void FillHeroCatalogues(eng::GameObject& managers, const Library& library) {
         hero.Offset = d.Offset;
         hero.GamePrefab = &templates.RunBody(hero.Index);
         hero.ShopItemUI = &HeroShopCard();
+        hero.InventoryItemUI = &InventoryCard();
         hero.Name = d.Name;
         hero.RussianName = d.RussianName;
         hero.Price = d.Price;
@@ -50,6 +52,7 @@ void FillHeroCatalogues(eng::GameObject& managers, const Library& library) {
         toilet.ItemRarity = d.rarity;
         toilet.Prefab = &templates.ToiletModel(toilet.Index);
         toilet.ShopItemUI = &ToiletShopCard();
+        toilet.InventoryItemUI = &InventoryCard();
         toilet.ShopIcon = toilet.InventoryIcon = ToiletPicture(toilet.Index);
         toilets._toilets.push_back(std::move(toilet));
     }

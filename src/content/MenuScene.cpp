@@ -15,7 +15,10 @@
 #include "content/ui/QuestsPanel.h"
 #include "content/ui/SettingsPanel.h"
 #include "content/ui/Ui.h"
+#include "content/ui/ChipsAndPromo.h"
+#include "content/ui/InventoryPanel.h"
 #include "content/ui/ShopPanel.h"
+#include "shop/AccessoriesManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -113,12 +116,12 @@ void BuildMenuScene(eng::World& world) {
     eng::GameObject& stand = world.CreateObject("HeroStage");
     stand.GetTransform().SetPosition(HERO_SPOT);
     stand.GetTransform().SetEulerAngles({0, -90, 0});
-    stand.AddComponent<MenuHeroStage>();
+    stand.AddComponent<MenuHeroStage>().inventory = layout.menu->_inventory;
     layout.heroStand = &stand;
     auto& heroName = layout.heroName->GetGameObject().AddComponent<LocalizedName>();
     heroName._text = layout.heroName;
     layout.heroName->GetGameObject().AddComponent<MenuHeroName>()._name = &heroName;
-    BuildHeroScreen(*layout.baseElements, Library::Get());
+    const HeroScreenParts heroScreen = BuildHeroScreen(*layout.baseElements, *layout.canvas, Library::Get());
     BuildMenuBestScore(*layout.scoreSlot);
 
     // Each panel's content: its own builder, or the "coming" body until its update arrives.
@@ -127,13 +130,12 @@ void BuildMenuScene(eng::World& world) {
     AdoptPopUp(layout.boosters, *boosters.background, *boosters.window, *boosters.close, *layout.menu, &Menu::_boostersBackground,
                &Menu::_boostersWindow, &Menu::CloseBooster);
     BuildShopPanel(layout.shop, *boosters.rowsGroup);
-    // The inventory shows the hero close up in its middle: its words go below the podium.
-    ComingSoon(layout.inventory, "coming_inventory", -0.27f, -0.42f);
-    layout.inventory.window->GetComponent<Inventory>()->_currentHeroText =
-        &Text(*layout.inventory.content, "InventoryHeroName", "", {0, layout.inventory.contentSize.y / 2 - 60}, {800, 90}, 60);
+    Inventory& inventory = *layout.menu->_inventory.Get();
+    BuildInventoryPanel(layout.inventory, inventory, stand, heroScreen);
+    BuildChipsPanel(layout.chips, *layout.canvas);
+    BuildPromoButton(*layout.baseElements, *layout.canvas, *inventory.acsmanager.Get());
     BuildCaseView(layout.cases, *layout.menu, shelf, *shelfGroup, caseWindow, Library::Get());
     BuildDailyPanel(layout);
-    ComingSoon(layout.chips, "coming_chips");
     BuildQuestsPanel(layout);
     BuildEventPanel(layout);
     ComingSoon(layout.donate, "coming_donate");

@@ -12,7 +12,7 @@
 #include "platform/ui/Widgets.h"
 #include "shop/CardShelf.h"
 #include "shop/ShopItemUI.h"
-#include "shell/AudioController.h"
+#include "common/AudioController.h"
 
 namespace {
 
@@ -47,37 +47,38 @@ void Show(const eng::Ref<eng::GameObject>& o, bool shown) {
 
 } // namespace
 
+// The lists are copied when the menu is built, with every card a tab can show, so a tab opened in
+// play spawns and copies nothing.
 void Shop::Awake() {
+    if (Heroes::Instance) {
+        _shopItems = Heroes::Instance->HeroesList();
+        RemoveNeverSold(_shopItems, NEVER_SOLD_HEROES);
+    }
+    if (ToiletSkins::Instance) {
+        _toiletItems = ToiletSkins::Instance->Skins();
+        RemoveNeverSold(_toiletItems, NEVER_SOLD_TOILETS);
+    }
     CardShelf* shelf = _itemsParent ? _itemsParent->GetComponent<CardShelf>() : nullptr;
     if (!shelf) return;
-    // Every card a tab can show is made now, with the menu, so a tab opened in play spawns none.
     if (Heroes::Instance) {
         const std::vector<Hero>& heroes = Heroes::Instance->HeroesList();
         PrewarmCards(*shelf, heroes);
         _shopItemList.reserve(heroes.size());
-        _shopItems.reserve(heroes.size());
     }
     if (ToiletSkins::Instance) {
         const std::vector<Toilet>& toilets = ToiletSkins::Instance->Skins();
         PrewarmCards(*shelf, toilets);
         _shopToiletsList.reserve(toilets.size());
-        _toiletItems.reserve(toilets.size());
     }
     if (_newItems) shelf->Prewarm(*_newItems, 1);
 }
 
 void Shop::Start() {
-    if (Heroes::Instance) {
-        _shopItems = Heroes::Instance->HeroesList();
-        // The default hero is always the player's.
-        if (!_shopItems.empty()) eng::Prefs::SetInt(SavedKey(ShopItemUI::OWNED_KEY, _shopItems.front().Name), 1);
-        RemoveNeverSold(_shopItems, NEVER_SOLD_HEROES);
-    }
-    if (ToiletSkins::Instance) {
-        _toiletItems = ToiletSkins::Instance->Skins();
-        if (!_toiletItems.empty()) eng::Prefs::SetInt(SavedKey(ShopToiletUI::OWNED_KEY, _toiletItems.front().Name), 1);
-        RemoveNeverSold(_toiletItems, NEVER_SOLD_TOILETS);
-    }
+    // The default hero and toilet are always the player's.
+    if (Heroes::Instance && !Heroes::Instance->HeroesList().empty())
+        eng::Prefs::SetInt(SavedKey(ShopItemUI::OWNED_KEY, Heroes::Instance->HeroesList().front().Name), 1);
+    if (ToiletSkins::Instance && !ToiletSkins::Instance->Skins().empty())
+        eng::Prefs::SetInt(SavedKey(ShopToiletUI::OWNED_KEY, ToiletSkins::Instance->Skins().front().Name), 1);
     Invoke(&Shop::SpawnSkins, FILL_DELAY);
     Invoke(&Shop::PlaceScroll, FILL_DELAY);
     Invoke(&Shop::HideWindow, HIDE_DELAY);

@@ -5,6 +5,7 @@
 
 #include "common/DelayTimer.h"
 #include "common/SavedKey.h"
+#include "common/LanguageController.h"
 #include "common/TextFormat.h"
 #include "heroes/Heroes.h"
 #include "heroes/SavedValues.h"
@@ -17,8 +18,7 @@
 #include "platform/tweens/Tween.h"
 #include "platform/ui/Widgets.h"
 #include "run/Money.h"
-#include "shell/AudioController.h"
-#include "shell/LocalizedName.h"
+#include "common/AudioController.h"
 #include "shop/CardShelf.h"
 
 std::string_view RarityName(ItemRarity rarity) {
@@ -34,15 +34,9 @@ glm::vec4 ToColor32(glm::vec4 c) {
 
 namespace {
 
-void ShowName(eng::Label& label, LocalizedName* localized, const Hero& hero) {
-    if (localized) {
-        localized->Set(hero.Name, hero.RussianName);
-        return;
-    }
-    TextFormat::AssignIfChanged(label.text, DisplayName(hero));
-}
+void ShowName(eng::Label& label, const Hero& hero) { TextFormat::AssignIfChanged(label.text, DisplayName(hero)); }
 
-void ShowName(eng::Label& label, LocalizedName*, const Toilet& toilet) { TextFormat::AssignIfChanged(label.text, toilet.Name); }
+void ShowName(eng::Label& label, const Toilet& toilet) { TextFormat::AssignIfChanged(label.text, toilet.Name); }
 
 // Where a UI object stands, as the anchored position of a child of the canvas it is drawn on.
 glm::vec2 CanvasPosition(const eng::GameObject& o) {
@@ -60,14 +54,14 @@ eng::Transform& CanvasRoot(eng::GameObject& o) {
 } // namespace
 
 template <class Card, class Item> void ShopCardUI<Card, Item>::Init(const Item& item) {
-    _item = item;
+    _item = &item;
     _bought = false;
     if (eng::Button* button = _priceButton.Get()) button->interactable = true;
     if (eng::Image* icon = _icon.Get()) TextFormat::AssignIfChanged(icon->sprite, item.ShopIcon);
     char price[16];
     const int n = std::snprintf(price, sizeof price, "%d", item.FinalPrice());
     if (eng::Label* label = _priceText.Get()) TextFormat::AssignIfChanged(label->text, std::string_view(price, static_cast<std::size_t>(n)));
-    if (eng::Label* label = _nameText.Get()) ShowName(*label, _localizedName.Get(), item);
+    ShowName();
     const auto rarity = static_cast<std::size_t>(item.ItemRarity);
     if (rarity < _rarityColor.size()) {
         const glm::vec4 tint = ToColor32(_rarityColor[rarity]);
@@ -78,11 +72,15 @@ template <class Card, class Item> void ShopCardUI<Card, Item>::Init(const Item& 
     UpdatePriceColor();
 }
 
+template <class Card, class Item> void ShopCardUI<Card, Item>::ShowName() {
+    if (eng::Label* label = _nameText.Get(); label && _item) ::ShowName(*label, *_item);
+}
+
 template <class Card, class Item> void ShopCardUI<Card, Item>::UpdatePriceColor() {
     const Money* money = _money.Get();
     eng::Image* background = _backgroundButtonPriceText.Get();
-    if (!money || !background) return;
-    background->color = money->Coins() - static_cast<long long>(_item.FinalPrice()) < 0 ? _buttonPriceInactiveColor : _buttonPriceActiveColor;
+    if (!money || !background || !_item) return;
+    background->color = money->Coins() - static_cast<long long>(_item->FinalPrice()) < 0 ? _buttonPriceInactiveColor : _buttonPriceActiveColor;
 }
 
 // The price colour is drawn when the card shows, not only when the wallet changes next: a card
@@ -94,24 +92,32 @@ template <class Card, class Item> void ShopCardUI<Card, Item>::OnEnable() {
         money->MoneyChanged.Add(this, &ShopCardUI::UpdatePriceColor);
         _listening = money;
     }
+    // A hero's name follows the language while the card shows.
+    if (LanguageController::Instance && !_followsLanguage) {
+        LanguageController::Instance->LanguageChanged.Add(this, &ShopCardUI::ShowName);
+        _followsLanguage = true;
+    }
     UpdatePriceColor();
+    ShowName();
 }
 
 template <class Card, class Item> void ShopCardUI<Card, Item>::OnDisable() {
     if (Money* money = _listening.Get()) money->MoneyChanged.Remove(this, &ShopCardUI::UpdatePriceColor);
     _listening = {};
+    if (LanguageController::Instance && _followsLanguage) LanguageController::Instance->LanguageChanged.Remove(this, &ShopCardUI::ShowName);
+    _followsLanguage = false;
 }
 
 template <class Card, class Item> void ShopCardUI<Card, Item>::Buy() {
     Money* money = _money.Get();
-    if (!money || _bought) return;
-    const SavedKey key(Card::OWNED_KEY, _item.Name);
+    if (!money || !_item || _bought) return;
+    const SavedKey key(Card::OWNED_KEY, _item->Name);
     // A card left over from before the item was had some other way sells nothing.
     if (SavedValues::ReadOwned(key)) {
         eng::Debug::Log("The item is owned already; the card sells nothing");
         return;
     }
-    const int price = _item.FinalPrice();
+    const int price = _item->FinalPrice();
     if (money->Coins() - static_cast<long long>(price) < 0) return;
     _bought = true;
     if (eng::Button* button = _priceButton.Get()) button->interactable = false;

@@ -16,7 +16,6 @@ class Button;
 class Image;
 class Label;
 }
-class LocalizedName;
 class Money;
 
 // The name a rarity is shown by, in both languages ("Common" ... "Special").
@@ -34,7 +33,7 @@ public:
     static constexpr float SHRINK_SECONDS = 0.3f;
     static constexpr float GONE_SECONDS = 0.5f;
 
-    Item _item{};
+    const Item* _item = nullptr; // the shop's own list entry, which outlives the card
     eng::Ref<eng::Image> _icon;
     eng::Ref<eng::Label> _nameText;
     eng::Ref<eng::Label> _rarityText;
@@ -49,7 +48,6 @@ public:
     eng::Event<Card&> ItemBought;
     eng::Ref<Money> _money;
     eng::Ref<eng::Button> _priceButton; // pressed to buy; off once the purchase is made
-    eng::Ref<LocalizedName> _localizedName; // hero cards: the name follows the language
 
     void Init(const Item& item);
     void Buy();
@@ -62,8 +60,10 @@ public:
 
 private:
     void Farewell();
+    void ShowName();
     bool _bought = false;
     eng::Ref<Money> _listening;
+    bool _followsLanguage = false;
 };
 
 class ShopItemUI : public ShopCardUI<ShopItemUI, Hero> {

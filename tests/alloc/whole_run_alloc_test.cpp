@@ -263,6 +263,9 @@ protected:
         // The audit is of steady play: the case openings of the menu visits are events, and the
         // case view's steady frames have their own audit (cases_alloc_test.cpp).
         options.playCases = false;
+        // Purchases, the promo window and the chips video each spawn a window or a burst once:
+        // not steady frames. The shop's steady frames have their own test (tests/alloc).
+        options.shopBetweenRuns = false;
         bot = std::make_unique<app::Autoplay>(options);
         world.LoadSceneNow(content::MENU_SCENE);
         lastRunLoad = sceneLoads;

@@ -47,8 +47,14 @@ TEST(Headless, TotalsAreOneJsonObjectAndTheWalletIsSaved) {
     o.savePath = file.string();
     const app::HeadlessReport report = app::RunHeadless(o, nullptr);
     int coins = 0;
-    for (const app::RunResult& r : report.runs) coins += r.coins;
+    long long spent = 0, earned = 0;
+    for (const app::RunResult& r : report.runs) {
+        coins += r.coins;
+        spent += r.Count("shop.coins.spent");
+        earned += r.Count("shop.chips.coins") + r.Count("shop.promo.coins");
+    }
     EXPECT_GT(coins, 0);
+    EXPECT_GT(earned, 0) << "the bot watched a chips video and redeemed a code before its first run";
     const nlohmann::json totals = nlohmann::json::parse(app::FormatTotals(report));
     // The bot takes the first start's daily gift in its look round; finished quests, the free
     // case and opened cases pay too.
@@ -57,10 +63,12 @@ TEST(Headless, TotalsAreOneJsonObjectAndTheWalletIsSaved) {
                               counts.value("quests.coins", 0LL) + counts.value("cases.coins", 0LL);
     EXPECT_GT(counts.value("cases.coins", 0LL), 0) << "the bot took the free case";
     EXPECT_EQ(counts.value("rewards.daily.coins", 0LL), 100);
-    EXPECT_EQ(report.wallet, 100 + coins + rewards) << "the start coins, the rewards and every run's coins";
+    EXPECT_EQ(report.wallet, 100 + coins + rewards + earned - spent)
+        << "the start coins, the rewards, every run's coins and the shop's chips and codes, less the purchases";
 
     EXPECT_EQ(totals["runs"], 2);
     EXPECT_EQ(totals["totalCoins"], coins);
+    EXPECT_EQ(totals["coinsSpent"], spent);
     EXPECT_EQ(totals["wallet"], report.wallet);
     EXPECT_GT(totals["simulatedToWallRatio"].get<double>(), 0);
 

@@ -18,6 +18,8 @@
 #include "platform/services/Device.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Widgets.h"
+#include "run/Money.h"
+#include "shop/AccessoriesManager.h"
 #include "screenshot_checks.h"
 
 // The menu and each of its panels as the window draws them, in both languages for the menu.
@@ -53,6 +55,11 @@ protected:
     static const frontend::Picture& English(const std::string& name) {
         static const std::map<std::string, frontend::Picture> pictures = EnglishSession();
         return Picture(pictures, name);
+    }
+    static const frontend::Picture& Shop(const std::string& language, const std::string& name) {
+        static const std::map<std::string, frontend::Picture> english = ShopSession("English");
+        static const std::map<std::string, frontend::Picture> russian = ShopSession("Russian");
+        return Picture(language == "Russian" ? russian : english, name);
     }
     static const frontend::Picture& Switched(const std::string& name) {
         static const std::map<std::string, frontend::Picture> pictures = LanguageSession();
@@ -97,6 +104,33 @@ private:
         script.At(f + 64, [](eng::World& w) { w.LoadSceneNow(content::MENU_SCENE); });
         script.At(f + 90, nullptr, "promo");
         return RunSession("en", "English", true, script, (f + 92) / 60.0);
+    }
+    // The shop's three tabs, the inventory with an accessory put on, the menu hero wearing it and
+    // a promo code's reward pop-up, in the device's language.
+    static std::map<std::string, frontend::Picture> ShopSession(const std::string& language) {
+        Script script;
+        script.At(5, [](eng::World&) { Money::Instance->AddMoney(1000); });
+        script.At(10, [](eng::World& w) { Press(w, "NoticeOk"); });
+        script.At(40, [](eng::World& w) { Press(w, "ShopButton"); });
+        script.At(70, nullptr, "shop-heroes");
+        script.At(71, [](eng::World& w) { Press(w, "ShopToiletsTab"); });
+        script.At(80, nullptr, "shop-toilets");
+        script.At(81, [](eng::World& w) { Press(w, "ShopBoostersTab"); });
+        script.At(90, nullptr, "shop-boosters");
+        script.At(91, [](eng::World& w) { Press(w, "ShopClose"); });
+        script.At(111, [](eng::World& w) { Press(w, "InventoryButton"); });
+        script.At(130, [](eng::World& w) { w.FindObjectOfType<_AccessoriesManager>()->BuyItem(0); });
+        script.At(132, [](eng::World& w) { Press(w, "AccessoryHolder1"); });
+        script.At(150, nullptr, "inventory");
+        script.At(151, [](eng::World& w) { Press(w, "InventoryClose"); });
+        script.At(175, nullptr, "menu-accessory");
+        script.At(176, [](eng::World& w) { Press(w, "PromoButton"); });
+        script.At(195, [](eng::World& w) {
+            w.Find("PromoField")->GetComponent<eng::InputField>()->SetText("welcome");
+            Press(w, "PromoOk");
+        });
+        script.At(215, nullptr, "popup");
+        return RunSession("shop-" + language, language, false, script, 217 / 60.0);
     }
     // An English start switched to Russian in the settings: every text changes at once.
     static std::map<std::string, frontend::Picture> LanguageSession() {
@@ -158,7 +192,8 @@ TEST_F(MenuScreens, EachPopUpIsDrawnOpenWithItsTitleAndClose) {
         const frontend::Picture& p = English(s.name);
         ASSERT_EQ(p.width, WIDTH) << s.name;
         const float header = s.height / 2 - 75;
-        EXPECT_LT(shots::Distance(ColourAt(p, {-300, 75 - s.height / 2}, 6), WINDOW), 0.08f) << s.name << ": the window's body";
+        // In the window's margin, beside whatever the panel's content holds.
+        EXPECT_LT(shots::Distance(ColourAt(p, {-446, 75 - s.height / 2}, 6), WINDOW), 0.08f) << s.name << ": the window's body";
         EXPECT_LT(shots::Distance(ColourAt(p, {-300, header}, 2), HEADER), 0.08f) << s.name << ": its header";
         EXPECT_GT(ShareNear(p, {0, header}, {500, 100}, GOLD, 0.2f), 0.04) << s.name << ": its gold title";
         EXPECT_LT(shots::Distance(ColourAt(p, {375, header - 48}, 2), CLOSE_RED), 0.15f) << s.name << ": its close button";
@@ -172,19 +207,62 @@ TEST_F(MenuScreens, EachPopUpIsDrawnOpenWithItsTitleAndClose) {
 
 TEST_F(MenuScreens, TheFullScreenViewsAreDrawn) {
     const frontend::Picture& shop = English("shop");
-    EXPECT_GT(ShareNear(shop, {0, 0}, {1000, 300}, {0.1f, 0.12f, 0.2f}, 0.08f), 0.5) << "the shop covers the screen";
-    EXPECT_GT(ShareNear(shop, {0, 885}, {500, 100}, GOLD, 0.2f), 0.04) << "with its title";
+    EXPECT_GT(ShareNear(shop, {0, 885}, {500, 100}, GOLD, 0.2f), 0.04) << "the shop with its title";
+    EXPECT_LT(shots::Distance(ColourAt(shop, {-340, 755}, 2), {0.95f, 0.55f, 0.15f}), 0.15f) << "the heroes tab is the active one";
+    EXPECT_GT(ShareNear(shop, {0, -100}, {1000, 1200}, {0.1f, 0.11f, 0.18f}, 0.06f), 0.25) << "the cards fill the grid";
     // The case view of a new player: four empty slots, the shelf bare.
     const frontend::Picture& cases = English("cases");
     for (const float x : {-375.0f, -125.0f, 125.0f, 375.0f})
         EXPECT_LT(shots::Distance(ColourAt(cases, {x, -75 - 170 + 100}, 3), {0.2f, 0.22f, 0.3f}), 0.15f) << "an empty slot at " << x;
-    // The inventory view takes the main buttons away and shows its own title.
+    // The inventory view takes the main buttons away and shows its own title, its tabs and the
+    // default hero's card, framed in gold as the current one.
     const frontend::Picture& inventory = English("inventory");
     EXPECT_GT(ShareNear(inventory, {0, 885}, {600, 100}, GOLD, 0.2f), 0.04);
-    // Its "Coming soon" stands below the podium, not across the hero shown close up.
-    EXPECT_LT(ShareNear(inventory, {0, 130}, {600, 120}, GOLD, 0.2f), 0.01);
-    EXPECT_GT(ShareNear(inventory, {0, -537}, {600, 100}, GOLD, 0.2f), 0.04);
+    EXPECT_GT(ShareNear(inventory, {-390, -760}, {260, 300}, {1, 0.82f, 0.2f}, 0.15f), 0.03) << "the selected card's frame";
     EXPECT_GT(shots::Distance(ColourAt(inventory, {-420, 500}), {0.95f, 0.55f, 0.15f}), 0.3f) << "no shop button";
+}
+
+// Both languages: each tab active in its turn, cards in their rarity frames, prices green where
+// the 1100 coins pay and grey where not; the tabs' captions are translated.
+TEST_F(MenuScreens, TheShopsTabsAreDrawnInBothLanguages) {
+    const glm::vec3 ORANGE{0.95f, 0.55f, 0.15f};
+    const float tabY = 755; // the tabs' upper part, above their captions
+    for (const std::string language : {"English", "Russian"}) {
+        const frontend::Picture& heroes = Shop(language, "shop-heroes");
+        ASSERT_EQ(heroes.width, WIDTH) << language;
+        EXPECT_LT(shots::Distance(ColourAt(heroes, {-340, tabY}, 2), ORANGE), 0.15f) << language;
+        EXPECT_GT(ShareNear(heroes, {0, 150}, {1000, 700}, {0.25f, 0.55f, 0.95f}, 0.12f), 0.01) << language << ": a rare card's blue frame";
+        EXPECT_GT(ShareNear(heroes, {0, -100}, {1000, 1200}, {0.2f, 0.72f, 0.35f}, 0.1f), 0.005) << language << ": a price the wallet pays";
+        EXPECT_GT(ShareNear(heroes, {0, -100}, {1000, 1200}, {0.42f, 0.42f, 0.48f}, 0.06f), 0.005) << language << ": one it does not";
+        const frontend::Picture& toilets = Shop(language, "shop-toilets");
+        EXPECT_LT(shots::Distance(ColourAt(toilets, {0, tabY}, 2), ORANGE), 0.15f) << language;
+        EXPECT_TRUE(PixelsDiffer(heroes, toilets, {0, 150}, {1000, 700})) << language << ": other cards";
+        const frontend::Picture& boosters = Shop(language, "shop-boosters");
+        EXPECT_LT(shots::Distance(ColourAt(boosters, {340, tabY}, 2), ORANGE), 0.15f) << language;
+        EXPECT_LT(shots::Distance(ColourAt(boosters, {250, 360}, 2), {0.2f, 0.72f, 0.35f}), 0.15f) << language << ": the booster rows' buttons";
+    }
+    EXPECT_TRUE(PixelsDiffer(Shop("English", "shop-heroes"), Shop("Russian", "shop-heroes"), {-340, tabY}, {300, 100})) << "Герои";
+}
+
+TEST_F(MenuScreens, AnAccessoryPutOnInTheInventoryIsWornByTheMenuHero) {
+    for (const std::string language : {"English", "Russian"}) {
+        const frontend::Picture& inventory = Shop(language, "inventory");
+        ASSERT_EQ(inventory.width, WIDTH) << language;
+        // The first holder shows the glasses, framed as worn.
+        EXPECT_GT(ShareNear(inventory, {390, 130}, {190, 190}, {1, 0.82f, 0.2f}, 0.15f), 0.03) << language;
+        const frontend::Picture& worn = Shop(language, "menu-accessory");
+        EXPECT_TRUE(PixelsDiffer(English("menu"), worn, {0, 150}, {200, 200})) << language << ": the hero's face wears something";
+        EXPECT_GT(ShareNear(worn, {0, 150}, {200, 200}, {0.08f, 0.08f, 0.1f}, 0.08f), 0.02) << language << ": dark lenses";
+    }
+}
+
+TEST_F(MenuScreens, APromoCodesRewardPopsUp) {
+    for (const std::string language : {"English", "Russian"}) {
+        const frontend::Picture& p = Shop(language, "popup");
+        ASSERT_EQ(p.width, WIDTH) << language;
+        EXPECT_GT(ShareNear(p, {0, 220}, {300, 300}, {1, 0.82f, 0.25f}, 0.15f), 0.2) << language << ": the coin";
+        EXPECT_GT(ShareNear(p, {0, -10}, {500, 140}, {1, 0.82f, 0.25f}, 0.15f), 0.05) << language << ": \"+200\"";
+    }
 }
 
 TEST_F(MenuScreens, TheMessagesAndTheCrossPromotionAreDrawn) {

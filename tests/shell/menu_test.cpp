@@ -145,8 +145,7 @@ TEST_F(MenuFixture, TheInventoryMovesTheCameraAndTellsTheInventory) {
     ASSERT_TRUE(tw.PressButton("InventoryButton"));
     EXPECT_TRUE(menu->openInventBool);
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(menu->_inventory->Updates(), 1);
-    EXPECT_EQ(tw.LabelText("InventoryHeroName"), "Street Runner") << "the current hero, in the language";
+    EXPECT_EQ(menu->_inventory->_inventoryItemsUI.size(), 1u) << "the inventory is filled as it opens: the default hero's card";
     EXPECT_TRUE(Object("InventoryWindow").ActiveSelf());
     EXPECT_FALSE(Object("UIBaseElements").ActiveSelf());
     tw.RunSeconds(0.15);
@@ -155,12 +154,15 @@ TEST_F(MenuFixture, TheInventoryMovesTheCameraAndTellsTheInventory) {
     EXPECT_LT(halfway.x, Menu::CAMERA_INVENTORY.x);
     tw.RunSeconds(0.2);
     EXPECT_EQ(CameraPosition(), Menu::CAMERA_INVENTORY);
+    // The open, and the card marked as the current hero's, which sounds too.
+    const int opening = PressSounds();
+    EXPECT_GE(opening, 2);
     ASSERT_TRUE(tw.PressButton("InventoryClose"));
     EXPECT_EQ(closed, 1);
     tw.RunSeconds(0.35);
     EXPECT_EQ(CameraPosition(), Menu::CAMERA_HOME);
     EXPECT_TRUE(Object("UIBaseElements").ActiveSelf());
-    EXPECT_EQ(PressSounds(), 2);
+    EXPECT_EQ(PressSounds(), opening + 1);
 }
 
 TEST_F(MenuFixture, PlaySelectSkinKeepsTheIndexAndStartsTheRunOnce) {

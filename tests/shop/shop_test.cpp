@@ -5,7 +5,7 @@
 #include "common/TextFormat.h"
 #include "platform/services/Audio.h"
 #include "platform/ui/Widgets.h"
-#include "shell/LanguageController.h"
+#include "common/LanguageController.h"
 #include "shop/Shop.h"
 #include "shop/ShopItemUI.h"
 
@@ -32,7 +32,7 @@ TEST_F(ShopTabs, TheSetUpOwnsTheDefaultsSellsTheRestCheapestFirstAndHidesTheWind
     EXPECT_EQ(eng::Prefs::GetInt("Skin" + HeroAt(0).Name), 1);
     EXPECT_EQ(eng::Prefs::GetInt("Toilet" + ToiletAt(0).Name), 1);
     std::vector<int> indexes;
-    for (ShopItemUI* card : HeroCards()) indexes.push_back(card->_item.Index);
+    for (ShopItemUI* card : HeroCards()) indexes.push_back(card->_item->Index);
     // Hero 1 is listed at 900 (720) and comes before hero 2, listed at 1000 (800); heroes 0
     // and 8 are never offered.
     ASSERT_GE(indexes.size(), 2u);
@@ -58,10 +58,10 @@ TEST(ShopSetUp, TheWindowIsUpWhileTheShopSetsItselfUpAndHiddenAfter) {
 TEST_F(ShopTabs, HeroEightIsNeverOfferedOwnedOrNotNorAreToiletsZeroFiveAndSix) {
     eng::Prefs::SetInt("Skin" + HeroAt(8).Name, 0);
     shop->OpenShop();
-    for (ShopItemUI* card : HeroCards()) EXPECT_NE(card->_item.Index, 8);
+    for (ShopItemUI* card : HeroCards()) EXPECT_NE(card->_item->Index, 8);
     shop->OpenToilets();
     std::vector<int> toilets;
-    for (ShopToiletUI* card : ToiletCards()) toilets.push_back(card->_item.Index);
+    for (ShopToiletUI* card : ToiletCards()) toilets.push_back(card->_item->Index);
     EXPECT_EQ(toilets.size(), ToiletSkins::Instance->Skins().size() - 3);
     for (int never : Shop::NEVER_SOLD_TOILETS) EXPECT_EQ(std::count(toilets.begin(), toilets.end(), never), 0) << never;
     EXPECT_EQ(HeroCards().size(), 0u) << "the toilet tab holds toilet cards only";
@@ -76,7 +76,7 @@ TEST_F(ShopTabs, WithEverySellableHeroOwnedTheTabShowsOnlyThePlaceholder) {
 
 TEST_F(ShopTabs, BuyingWithExactlyThePriceLeavesNothingOwnsTheItemAndCommitsBothAtOnce) {
     ShopItemUI* card = HeroCards().front();
-    const Hero hero = card->_item;
+    const Hero hero = *card->_item;
     SetCoins(hero.FinalPrice());
     tw.RunFrames(1);
     const int commits = tw.Store().CommitCount();
@@ -94,7 +94,7 @@ TEST_F(ShopTabs, BuyingWithExactlyThePriceLeavesNothingOwnsTheItemAndCommitsBoth
 
 TEST_F(ShopTabs, TheBoughtCardSwellsShrinksAndGoesAndASecondPressChargesNothing) {
     ShopItemUI* card = HeroCards().front();
-    SetCoins(card->_item.FinalPrice() * 2);
+    SetCoins(card->_item->FinalPrice() * 2);
     const std::size_t before = shop->_shopItemList.size();
     eng::GameObject& object = card->GetGameObject();
     card->Buy();
@@ -129,7 +129,7 @@ TEST_F(ShopTabs, BuyingTheLastCardShowsThePlaceholderAtOnceBesideTheFarewell) {
 
 TEST_F(ShopTabs, AShortWalletOrAnItemOwnedMeanwhileBuysNothingSilently) {
     ShopItemUI* card = HeroCards().front();
-    const Hero hero = card->_item;
+    const Hero hero = *card->_item;
     SetCoins(hero.FinalPrice() - 1);
     const int presses = tw.Audio().CountOf("PressButton");
     card->Buy();
@@ -143,12 +143,12 @@ TEST_F(ShopTabs, AShortWalletOrAnItemOwnedMeanwhileBuysNothingSilently) {
     card->Buy();
     EXPECT_EQ(Money::Instance->Coins(), hero.FinalPrice());
     shop->OpenShop();
-    for (ShopItemUI* c : HeroCards()) EXPECT_NE(c->_item.Index, hero.Index) << "it drops out when the tab opens again";
+    for (ShopItemUI* c : HeroCards()) EXPECT_NE(c->_item->Index, hero.Index) << "it drops out when the tab opens again";
 }
 
 TEST_F(ShopTabs, ThePriceColourFollowsTheWalletAndIsRightWhenTheCardShows) {
     ShopItemUI* card = HeroCards().front();
-    const int price = card->_item.FinalPrice();
+    const int price = card->_item->FinalPrice();
     SetCoins(price - 1);
     EXPECT_EQ(card->_backgroundButtonPriceText->color, card->_buttonPriceInactiveColor);
     Money::Instance->AddMoney(1);
@@ -163,7 +163,7 @@ TEST_F(ShopTabs, ThePriceColourFollowsTheWalletAndIsRightWhenTheCardShows) {
 
 TEST_F(ShopTabs, CardsShowNameRarityPriceAndTintAndHeroNamesFollowTheLanguage) {
     ShopItemUI* card = HeroCards().front();
-    const Hero& hero = HeroAt(card->_item.Index);
+    const Hero& hero = HeroAt(card->_item->Index);
     EXPECT_EQ(card->_nameText->text, hero.Name);
     EXPECT_EQ(card->_priceText->text, std::to_string(hero.FinalPrice()));
     EXPECT_EQ(card->_rarityText->text, RarityName(hero.ItemRarity));
@@ -176,7 +176,7 @@ TEST_F(ShopTabs, CardsShowNameRarityPriceAndTintAndHeroNamesFollowTheLanguage) {
     EXPECT_EQ(card->_rarityText->text, RarityName(hero.ItemRarity)) << "rarity names stay in English";
     shop->OpenToilets();
     ShopToiletUI* toilet = ToiletCards().front();
-    EXPECT_EQ(toilet->_nameText->text, ToiletAt(toilet->_item.Index).Name) << "toilets have one name";
+    EXPECT_EQ(toilet->_nameText->text, ToiletAt(toilet->_item->Index).Name) << "toilets have one name";
 }
 
 TEST_F(ShopTabs, TabsColourTheActiveButtonAndTheBoostersTabBorrowsTheBoosterRows) {

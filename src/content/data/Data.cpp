@@ -200,6 +200,7 @@ GameData LoadGameData(const std::string& directory) {
     d.heroes = heroes ? ParseHeroCatalogue(*heroes) : BuiltInHeroCatalogue();
     d.boosters = LoadBoosters(directory + "/boosters.json");
     d.bosses = LoadBosses(directory + "/bosses.json");
+    d.shop = LoadShopCatalogue(directory);
     return d;
 }
 

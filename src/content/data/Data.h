@@ -11,6 +11,7 @@
 #include "content/data/BoosterData.h"
 #include "content/data/BossData.h"
 #include "content/data/HeroData.h"
+#include "content/data/ShopData.h"
 
 namespace content {
 
@@ -114,6 +115,7 @@ struct GameData {
     HeroCatalogue heroes;
     BoosterCatalogue boosters;
     BossCatalogue bosses;
+    ShopCatalogue shop;
 };
 
 // The data directory defaults to the source tree's data/; the app may point elsewhere before the

@@ -71,6 +71,8 @@ void HumanHead(eng::GameObject& head, const HeroLook& l) {
     if (!covered) Part(head, "Hair", Primitive::Sphere, Rgb(l.hair), {0, 0.26f, -0.02f}, {0.36f, 0.22f, 0.36f});
 }
 
+} // namespace
+
 // How high the head reaches, for what sits on top of it.
 float HeadTop(HeroHead head) {
     switch (head) {
@@ -83,8 +85,6 @@ float HeadTop(HeroHead head) {
     }
     return 0.34f;
 }
-
-} // namespace
 
 void BuildHead(eng::GameObject& head, const HeroLook& l) {
     switch (l.head) {

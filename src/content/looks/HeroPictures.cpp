@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "content/data/Data.h"
 #include "content/data/HeroData.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
@@ -138,6 +139,76 @@ void DrawCoin(Sketch& s) {
     s.Circle({0, 0}, 0.56f, {1, 0.9f, 0.4f, 1});
 }
 
+void DrawAccessory(Sketch& s, const AccessoryLook& a) {
+    const glm::vec4 c = C(a.colour), k = C(a.accent);
+    switch (a.kind) {
+    case AccessoryKind::Glasses:
+        for (float x : {-0.2f, 0.2f}) s.Shape({x, 0}, {0.34f, 0.22f}, c);
+        s.Shape({0, 0.02f}, {0.12f, 0.05f}, k, eng::ImageShape::Rect);
+        break;
+    case AccessoryKind::Headphones:
+        s.Shape({0, 0.22f}, {0.66f, 0.1f}, k);
+        for (float x : {-0.3f, 0.3f}) s.Shape({x, -0.08f}, {0.2f, 0.36f}, c);
+        break;
+    case AccessoryKind::TopHat:
+        s.Shape({0, -0.22f}, {0.72f, 0.08f}, c, eng::ImageShape::Rect);
+        s.Shape({0, 0.08f}, {0.44f, 0.54f}, c, eng::ImageShape::Rect);
+        s.Shape({0, -0.1f}, {0.45f, 0.08f}, k, eng::ImageShape::Rect);
+        break;
+    case AccessoryKind::Halo:
+        s.Circle({0, 0}, 0.7f, c);
+        s.Circle({0, 0}, 0.46f, {0.1f, 0.11f, 0.18f, 1});
+        break;
+    case AccessoryKind::Horns:
+        for (float x : {-0.22f, 0.22f}) s.Shape({x, 0}, {0.16f, 0.5f}, c);
+        break;
+    case AccessoryKind::Antenna:
+        s.Shape({0, -0.1f}, {0.06f, 0.56f}, c, eng::ImageShape::Rect);
+        s.Circle({0, 0.24f}, 0.22f, k);
+        break;
+    case AccessoryKind::Crown:
+        s.Shape({0, -0.12f}, {0.6f, 0.2f}, c, eng::ImageShape::Rect);
+        for (float x : {-0.24f, 0.0f, 0.24f}) s.Shape({x, 0.1f}, {0.12f, 0.26f}, c, eng::ImageShape::Rect);
+        s.Circle({0, -0.12f}, 0.1f, k);
+        break;
+    case AccessoryKind::Scarf:
+        s.Shape({0, 0.12f}, {0.7f, 0.18f}, c);
+        s.Shape({0.18f, -0.15f}, {0.16f, 0.42f}, c);
+        s.Shape({0, 0.12f}, {0.7f, 0.05f}, k, eng::ImageShape::Rect);
+        break;
+    case AccessoryKind::Chain:
+        for (int i = 0; i < 7; ++i) {
+            const float t = static_cast<float>(i) / 6 * 2 - 1;
+            s.Circle({0.3f * t, -0.05f + 0.25f * t * t}, 0.1f, c);
+        }
+        s.Shape({0, -0.18f}, {0.14f, 0.14f}, k);
+        break;
+    case AccessoryKind::BowTie:
+        for (float x : {-0.17f, 0.17f}) s.Shape({x, 0}, {0.3f, 0.3f}, c);
+        s.Shape({0, 0}, {0.12f, 0.16f}, k);
+        break;
+    case AccessoryKind::Cape:
+        s.Shape({0, -0.05f}, {0.6f, 0.72f}, c);
+        s.Shape({0, 0.3f}, {0.64f, 0.1f}, k, eng::ImageShape::Rect);
+        break;
+    case AccessoryKind::Wings:
+        for (float x : {-0.22f, 0.22f}) s.Shape({x, 0.05f}, {0.4f, 0.3f}, c);
+        for (float x : {-0.24f, 0.24f}) s.Shape({x, 0.18f}, {0.36f, 0.06f}, k);
+        break;
+    }
+}
+
+// An inventory card's background: a gold frame with a tick once the item is the current one.
+void DrawCardFrame(Sketch& s, bool selected) {
+    const glm::vec4 edge = selected ? glm::vec4(1, 0.82f, 0.2f, 1) : glm::vec4(1, 1, 1, 0.18f);
+    const float w = selected ? 0.05f : 0.02f;
+    s.Shape({0, 0.5f - w / 2}, {1, w}, edge, eng::ImageShape::Rect);
+    s.Shape({0, -0.5f + w / 2}, {1, w}, edge, eng::ImageShape::Rect);
+    s.Shape({-0.5f + w / 2, 0}, {w, 1}, edge, eng::ImageShape::Rect);
+    s.Shape({0.5f - w / 2, 0}, {w, 1}, edge, eng::ImageShape::Rect);
+    if (selected) s.Circle({0.36f, 0.36f}, 0.18f, {0.2f, 0.72f, 0.35f, 1});
+}
+
 int Index(std::string_view text) {
     int value = -1;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -170,6 +241,10 @@ void PictureView::Rebuild(const std::string& picture) {
     _shapes = &shapes;
     Sketch sketch{shapes, std::min(area.x, area.y)};
     const std::string_view name(picture);
+    if (name == "card_selected" || name == "card_unselected") {
+        DrawCardFrame(sketch, name == "card_selected");
+        return;
+    }
     const auto under = name.find('_');
     if (under == std::string_view::npos) return;
     const std::string_view kind = name.substr(0, under);
@@ -182,6 +257,8 @@ void PictureView::Rebuild(const std::string& picture) {
         DrawToilet(sketch, catalogue->toilets[static_cast<std::size_t>(index)]);
     if (kind == "case" && index < 4) DrawCase(sketch, index);
     if (kind == "coin") DrawCoin(sketch);
+    const std::vector<AccessoryData>& accessories = Data().shop.accessories;
+    if (kind == "accessory" && index < static_cast<int>(accessories.size())) DrawAccessory(sketch, accessories[static_cast<std::size_t>(index)].look);
     if (kind == "rarity") sketch.Shape({0, 0}, {0.9f, 0.9f}, RarityColour(index));
     if (kind == "super" && index < static_cast<int>(catalogue->heroes.size())) DrawSuper(sketch, catalogue->heroes[static_cast<std::size_t>(index)]);
 }

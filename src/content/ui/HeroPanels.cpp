@@ -19,6 +19,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/tweens/Tween.h"
 #include "platform/ui/Widgets.h"
+#include "shop/Inventory.h"
 
 namespace content {
 
@@ -155,54 +156,45 @@ UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const Library& libr
     return u;
 }
 
-void MenuHeroStage::Awake() { Show(); }
-
 void MenuHeroStage::Show() {
-    if (eng::GameObject* old = _model.Get()) eng::Destroy(*old);
-    _model = {};
-    const Hero* hero = Heroes::Instance ? &Heroes::Instance->CurrentHero() : nullptr;
-    if (!hero || !hero->Prefab) return;
-    eng::GameObject& model = eng::World::Current().Instantiate(*hero->Prefab, &GetTransform());
-    model.SetName("MenuHero");
-    model.GetTransform().SetLocalPosition({0, hero->Offset, 0});
-    _model = &model;
+    if (Inventory* i = inventory.Get()) i->PlaceCurrentHero();
 }
 
-MenuHeroStage& PlaceMenuHero(eng::World& world) {
-    eng::GameObject& stage = world.CreateObject("HeroStage");
-    Part(stage, "Podium", eng::Primitive::Cylinder, Rgb(0.28f, 0.32f, 0.45f), {0, -0.08f, 0}, {1.6f, 0.16f, 1.6f});
-    auto& camera = world.CreateObject("MenuCamera").AddComponent<eng::VirtualCamera>();
-    camera.follow = &stage;
-    camera.lookAt = &stage;
-    camera.followOffset = {0, 1.4f, 6.2f};
-    camera.lookOffset = {0, 0.8f, 0};
-    camera.fieldOfView = 55;
-    camera.damping = 0;
-    return stage.AddComponent<MenuHeroStage>();
+eng::GameObject* MenuHeroStage::Model() const {
+    const Inventory* i = inventory.Get();
+    return i ? i->_currentHero.Get() : nullptr;
 }
 
-void BuildHeroScreen(eng::GameObject& canvas, const Library& library) {
-    // The button first, so the screen it opens lies over it.
-    eng::Button& open = Localized(MakeButton(canvas, "HeroButton", "Hero", {-330, -760}, {300, 130}, C::BLUE), "heroes_hero");
-    eng::GameObject& screen = Panel(canvas, "HeroScreen", {0, 0}, {1080, 1920}, {0.07f, 0.08f, 0.14f, 0.96f});
+void OpenHeroScreen(const HeroScreenParts& parts) {
+    if (!parts.screen) return;
+    parts.screen->SetActive(true);
+    PopUp::Open(*parts.screen);
+    if (parts.upgrade) parts.upgrade->SetHero();
+}
+
+HeroScreenParts BuildHeroScreen(eng::GameObject& buttonParent, eng::GameObject& screenParent, const Library& library) {
+    eng::Button& open = Localized(MakeButton(buttonParent, "HeroButton", "Hero", {-330, -760}, {300, 130}, C::BLUE), "heroes_hero");
+    eng::GameObject& screen = Panel(screenParent, "HeroScreen", {0, 0}, {1080, 1920}, {0.07f, 0.08f, 0.14f, 0.96f});
     screen.GetComponent<eng::Image>()->raycastTarget = true;
-    UpgradeController& upgrade = BuildHeroUpgrade(screen, library);
-    BuildHeroDescription(screen, library);
+    HeroScreenParts parts;
+    parts.screen = &screen;
+    parts.upgrade = &BuildHeroUpgrade(screen, library);
+    parts.description = &BuildHeroDescription(screen, library);
     eng::Button& close = Localized(MakeButton(screen, "HeroScreenClose", "Back", {0, -640}, {360, 130}, C::GREY), "heroes_back");
     screen.AddComponent<BackClose>().button = &close;
     screen.SetActive(false);
     const eng::Ref<eng::GameObject> shown(&screen);
-    const eng::Ref<UpgradeController> panel(&upgrade);
+    const eng::Ref<UpgradeController> panel(parts.upgrade);
     open.onClick.Add([shown, panel] {
-        eng::GameObject* s = shown.Get();
-        if (!s) return;
-        s->SetActive(true);
-        PopUp::Open(*s);
-        if (UpgradeController* u = panel.Get()) u->SetHero();
+        HeroScreenParts p;
+        p.screen = shown.Get();
+        p.upgrade = panel.Get();
+        OpenHeroScreen(p);
     });
     close.onClick.Add([shown] {
         if (eng::GameObject* s = shown.Get()) s->SetActive(false);
     });
+    return parts;
 }
 
 } // namespace content

@@ -9,6 +9,7 @@ class World;
 }
 
 class DescriptionController;
+class Inventory;
 class UpgradeController;
 
 namespace content {
@@ -35,22 +36,24 @@ DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Libra
 // The hero screen's upgrade panel: name, level, experience bar and the price button.
 UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const Library& library);
 
-// The menu's stage: it shows the current hero's menu model, and shows it again after a change.
+// The menu's stage, where the inventory stands the current hero's menu model (or the toilet
+// while the inventory's toilet tab is open).
 class MenuHeroStage : public eng::Component {
 public:
-    void Awake() override;
+    eng::Ref<Inventory> inventory;
+    // Shows the current hero again after a change made elsewhere.
     void Show();
-    eng::GameObject* Model() const { return _model.Get(); }
-
-private:
-    eng::Ref<eng::GameObject> _model;
+    eng::GameObject* Model() const;
 };
 
-// The stage with the camera that frames it.
-MenuHeroStage& PlaceMenuHero(eng::World& world);
-
-// Until the menu has its hero screen: a "Hero" button on the canvas opening a panel with the
-// upgrade panel and the ability description.
-void BuildHeroScreen(eng::GameObject& canvas, const Library& library);
+// The hero screen: the upgrade panel and the ability description, full screen, opened by the
+// "Hero" button (made under `buttonParent`) and by whatever else calls OpenHeroScreen.
+struct HeroScreenParts {
+    eng::GameObject* screen = nullptr;
+    UpgradeController* upgrade = nullptr;
+    DescriptionController* description = nullptr;
+};
+HeroScreenParts BuildHeroScreen(eng::GameObject& buttonParent, eng::GameObject& screenParent, const Library& library);
+void OpenHeroScreen(const HeroScreenParts& parts);
 
 } // namespace content

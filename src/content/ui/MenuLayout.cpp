@@ -202,7 +202,9 @@ MenuLayout BuildMenuLayout(eng::World& world) {
     menu._donateWindow = layout.donate.window;
 
     // The inventory view takes the screen from the main buttons while it is open.
-    auto& inventory = layout.inventory.window->AddComponent<Inventory>();
+    // The inventory keeps the stage's model from the menu's start, so it lives on an object that
+    // is active from the start; its view is the window.
+    auto& inventory = world.CreateObject("InventoryController").AddComponent<Inventory>();
     menu._inventory = &inventory;
     const eng::Ref<eng::GameObject> inventoryWindow = layout.inventory.window;
     const eng::Ref<eng::GameObject> base = layout.baseElements;

@@ -9,7 +9,6 @@
 #include "platform/core/Prefab.h"
 #include "platform/ui/Widgets.h"
 #include "run/MoneyText.h"
-#include "shell/LocalizedName.h"
 #include "shop/CardShelf.h"
 #include "shop/RowsHost.h"
 #include "shop/Shop.h"
@@ -36,7 +35,7 @@ std::vector<glm::vec4> RarityColours() {
 }
 
 // The card's pieces, for either kind of card.
-template <class Card> Card& BuildCard(eng::GameObject& root, bool followsLanguage) {
+template <class Card> Card& BuildCard(eng::GameObject& root) {
     root.AddComponent<eng::UiRect>().Place({0, 0}, CARD);
     auto& frame = root.AddComponent<eng::Image>();
     frame.raycastTarget = false;
@@ -55,12 +54,9 @@ template <class Card> Card& BuildCard(eng::GameObject& root, bool followsLanguag
     ShowPictures(icon, Library::Get().Data().heroes);
     card._icon = icon.GetComponent<eng::Image>();
     eng::Label& name = Text(inside, "CardName", "", {0, -118}, {440, 70}, 42);
+    // Room for the longest name in either language, so a card shown again takes no heap.
+    name.text.reserve(64);
     card._nameText = &name;
-    if (followsLanguage) {
-        auto& localized = name.GetGameObject().AddComponent<LocalizedName>();
-        localized._text = &name;
-        card._localizedName = &localized;
-    }
     eng::Button& buy = MakeButton(inside, "CardBuy", "", {0, -222}, {360, 110}, CAN_PAY);
     card._priceButton = &buy;
     card._backgroundButtonPriceText = buy.GetGameObject().GetComponent<eng::Image>();
@@ -84,12 +80,12 @@ eng::Image& Tab(eng::GameObject& parent, const char* name, const char* key, cons
 } // namespace
 
 const eng::Prefab& HeroShopCard() {
-    static const eng::Prefab prefab{"HeroShopCard", [](eng::GameObject& root) { BuildCard<ShopItemUI>(root, true); }};
+    static const eng::Prefab prefab{"HeroShopCard", [](eng::GameObject& root) { BuildCard<ShopItemUI>(root); }};
     return prefab;
 }
 
 const eng::Prefab& ToiletShopCard() {
-    static const eng::Prefab prefab{"ToiletShopCard", [](eng::GameObject& root) { BuildCard<ShopToiletUI>(root, false); }};
+    static const eng::Prefab prefab{"ToiletShopCard", [](eng::GameObject& root) { BuildCard<ShopToiletUI>(root); }};
     return prefab;
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class World;
+}
+
+namespace app {
+
+class Autoplay;
+
+// The bot's visit to the shop between runs, as a player spends a run's coins: it buys every hero
+// and toilet it can afford, cheapest first; in the inventory it chooses the newest of them and
+// puts on one of the hero's accessories (typing the accessory's own code the first time); once
+// it redeems a promo code; and every third visit it watches a video for chips.
+class ShopTrip {
+public:
+    // Does this frame's part of the visit; false once the visit is over (then until Restart).
+    bool Step(eng::World& world, Autoplay& bot);
+    void Restart();
+    bool Done() const { return _started && _steps.empty() && _wait == 0; }
+
+private:
+    using Act = std::function<bool(eng::World&, Autoplay&)>;
+    void Plan();
+    // A step, and how often it is tried again (ten frames apart) while it finds nothing to do.
+    void Then(Act act, int waitFrames, int tries = 1);
+    template <class Card> bool BuyCheapest(eng::World& world, Autoplay& bot);
+    bool Choose(eng::World& world, Autoplay& bot, const std::string& name, int drags);
+
+    struct Planned {
+        Act act;
+        int waitFrames;
+        int tries;
+    };
+    std::vector<Planned> _steps; // in reverse: the next one is at the back
+    bool _started = false;
+    int _wait = 0;
+    int _visits = 0;
+    bool _promoUsed = false;
+    std::string _newestHero, _newestToilet;
+};
+
+} // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "shop/AccessoryItem.h"
+
+namespace content {
+
+// What an accessory model is made of: its kind (where it sits and its shape) and two colours.
+enum class AccessoryKind { Glasses, Scarf, Headphones, Chain, TopHat, BowTie, Halo, Cape, Horns, Wings, Antenna, Crown };
+
+struct AccessoryLook {
+    AccessoryKind kind = AccessoryKind::Glasses;
+    glm::vec3 colour{0.1f};
+    glm::vec3 accent{0.5f};
+};
+
+struct AccessoryData {
+    AccessoryItem item;
+    AccessoryLook look;
+};
+
+struct ChipsPackageData {
+    int package = 1;
+    int videos = 1;
+    int coins = 100;
+    std::string Name;
+    std::string RussianName;
+};
+
+// data/accessories.json, promocodes.json and chips.json.
+struct ShopCatalogue {
+    std::vector<AccessoryData> accessories; // by ID
+    std::vector<Promocode> promocodes;
+    std::vector<ChipsPackageData> packages;
+};
+
+// Each parser keeps every sound record and logs the rest (file and field): a bad accessory is
+// left as a plain one that keeps its ID, a code without a key or with an accessory that does not
+// exist is dropped, a bad package falls back to the built-in table.
+std::vector<AccessoryData> ParseAccessories(const nlohmann::json& json, std::string_view file = "accessories.json");
+std::vector<Promocode> ParsePromocodes(const nlohmann::json& json, int accessoryCount, std::string_view file = "promocodes.json");
+std::vector<ChipsPackageData> ParseChipsPackages(const nlohmann::json& json, std::string_view file = "chips.json");
+ShopCatalogue LoadShopCatalogue(const std::string& directory);
+
+// The picture name of an accessory's icon.
+std::string AccessoryPicture(int id);
+
+} // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace eng {
+class GameObject;
+class Prefab;
+}
+class _AccessoriesManager;
+
+namespace content {
+
+struct MenuPanel;
+
+// The chips pop-up's content: the four video packages, each with its watch button and, from
+// the second on, the videos watched toward it.
+void BuildChipsPanel(const MenuPanel& panel, eng::GameObject& canvas);
+
+// The promo window template (PromocodeHandler with its field, PromocodeCanvasHandler), and the
+// main screen's button that opens one under the canvas.
+const eng::Prefab& PromoWindow();
+void BuildPromoButton(eng::GameObject& baseElements, eng::GameObject& canvas, _AccessoriesManager& accessories);
+
+} // namespace content

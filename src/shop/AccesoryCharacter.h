@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace eng {
+class GameObject;
+}
+struct AccessoryItem;
+
+// On each hero's menu model: the models of the hero's two accessories.
+class AccesoryCharacter : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> prop1;
+    eng::Ref<eng::GameObject> prop2;
+    bool prop1equipped = false;
+    bool prop2equipped = false;
+};
+
+// On each accessory model (the menu model's and the run body's): shows it while it is worn.
+class AccesoryProp : public eng::Component {
+public:
+    const AccessoryItem* item = nullptr;
+
+    // Stores 1 (worn) or 0 under the item's name and flushes the store.
+    void Equip();
+    void Unequip();
+
+    void Awake() override;
+};
