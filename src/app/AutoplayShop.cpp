@@ -141,7 +141,8 @@ void ShopTrip::Plan() {
         return [name](eng::World& world, Autoplay& bot) { return OnScreen(world, name) && bot.TapWidget(world, name); };
     };
     // Whatever greets a menu's load goes first.
-    for (const char* greeting : {"NoticeOk", "NoInternetOk", "PromoLater"}) Then(tap(greeting), LOOK);
+    for (const char* greeting : {"NoticeOk", "NoInternetOk", "PromoLater", "DailyClaimButton", "PopUpClose", "HeroPopUpClose", "DailyClose"})
+        Then(tap(greeting), LOOK);
     Then(tap("ShopButton"), LOOK);
     Then(tap("ShopHeroesTab"), LOOK);
     Then([this](eng::World& w, Autoplay& b) { return BuyCheapest<ShopItemUI>(w, b); }, FAREWELL);

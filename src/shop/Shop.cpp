@@ -81,20 +81,11 @@ void Shop::Start() {
         eng::Prefs::SetInt(SavedKey(ShopToiletUI::OWNED_KEY, ToiletSkins::Instance->Skins().front().Name), 1);
     Invoke(&Shop::SpawnSkins, FILL_DELAY);
     Invoke(&Shop::PlaceScroll, FILL_DELAY);
-    Invoke(&Shop::HideWindow, HIDE_DELAY);
 }
 
 // The scroll rect's content, moved to its start; the grid keeps its place as a scroll offset.
 void Shop::PlaceScroll() {
     if (eng::LayoutGroup* scroll = _scroll.Get()) scroll->scrollOffset = 0;
-}
-
-// The window two levels above the scroll content: the menu shows it again when the shop opens.
-void Shop::HideWindow() {
-    eng::LayoutGroup* scroll = _scroll.Get();
-    eng::Transform* parent = scroll ? scroll->GetTransform().Parent() : nullptr;
-    eng::Transform* window = parent ? parent->Parent() : nullptr;
-    if (window) window->GetGameObject().SetActive(false);
 }
 
 void Shop::ClearCards() {

@@ -26,7 +26,6 @@ public:
     static constexpr int NEVER_SOLD_HEROES[] = {0, 8};
     static constexpr int NEVER_SOLD_TOILETS[] = {0, 5, 6};
     static constexpr float FILL_DELAY = 0.1f;
-    static constexpr float HIDE_DELAY = 0.2f;
 
     eng::Ref<eng::GameObject> _itemsParent; // the grid the cards are laid out in (with a CardShelf)
     eng::Ref<eng::LayoutGroup> _scroll;      // the scrolling content area
@@ -56,5 +55,4 @@ private:
     void ClearCards();
     void PlaceNewItems();
     void PlaceScroll();
-    void HideWindow();
 };

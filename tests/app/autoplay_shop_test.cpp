@@ -16,6 +16,7 @@ namespace {
 // The bot's visit to the menu before a run, played through the menu's own buttons.
 TEST(BotShopTrip, BuysCheapestFirstChoosesTheNewestHeroWearsAnAccessoryAndRedeemsACode) {
     eng::TestWorld tw(gametest::GameScenes());
+    gametest::TodaysGiftTaken();
     tw.LoadScene(content::MENU_SCENE);
     tw.RunSeconds(0.3);
     Money::Instance->AddMoney(3000 - Money::Instance->Coins());

@@ -109,8 +109,12 @@ private:
     // a promo code's reward pop-up, in the device's language.
     static std::map<std::string, frontend::Picture> ShopSession(const std::string& language) {
         Script script;
-        script.At(5, [](eng::World&) { Money::Instance->AddMoney(1000); });
+        // 100 to start with, 900 here and the first start's daily gift of 100.
+        script.At(5, [](eng::World&) { Money::Instance->AddMoney(900); });
         script.At(10, [](eng::World& w) { Press(w, "NoticeOk"); });
+        script.At(14, [](eng::World& w) { Press(w, "DailyClaimButton"); });
+        script.At(30, [](eng::World& w) { Press(w, "PopUpClose"); });
+        script.At(32, [](eng::World& w) { Press(w, "DailyClose"); });
         script.At(40, [](eng::World& w) { Press(w, "ShopButton"); });
         script.At(70, nullptr, "shop-heroes");
         script.At(71, [](eng::World& w) { Press(w, "ShopToiletsTab"); });
@@ -199,8 +203,8 @@ TEST_F(MenuScreens, EachPopUpIsDrawnOpenWithItsTitleAndClose) {
         EXPECT_LT(shots::Distance(ColourAt(p, {375, header - 48}, 2), CLOSE_RED), 0.15f) << s.name << ": its close button";
         EXPECT_LT(ShareNear(p, {0, -850}, {1000, 80}, {0.2f, 0.75f, 0.35f}), 0.2) << s.name << ": Play is dimmed behind it";
     }
-    // The panels still to come say so; the daily bonus shows its ladder, the settings their switches.
-    EXPECT_GT(ShareNear(English("chips"), {0, 5}, {500, 90}, GOLD, 0.2f), 0.05) << "\"Coming soon\"";
+    // The daily bonus shows its ladder, the chips their packages, the settings their switches.
+    EXPECT_GT(ShareNear(English("chips"), {300, 185}, {160, 80}, {0.2f, 0.72f, 0.35f}, 0.12f), 0.3) << "the first package's watch button";
     EXPECT_GT(ShareNear(English("daily"), {-336, 200}, {120, 160}, {1, 0.8f, 0.2f}, 0.15f), 0.3) << "the first gift, ready";
     EXPECT_GT(ShareNear(English("settings"), {280, 255}, {200, 100}, {0.22f, 0.72f, 0.38f}), 0.5) << "music on";
 }

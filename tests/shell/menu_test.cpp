@@ -109,7 +109,7 @@ TEST_F(MenuFixture, StartResetsTheSkyTimeAndFrameRateAndPlaysTheMenuMusic) {
 }
 
 TEST_F(MenuFixture, TheShopSlidesInAndOut) {
-    // The shop sets itself up at the menu's load and hides its window 0.2 s later.
+    // The shop sets itself up at the menu's load with its window hidden.
     tw.RunSeconds(0.25);
     EXPECT_FALSE(Object("ShopWindow").ActiveSelf());
     ASSERT_TRUE(tw.PressButton("ShopButton"));

@@ -15,7 +15,7 @@ struct ShopTabs : MenuWorld {
     Shop* shop = nullptr;
     void SetUp() override {
         MenuWorld::SetUp();
-        shop = tw.Get<Shop>("ShopWindow");
+        shop = tw.Get<Shop>("ShopController");
         ASSERT_NE(shop, nullptr);
         ASSERT_TRUE(tw.PressButton("ShopButton"));
         tw.RunSeconds(0.25);
@@ -45,14 +45,18 @@ TEST_F(ShopTabs, TheSetUpOwnsTheDefaultsSellsTheRestCheapestFirstAndHidesTheWind
         EXPECT_LE(HeroAt(indexes[i - 1]).FinalPrice(), HeroAt(indexes[i]).FinalPrice());
 }
 
-TEST(ShopSetUp, TheWindowIsUpWhileTheShopSetsItselfUpAndHiddenAfter) {
+TEST(ShopSetUp, RunsAtTheMenusLoadWhileTheWindowIsHidden) {
     eng::TestWorld tw(gametest::GameScenes());
     tw.LoadScene(content::MENU_SCENE);
-    tw.RunSeconds(0.15);
-    EXPECT_TRUE(tw.Find("ShopWindow")->ActiveSelf());
-    EXPECT_GT(tw.Find("ShopGrid")->GetTransform().Children().size(), 0u) << "the hero tab was filled at 0.1 s";
+    tw.RunSeconds(0.05);
+    int cards = 0;
+    for (eng::Transform* t : tw.Find("ShopGrid")->GetTransform().Children()) cards += t->GetGameObject().ActiveSelf();
+    EXPECT_EQ(cards, 0);
     tw.RunSeconds(0.1);
-    EXPECT_FALSE(tw.Find("ShopWindow")->ActiveSelf());
+    for (eng::Transform* t : tw.Find("ShopGrid")->GetTransform().Children()) cards += t->GetGameObject().ActiveSelf();
+    EXPECT_GT(cards, 0) << "the hero tab is filled 0.1 s after the load";
+    EXPECT_FALSE(tw.Find("ShopWindow")->ActiveSelf()) << "and the window stays hidden until the player opens the shop";
+    EXPECT_EQ(eng::Prefs::GetInt("Skin" + Heroes::Instance->HeroesList().front().Name), 1);
 }
 
 TEST_F(ShopTabs, HeroEightIsNeverOfferedOwnedOrNotNorAreToiletsZeroFiveAndSix) {

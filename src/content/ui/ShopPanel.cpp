@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "run/MoneyText.h"
 #include "shop/CardShelf.h"
@@ -117,7 +118,9 @@ void BuildShopPanel(const MenuPanel& panel, eng::GameObject& boosterRows) {
     eng::GameObject& window = *panel.window;
     eng::GameObject& content = *panel.content;
     const glm::vec2 size = panel.contentSize;
-    auto& shop = window.AddComponent<Shop>();
+    // The shop sets itself up at the menu's load (the default items owned, the hero tab filled)
+    // from an object of its own, so the set-up runs while the window is still hidden.
+    auto& shop = window.GetWorld().CreateObject("ShopController").AddComponent<Shop>();
     shop._colorsButton = {INACTIVE_TAB, ACTIVE_TAB};
     shop._newItems = &ShopPlaceholder();
 
@@ -154,9 +157,6 @@ void BuildShopPanel(const MenuPanel& panel, eng::GameObject& boosterRows) {
     host.at = {0, GRID_HEIGHT / 2 - 500};
     boosters.SetActive(false);
     shop._boosterWindow = &boosters;
-
-    // The shop sets itself up when the menu loads and hides its window a moment later.
-    window.SetActive(true);
 }
 
 } // namespace content
