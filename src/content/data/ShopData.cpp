@@ -1,48 +1,24 @@
 #include "content/data/ShopData.h"
 
 #include <array>
-#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
-#include "content/data/JsonReader.h"
-#include "platform/services/Log.h"
+#include "content/data/DataField.h"
 
 namespace content {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, AccessoryKind>, 12> KINDS{{{"glasses", AccessoryKind::Glasses},
-                                                                      {"scarf", AccessoryKind::Scarf},
-                                                                      {"headphones", AccessoryKind::Headphones},
-                                                                      {"chain", AccessoryKind::Chain},
-                                                                      {"tophat", AccessoryKind::TopHat},
-                                                                      {"bowtie", AccessoryKind::BowTie},
-                                                                      {"halo", AccessoryKind::Halo},
-                                                                      {"cape", AccessoryKind::Cape},
-                                                                      {"horns", AccessoryKind::Horns},
-                                                                      {"wings", AccessoryKind::Wings},
-                                                                      {"antenna", AccessoryKind::Antenna},
-                                                                      {"crown", AccessoryKind::Crown}}};
+constexpr std::array<const char*, 12> KIND_NAMES{"glasses", "scarf", "headphones", "chain", "tophat", "bowtie",
+                                                 "halo",    "cape",  "horns",      "wings", "antenna", "crown"};
 
-void Warn(const std::string& message) { eng::Debug::LogWarning(message); }
-
-// The field's value, or the fallback with a log line naming file and field.
-template <class T, class Read> T Field(const JsonReader& record, const char* key, T fallback, Read read) {
-    if (!record.Has(key)) return fallback;
-    try {
-        return read(record.Child(key));
-    } catch (const DataError& e) {
-        Warn(std::string(e.what()) + "; using the default");
-        return fallback;
-    }
-}
-
-AccessoryKind ParseKind(const JsonReader& r) {
-    const std::string text = r.String();
-    for (const auto& [name, kind] : KINDS)
-        if (text == name) return kind;
-    r.Fail("unknown accessory kind \"" + text + "\"");
+const std::vector<ChipsPackageData>& BuiltInPackages() {
+    static const std::vector<ChipsPackageData> packages{{1, 1, 100, "A handful", "Горсть"},
+                                                        {2, 2, 200, "A pouch", "Мешочек"},
+                                                        {3, 3, 500, "A chest", "Сундук"},
+                                                        {5, 5, 1000, "A treasure", "Сокровище"}};
+    return packages;
 }
 
 } // namespace
@@ -51,43 +27,36 @@ std::string AccessoryPicture(int id) { return "accessory_" + std::to_string(id);
 
 std::vector<AccessoryData> ParseAccessories(const nlohmann::json& json, std::string_view file) {
     std::vector<AccessoryData> out;
-    const JsonReader root(json, std::string(file), "");
-    if (!root.Has("accessories")) {
-        Warn(std::string(file) + ": no \"accessories\" list; the game has no accessories");
+    const Field root(&json, "", file);
+    const Field list = root.Child("accessories");
+    if (!list.IsArray()) {
+        list.Warn("expected a list of accessories", "no accessories");
         return out;
     }
-    std::vector<JsonReader> records;
-    try {
-        records = root.Child("accessories").Elements();
-    } catch (const DataError& e) {
-        Warn(e.what());
-        return out;
-    }
+    const std::vector<Field> records = list.Elements();
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const JsonReader& r = records[i];
+        const Field& r = records[i];
         AccessoryData d;
         AccessoryItem& item = d.item;
         // The position is the ID the store saves; a record that says otherwise keeps its place.
         item.ID = static_cast<int>(i);
-        if (const int id = Field(r, "ID", item.ID, [](const JsonReader& v) { return v.Integer(0, 1000000); }); id != item.ID)
-            Warn(r.Where() + ".ID: " + std::to_string(id) + " is not its position " + std::to_string(i) + "; using the position");
-        item.hero = Field(r, "hero", 0, [](const JsonReader& v) { return v.Integer(0, 1000); });
-        item.name = Field(r, "asset", "Accessory" + std::to_string(i), [](const JsonReader& v) { return v.String(); });
+        if (const int id = r.Child("ID").Integer(0, 1000000, item.ID); id != item.ID)
+            r.Child("ID").Warn(std::to_string(id) + " is not its position", std::to_string(i));
+        item.hero = r.Child("hero").Integer(0, 1000, 0);
+        item.name = r.Child("asset").String("Accessory" + std::to_string(i));
         for (const AccessoryData& other : out)
             if (other.item.name == item.name) {
-                Warn(r.Where() + ".asset: \"" + item.name + "\" is taken; renamed");
+                r.Child("asset").Warn("\"" + item.name + "\" is taken", item.name + "_" + std::to_string(i));
                 item.name += "_" + std::to_string(i);
             }
-        item.Name = Field(r, "Name", "Accessory " + std::to_string(i), [](const JsonReader& v) { return v.String(); });
-        item.RussianName = Field(r, "RussianName", item.Name, [](const JsonReader& v) { return v.String(); });
-        item.promo = Field(r, "promo", std::string(), [](const JsonReader& v) { return v.Text(); });
+        item.Name = r.Child("Name").String("Accessory " + std::to_string(i));
+        item.RussianName = r.Child("RussianName").String(item.Name);
+        item.promo = r.Child("promo").Text("");
         item.icon = AccessoryPicture(item.ID);
-        if (r.Has("look")) {
-            const JsonReader look = r.Child("look");
-            d.look.kind = Field(look, "kind", d.look.kind, ParseKind);
-            d.look.colour = Field(look, "colour", d.look.colour, [](const JsonReader& v) { return v.Colour(); });
-            d.look.accent = Field(look, "accent", d.look.accent, [](const JsonReader& v) { return v.Colour(); });
-        }
+        const Field look = r.Child("look");
+        d.look.kind = static_cast<AccessoryKind>(look.Child("kind").OneOf(KIND_NAMES, 0));
+        d.look.colour = look.Child("colour").Colour(d.look.colour);
+        d.look.accent = look.Child("accent").Colour(d.look.accent);
         out.push_back(std::move(d));
     }
     return out;
@@ -95,32 +64,24 @@ std::vector<AccessoryData> ParseAccessories(const nlohmann::json& json, std::str
 
 std::vector<Promocode> ParsePromocodes(const nlohmann::json& json, int accessoryCount, std::string_view file) {
     std::vector<Promocode> out;
-    const JsonReader root(json, std::string(file), "");
-    if (!root.Has("promocodes")) return out;
-    std::vector<JsonReader> records;
-    try {
-        records = root.Child("promocodes").Elements();
-    } catch (const DataError& e) {
-        Warn(e.what());
-        return out;
-    }
-    for (const JsonReader& r : records) {
+    const Field root(&json, "", file);
+    for (const Field& r : root.Child("promocodes").Elements()) {
         Promocode c;
-        c.Key = Field(r, "Key", std::string(), [](const JsonReader& v) { return v.Text(); });
+        c.Key = r.Child("Key").Text("");
         if (c.Key.empty()) {
-            Warn(r.Where() + ".Key: a code needs a key; dropped");
+            r.Child("Key").Note("a code needs a key; skipped");
             continue;
         }
-        c.Description = Field(r, "Description", std::string(), [](const JsonReader& v) { return v.Text(); });
-        c.RussianDescription = Field(r, "RussianDescription", c.Description, [](const JsonReader& v) { return v.Text(); });
-        c.OpenSkin = Field(r, "OpenSkin", false, [](const JsonReader& v) { return v.Boolean(); });
-        c.SkinId = Field(r, "SkinId", std::string(), [](const JsonReader& v) { return v.Text(); });
-        c.OpenAccessory = Field(r, "OpenAccessory", false, [](const JsonReader& v) { return v.Boolean(); });
-        c.AccessoryID = Field(r, "AccessoryID", 0, [](const JsonReader& v) { return v.Integer(0, 1000000); });
-        c.GiveChips = Field(r, "GiveChips", false, [](const JsonReader& v) { return v.Boolean(); });
-        c.ChipsAmount = Field(r, "ChipsAmount", 0, [](const JsonReader& v) { return v.Integer(0, 100000000); });
+        c.Description = r.Child("Description").Text("");
+        c.RussianDescription = r.Child("RussianDescription").Text(c.Description);
+        c.OpenSkin = r.Child("OpenSkin").Boolean(false);
+        c.SkinId = r.Child("SkinId").Text("");
+        c.OpenAccessory = r.Child("OpenAccessory").Boolean(false);
+        c.AccessoryID = r.Child("AccessoryID").Integer(0, 1000000, 0);
+        c.GiveChips = r.Child("GiveChips").Boolean(false);
+        c.ChipsAmount = r.Child("ChipsAmount").Integer(0, 100000000, 0);
         if (c.OpenAccessory && c.AccessoryID >= accessoryCount) {
-            Warn(r.Where() + ".AccessoryID: there is no accessory " + std::to_string(c.AccessoryID) + "; the code is dropped");
+            r.Child("AccessoryID").Note("there is no accessory " + std::to_string(c.AccessoryID) + "; the code is skipped");
             continue;
         }
         out.push_back(std::move(c));
@@ -129,45 +90,33 @@ std::vector<Promocode> ParsePromocodes(const nlohmann::json& json, int accessory
 }
 
 std::vector<ChipsPackageData> ParseChipsPackages(const nlohmann::json& json, std::string_view file) {
-    const std::vector<ChipsPackageData> builtIn{{1, 1, 100, "A handful", "Горсть"},
-                                                {2, 2, 200, "A pouch", "Мешочек"},
-                                                {3, 3, 500, "A chest", "Сундук"},
-                                                {5, 5, 1000, "A treasure", "Сокровище"}};
-    const JsonReader root(json, std::string(file), "");
-    try {
-        std::vector<ChipsPackageData> out;
-        for (const JsonReader& r : root.Child("packages").Elements()) {
-            ChipsPackageData p;
-            p.package = r.Child("package").Integer(1, 1000);
-            p.videos = r.Child("videos").Integer(1, 1000);
-            p.coins = r.Child("coins").Integer(0, 100000000);
-            p.Name = r.Child("Name").String();
-            p.RussianName = r.Has("RussianName") ? r.Child("RussianName").String() : p.Name;
-            out.push_back(std::move(p));
-        }
-        if (!out.empty()) return out;
-        Warn(std::string(file) + ": no packages; using the built-in ones");
-    } catch (const DataError& e) {
-        Warn(std::string(e.what()) + "; using the built-in packages");
+    const Field root(&json, "", file);
+    std::vector<ChipsPackageData> out;
+    for (const Field& r : root.Child("packages").Elements()) {
+        ChipsPackageData p;
+        p.package = r.Child("package").Integer(1, 1000, 1);
+        p.videos = r.Child("videos").Integer(1, 1000, 1);
+        p.coins = r.Child("coins").Integer(0, 100000000, 100);
+        p.Name = r.Child("Name").String("Coins");
+        p.RussianName = r.Child("RussianName").String(p.Name);
+        out.push_back(std::move(p));
     }
-    return builtIn;
+    if (out.empty()) {
+        root.Child("packages").Warn("no packages", "the built-in four");
+        return BuiltInPackages();
+    }
+    return out;
 }
 
 ShopCatalogue LoadShopCatalogue(const std::string& directory) {
     ShopCatalogue c;
-    // A file that is missing or does not read leaves its part empty (or built in) with a log line.
-    const auto read = [&directory](const char* name) {
-        const std::string path = directory + "/" + name;
-        try {
-            return ReadJsonFile(path);
-        } catch (const DataError& e) {
-            Warn(e.what());
-            return nlohmann::json::object();
-        }
-    };
-    c.accessories = ParseAccessories(read("accessories.json"));
-    c.promocodes = ParsePromocodes(read("promocodes.json"), static_cast<int>(c.accessories.size()));
-    c.packages = ParseChipsPackages(read("chips.json"));
+    const nlohmann::json none = nlohmann::json::object();
+    const std::optional<nlohmann::json> accessories = ReadOptionalJsonFile(directory + "/accessories.json", "no accessories");
+    const std::optional<nlohmann::json> codes = ReadOptionalJsonFile(directory + "/promocodes.json", "no promo codes");
+    const std::optional<nlohmann::json> chips = ReadOptionalJsonFile(directory + "/chips.json", "the built-in packages");
+    c.accessories = ParseAccessories(accessories ? *accessories : none);
+    c.promocodes = ParsePromocodes(codes ? *codes : none, static_cast<int>(c.accessories.size()));
+    c.packages = chips ? ParseChipsPackages(*chips) : BuiltInPackages();
     return c;
 }
 

@@ -38,9 +38,9 @@ struct ShopCatalogue {
     std::vector<ChipsPackageData> packages;
 };
 
-// Each parser keeps every sound record and logs the rest (file and field): a bad accessory is
-// left as a plain one that keeps its ID, a code without a key or with an accessory that does not
-// exist is dropped, a bad package falls back to the built-in table.
+// Each bad value takes its fallback with a line naming the file and the field: an accessory keeps
+// its ID (its position) whatever it says, a code without a key or with an accessory that does not
+// exist is skipped, a file without packages gives the built-in four.
 std::vector<AccessoryData> ParseAccessories(const nlohmann::json& json, std::string_view file = "accessories.json");
 std::vector<Promocode> ParsePromocodes(const nlohmann::json& json, int accessoryCount, std::string_view file = "promocodes.json");
 std::vector<ChipsPackageData> ParseChipsPackages(const nlohmann::json& json, std::string_view file = "chips.json");
