@@ -84,7 +84,7 @@ void BuildChipsPanel(const MenuPanel& panel, eng::GameObject& canvas) {
     eng::GameObject& content = *panel.content;
     auto& chips = content.AddComponent<ADChips>();
     chips._canvas = &canvas;
-    chips._showAdWindow = &ShellTemplates::Get().AdWindow();
+    chips._showAdWindow = &Library::Get().Shell().AdWindow();
     chips._popUp = &Library::Get().Heroes().CoinPopUp();
     chips._packages.clear();
     const std::vector<ChipsPackageData>& packages = Data().shop.packages;
