@@ -37,7 +37,11 @@ void ADChipsPopUp::InitAccessory(const std::string& item, const std::string& her
     PopUp::Open(GetGameObject());
     if (eng::Image* image = ItemSprite.Get()) image->sprite = item;
     if (eng::Image* image = heroSprite.Get()) image->sprite = heroicon;
-    if (eng::Label* label = _text.Get()) label->text = "Unlocked accessory";
+    // The words follow the language; the English ones stand until the tables are in.
+    if (eng::Label* label = _text.Get()) {
+        label->text = "Unlocked accessory";
+        label->SetLocalizationKey(UNLOCKED_KEY);
+    }
 }
 
 void ADChipsPopUp::Close() {

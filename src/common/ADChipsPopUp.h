@@ -13,6 +13,7 @@ class Label;
 // The reward pop-up: "+" and an amount of coins, or an unlocked accessory.
 class ADChipsPopUp : public eng::Component {
 public:
+    static constexpr const char* UNLOCKED_KEY = "shop.unlocked_accessory";
     eng::Ref<eng::Label> _text;
     eng::Ref<eng::Image> ItemSprite;
     eng::Ref<eng::Image> heroSprite;

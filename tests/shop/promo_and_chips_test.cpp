@@ -1,6 +1,7 @@
 #include "shop_fixture.h"
 
 #include "common/CaseFold.h"
+#include "common/LanguageController.h"
 #include "platform/services/ScriptedAdsSdk.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
@@ -94,6 +95,8 @@ TEST_F(PromoWindow, ACodeOfCoinsAndAnAccessoryPaysBothShowsBothPopUpsAndIsUsedIn
     EXPECT_TRUE(popUps[0]->heroPanel->ActiveSelf()) << "the accessory's pop-up first";
     EXPECT_EQ(popUps[0]->ItemSprite->sprite, accessories->Accessories[4]->icon);
     EXPECT_EQ(popUps[1]->_text->text, "+50");
+    LanguageController::Instance->SetRussian();
+    EXPECT_EQ(popUps[0]->_text->text, "Аксессуар открыт") << "the pop-up's words follow the language";
 }
 
 TEST_F(PromoWindow, AnEmptyFieldNeverMatchesAndAnEmptyCodeIsNeverRedeemed) {

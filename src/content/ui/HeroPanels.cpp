@@ -79,6 +79,9 @@ void BuildCoinPopUp(eng::GameObject& root) {
     popUp.heroPanel = &heroPanel;
     eng::GameObject& item = Panel(window, "ItemSprite", {-150, 100}, {200, 200}, {1, 1, 1, 0.1f});
     eng::GameObject& hero = Panel(window, "HeroSprite", {150, 100}, {200, 200}, {1, 1, 1, 0.1f});
+    // An unlocked accessory's pop-up shows its picture beside its hero's.
+    ShowPictures(item, Library::Get().Data().heroes);
+    ShowPictures(hero, Library::Get().Data().heroes);
     item.SetActive(false);
     hero.SetActive(false);
     popUp.ItemSprite = item.GetComponent<eng::Image>();
