@@ -135,6 +135,7 @@ TEST_F(RunnerBinary, NormalStartIsQuiet) {
         const std::size_t end = out.output.find('\n', start);
         const std::string line = out.output.substr(start, end == std::string::npos ? std::string::npos : end - start);
         EXPECT_TRUE(line.rfind("[Warning] ", 0) == 0 || line.rfind("[Error] ", 0) == 0) << line;
+        EXPECT_EQ(line.find(".json: "), std::string::npos) << "the shipped data read without a fallback: " << line;
         if (end == std::string::npos) break;
         start = end + 1;
     }

@@ -176,7 +176,9 @@ TEST_F(Accessories, AWornAccessoryIsWornByTheRunHeroToo) {
         const AccesoryProp* prop = o.GetComponent<AccesoryProp>();
         if (!prop || o.GetComponentInParent<Inventory>()) return;
         (o.ActiveSelf() ? worn : hidden) += 1;
-        if (o.ActiveSelf()) EXPECT_EQ(prop->item->ID, 0);
+        if (o.ActiveSelf()) {
+            EXPECT_EQ(prop->item->ID, 0);
+        }
     });
     EXPECT_EQ(worn, 1);
     EXPECT_EQ(hidden, 1) << "the hero's other accessory stays off";

@@ -74,12 +74,14 @@ std::vector<Promocode> ParsePromocodes(const nlohmann::json& json, int accessory
         }
         c.Description = r.Child("Description").Text("");
         c.RussianDescription = r.Child("RussianDescription").Text(c.Description);
-        c.OpenSkin = r.Child("OpenSkin").Boolean(false);
-        c.SkinId = r.Child("SkinId").Text("");
-        c.OpenAccessory = r.Child("OpenAccessory").Boolean(false);
-        c.AccessoryID = r.Child("AccessoryID").Integer(0, 1000000, 0);
-        c.GiveChips = r.Child("GiveChips").Boolean(false);
-        c.ChipsAmount = r.Child("ChipsAmount").Integer(0, 100000000, 0);
+        // A code names only what it pays: a reward it leaves out is off, not a damaged field.
+        const auto pays = [&r](const char* key) { return r.Has(key) && r.Child(key).Boolean(false); };
+        c.OpenSkin = pays("OpenSkin");
+        if (c.OpenSkin) c.SkinId = r.Child("SkinId").Text("");
+        c.OpenAccessory = pays("OpenAccessory");
+        if (c.OpenAccessory) c.AccessoryID = r.Child("AccessoryID").Integer(0, 1000000, 0);
+        c.GiveChips = pays("GiveChips");
+        if (c.GiveChips) c.ChipsAmount = r.Child("ChipsAmount").Integer(0, 100000000, 0);
         if (c.OpenAccessory && c.AccessoryID >= accessoryCount) {
             r.Child("AccessoryID").Note("there is no accessory " + std::to_string(c.AccessoryID) + "; the code is skipped");
             continue;

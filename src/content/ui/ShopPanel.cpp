@@ -130,7 +130,8 @@ void BuildShopPanel(const MenuPanel& panel, eng::GameObject& boosterRows) {
     shop._boostersButton = &Tab(tabs, "ShopBoostersTab", "shop.boosters", "Boosters", 340, shop, &Shop::OpenBoosters);
     shop._skinsButton->color = ACTIVE_TAB;
 
-    eng::GameObject& wallet = Panel(content, "ShopWallet", {0, size.y / 2 - 175}, {420, 76}, {0, 0, 0, 0.35f});
+    // Opaque: the menu's best score lies right under it, behind the window's veil.
+    eng::GameObject& wallet = Panel(content, "ShopWallet", {0, size.y / 2 - 175}, {420, 76}, {0.05f, 0.06f, 0.1f, 1});
     Text(wallet, "ShopCoin", "$", {-150, 0}, {60, 76}, 48, {1, 0.82f, 0.2f, 1});
     eng::Label& balance = Text(wallet, "ShopBalance", "0", {30, 0}, {300, 76}, 48);
     wallet.AddComponent<MoneyText>()._text = &balance;
