@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "media/FrameStats.h"
+
+using frontend::FrameStats;
 
 #include <time.h>
 #include <unistd.h>
@@ -52,38 +54,6 @@ GLuint Compile(GLenum type, const char* source) {
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     return shader;
-}
-
-double MsSinceProcessStart() {
-    std::ifstream statFile("/proc/self/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(stat.substr(close + 2));
-    std::string field;
-    for (int i = 3; i < 22 && rest >> field; ++i) {
-    }
-    unsigned long long startTicks = 0;
-    if (!(rest >> startTicks)) return 0;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowMs = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-    return nowMs - static_cast<double>(startTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-double PeakResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const double rank = std::ceil(p / 100.0 * static_cast<double>(v.size()));
-    return v[static_cast<std::size_t>(std::clamp(rank, 1.0, static_cast<double>(v.size()))) - 1];
 }
 
 // Column-major perspective times a view looking down the road from behind and above.
@@ -204,14 +174,14 @@ int main(int argc, char** argv) {
         if (!empty) glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_SHORT, nullptr, 900);
         inFlight = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         SDL_GL_SwapWindow(window);
-        if (frame == 0) firstFrameMs = MsSinceProcessStart();
+        if (frame == 0) firstFrameMs = FrameStats::MsSinceProcessStart();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     if (inFlight) glDeleteSync(inFlight);
     std::printf("frames %d\n", frames);
-    std::printf("%-14s p50 %7.2f  p90 %7.2f  p99 %7.2f  worst %7.2f\n", "frame ms", Percentile(times, 50),
-                Percentile(times, 90), Percentile(times, 99), Percentile(times, 100));
-    std::printf("peak resident %.1f MiB\nfirst frame %.0f ms after process start\n", PeakResidentMiB(), firstFrameMs);
+    std::printf("%-14s p50 %7.2f  p90 %7.2f  p99 %7.2f  worst %7.2f\n", "frame ms", FrameStats::Percentile(times, 50),
+                FrameStats::Percentile(times, 90), FrameStats::Percentile(times, 99), FrameStats::Percentile(times, 100));
+    std::printf("peak resident %.1f MiB\nfirst frame %.0f ms after process start\n", FrameStats::PeakResidentMiB(), firstFrameMs);
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
