@@ -30,24 +30,6 @@ namespace {
 
 constexpr int WIDTH = 540, HEIGHT = 960;
 
-// A canvas box (centre and size in canvas units from the canvas centre) in picture pixels.
-struct Box {
-    int x0, y0, x1, y1;
-};
-Box OnPicture(glm::vec2 centre, glm::vec2 size) {
-    const float k = WIDTH / 1080.0f;
-    return {static_cast<int>((540 + centre.x - size.x / 2) * k), static_cast<int>((960 - centre.y - size.y / 2) * k),
-            static_cast<int>((540 + centre.x + size.x / 2) * k), static_cast<int>((960 - centre.y + size.y / 2) * k)};
-}
-double Near(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size, glm::vec3 colour, float tolerance = 0.12f) {
-    const Box b = OnPicture(centre, size);
-    return shots::ShareNear(p, b.x0, b.y0, b.x1, b.y1, colour, tolerance);
-}
-double Bright(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size) {
-    const Box b = OnPicture(centre, size);
-    return shots::BrightShare(p, b.x0, b.y0, b.x1, b.y1, 200);
-}
-
 const glm::vec3 GOLD{1, 0.85f, 0.3f};
 
 void Press(eng::World& world, const char* name) {
@@ -121,35 +103,35 @@ protected:
 TEST_F(FirstRunScreens, TapToStartAndTheFirstSwipeHintAreDrawn) {
     const frontend::Picture& tap = Shot("tap");
     ASSERT_EQ(tap.width, WIDTH);
-    EXPECT_GT(Near(tap, {0, 200}, {700, 110}, GOLD, 0.2f), 0.05) << "the gold \"Tap to start\"";
+    EXPECT_GT(shots::CanvasNear(tap, {0, 200}, {700, 110}, GOLD, 0.2f), 0.05) << "the gold \"Tap to start\"";
     const frontend::Picture& lanes = Shot("lanes");
     ASSERT_EQ(lanes.width, WIDTH);
-    EXPECT_LT(Near(lanes, {0, 200}, {700, 110}, GOLD, 0.2f), 0.01) << "gone after the tap";
-    EXPECT_GT(Bright(lanes, {0, 480}, {860, 90}), 0.05) << "the hint's text on its pill";
+    EXPECT_LT(shots::CanvasNear(lanes, {0, 200}, {700, 110}, GOLD, 0.2f), 0.01) << "gone after the tap";
+    EXPECT_GT(shots::CanvasBright(lanes, {0, 480}, {860, 90}), 0.05) << "the hint's text on its pill";
 }
 
 TEST_F(FirstRunScreens, PausedPanelIsDrawnOverTheRun) {
     const frontend::Picture& paused = Shot("paused");
     ASSERT_EQ(paused.width, WIDTH);
-    EXPECT_GT(Bright(paused, {0, 300}, {600, 140}), 0.08) << "\"Paused\"";
-    EXPECT_GT(Near(paused, {0, 60}, {500, 140}, {0.2f, 0.72f, 0.35f}, 0.2f), 0.4) << "the green Continue button";
+    EXPECT_GT(shots::CanvasBright(paused, {0, 300}, {600, 140}), 0.08) << "\"Paused\"";
+    EXPECT_GT(shots::CanvasNear(paused, {0, 60}, {500, 140}, {0.2f, 0.72f, 0.35f}, 0.2f), 0.4) << "the green Continue button";
 }
 
 TEST_F(FirstRunScreens, TheRewardedVideoFillsTheScreenWithItsCountdownAndSkip) {
     const frontend::Picture& video = Shot("video");
     ASSERT_EQ(video.width, WIDTH);
-    EXPECT_GT(Near(video, {0, 860}, {1080, 160}, {0.05f, 0.05f, 0.08f}, 0.08f), 0.7) << "the dark screen over the run";
-    EXPECT_GT(Near(video, {0, 280}, {300, 300}, {1, 0.8f, 0.2f}, 0.15f), 0.3) << "the picture's sun";
-    EXPECT_GT(Bright(video, {370, 490}, {160, 140}), 0.04) << "the seconds left in their badge";
-    EXPECT_GT(Near(video, {330, -760}, {300, 110}, {0.35f, 0.37f, 0.44f}, 0.15f), 0.3) << "the skip button";
+    EXPECT_GT(shots::CanvasNear(video, {0, 860}, {1080, 160}, {0.05f, 0.05f, 0.08f}, 0.08f), 0.7) << "the dark screen over the run";
+    EXPECT_GT(shots::CanvasNear(video, {0, 280}, {300, 300}, {1, 0.8f, 0.2f}, 0.15f), 0.3) << "the picture's sun";
+    EXPECT_GT(shots::CanvasBright(video, {370, 490}, {160, 140}), 0.04) << "the seconds left in their badge";
+    EXPECT_GT(shots::CanvasNear(video, {330, -760}, {300, 110}, {0.35f, 0.37f, 0.44f}, 0.15f), 0.3) << "the skip button";
 }
 
 TEST_F(FirstRunScreens, TheEndWindowSaysNewRecord) {
     const frontend::Picture& record = Shot("record");
     ASSERT_EQ(record.width, WIDTH);
-    EXPECT_GT(Near(record, {0, 355}, {580, 90}, {0.85f, 0.2f, 0.25f}, 0.2f), 0.3) << "the red banner";
-    EXPECT_GT(Near(record, {0, 355}, {560, 80}, GOLD, 0.2f), 0.03) << "its gold \"New record!\"";
-    EXPECT_GT(Near(record, {150, -110}, {340, 80}, GOLD, 0.2f), 0.03) << "the best score";
+    EXPECT_GT(shots::CanvasNear(record, {0, 355}, {580, 90}, {0.85f, 0.2f, 0.25f}, 0.2f), 0.3) << "the red banner";
+    EXPECT_GT(shots::CanvasNear(record, {0, 355}, {560, 80}, GOLD, 0.2f), 0.03) << "its gold \"New record!\"";
+    EXPECT_GT(shots::CanvasNear(record, {150, -110}, {340, 80}, GOLD, 0.2f), 0.03) << "the best score";
 }
 
 } // namespace

@@ -33,25 +33,9 @@ constexpr int WIDTH = 540, HEIGHT = 960;
 const glm::vec3 GOLD{1, 0.85f, 0.3f};
 const glm::vec3 GREEN{0.2f, 0.72f, 0.35f};
 
-struct Box {
-    int x0, y0, x1, y1;
-};
-Box OnPicture(glm::vec2 centre, glm::vec2 size) {
-    const float k = WIDTH / 1080.0f;
-    return {static_cast<int>((540 + centre.x - size.x / 2) * k), static_cast<int>((960 - centre.y - size.y / 2) * k),
-            static_cast<int>((540 + centre.x + size.x / 2) * k), static_cast<int>((960 - centre.y + size.y / 2) * k)};
-}
-double Near(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size, glm::vec3 colour, float tolerance = 0.15f) {
-    const Box b = OnPicture(centre, size);
-    return shots::ShareNear(p, b.x0, b.y0, b.x1, b.y1, colour, tolerance);
-}
-double Bright(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size) {
-    const Box b = OnPicture(centre, size);
-    return shots::BrightShare(p, b.x0, b.y0, b.x1, b.y1, 200);
-}
 // The tallest run of picture rows in the box holding bright (text) pixels: one line's height.
 int TallestLine(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size) {
-    const Box b = OnPicture(centre, size);
+    const shots::Box b = shots::OnPicture(WIDTH, centre, size);
     int tallest = 0, run = 0;
     for (int y = b.y0; y < b.y1; ++y) {
         int bright = 0;
@@ -149,14 +133,14 @@ protected:
 TEST_P(PauseScreens, BackOnTheTapScreenShowsThePauseWindowAlone) {
     const frontend::Picture& p = Shot("tap-back");
     ASSERT_EQ(p.width, WIDTH);
-    EXPECT_GT(Bright(p, {0, 300}, {600, 140}), 0.08) << "the pause window's title";
-    EXPECT_LT(Near(p, {0, 200}, {700, 110}, GOLD, 0.2f), 0.01) << "no \"Tap to start\" under it";
+    EXPECT_GT(shots::CanvasBright(p, {0, 300}, {600, 140}), 0.08) << "the pause window's title";
+    EXPECT_LT(shots::CanvasNear(p, {0, 200}, {700, 110}, GOLD, 0.2f), 0.01) << "no \"Tap to start\" under it";
 }
 
 TEST_P(PauseScreens, TheLaneHintIsSetLargeEnoughToRead) {
     const frontend::Picture& p = Shot("lanes");
     ASSERT_EQ(p.width, WIDTH);
-    EXPECT_GT(Bright(p, {0, 480}, {900, 160}), 0.05) << "the hint's text";
+    EXPECT_GT(shots::CanvasBright(p, {0, 480}, {900, 160}), 0.05) << "the hint's text";
     // Set at its size on two lines, a line stands over 20 pixels tall; squeezed, the Russian one stood 16.
     EXPECT_GE(TallestLine(p, {0, 480}, {900, 170}), 20) << "the hint is set small";
 }
@@ -164,26 +148,26 @@ TEST_P(PauseScreens, TheLaneHintIsSetLargeEnoughToRead) {
 TEST_P(PauseScreens, ContinueShowsTheCountOverTheFrozenRunAndBackReturns) {
     const frontend::Picture& count = Shot("countdown");
     ASSERT_EQ(count.width, WIDTH);
-    EXPECT_GT(Near(count, {0, 100}, {200, 300}, GOLD, 0.2f), 0.08) << "the big gold number";
-    EXPECT_GT(Bright(count, {0, -200}, {700, 100}), 0.03) << "\"Get ready!\"";
-    EXPECT_LT(Near(count, {0, 60}, {500, 140}, GREEN, 0.15f), 0.05) << "no Continue button during the count";
+    EXPECT_GT(shots::CanvasNear(count, {0, 100}, {200, 300}, GOLD, 0.2f), 0.08) << "the big gold number";
+    EXPECT_GT(shots::CanvasBright(count, {0, -200}, {700, 100}), 0.03) << "\"Get ready!\"";
+    EXPECT_LT(shots::CanvasNear(count, {0, 60}, {500, 140}, GREEN, 0.15f), 0.05) << "no Continue button during the count";
     const frontend::Picture& back = Shot("back-to-pause");
-    EXPECT_GT(Near(back, {0, 60}, {500, 140}, GREEN, 0.2f), 0.4) << "Back: the pause window's Continue again";
+    EXPECT_GT(shots::CanvasNear(back, {0, 60}, {500, 140}, GREEN, 0.2f), 0.4) << "Back: the pause window's Continue again";
 }
 
 TEST_P(PauseScreens, TheLeaveQuestionIsDrawnOverThePauseWindow) {
     const frontend::Picture& p = Shot("leave");
     ASSERT_EQ(p.width, WIDTH);
-    EXPECT_GT(Bright(p, {0, 150}, {760, 240}), 0.04) << "the question";
-    EXPECT_GT(Near(p, {200, -240}, {300, 60}, GREEN, 0.15f), 0.4) << "Stay, in green";
-    EXPECT_GT(Bright(p, {-200, -200}, {300, 120}), 0.02) << "Leave's caption";
+    EXPECT_GT(shots::CanvasBright(p, {0, 150}, {760, 240}), 0.04) << "the question";
+    EXPECT_GT(shots::CanvasNear(p, {200, -240}, {300, 60}, GREEN, 0.15f), 0.4) << "Stay, in green";
+    EXPECT_GT(shots::CanvasBright(p, {-200, -200}, {300, 120}), 0.02) << "Leave's caption";
 }
 
 TEST_P(PauseScreens, WatchVideoWithNoVideoIsDimmedAndSaysSo) {
     const frontend::Picture& p = Shot("no-video");
     ASSERT_EQ(p.width, WIDTH);
-    EXPECT_LT(Near(p, {0, -150}, {560, 120}, GREEN, 0.08f), 0.2) << "not the bright green of a button that works";
-    EXPECT_GT(Bright(p, {0, -150}, {580, 120}), 0.02) << "its words";
+    EXPECT_LT(shots::CanvasNear(p, {0, -150}, {560, 120}, GREEN, 0.08f), 0.2) << "not the bright green of a button that works";
+    EXPECT_GT(shots::CanvasBright(p, {0, -150}, {580, 120}), 0.02) << "its words";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PauseScreens, testing::Values(Language{"English"}, Language{"Russian"}),

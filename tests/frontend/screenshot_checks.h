@@ -62,6 +62,25 @@ inline double ShareNear(const frontend::Picture& p, int x0, int y0, int x1, int 
     return n ? static_cast<double>(near) / n : 0;
 }
 
+// A box of the 1080 x 1920 canvas (centre and size in canvas units from its centre) in the pixels of
+// a picture `width` wide.
+struct Box {
+    int x0, y0, x1, y1;
+};
+inline Box OnPicture(int width, glm::vec2 centre, glm::vec2 size) {
+    const float k = width / 1080.0f;
+    return {static_cast<int>((540 + centre.x - size.x / 2) * k), static_cast<int>((960 - centre.y - size.y / 2) * k),
+            static_cast<int>((540 + centre.x + size.x / 2) * k), static_cast<int>((960 - centre.y + size.y / 2) * k)};
+}
+inline double CanvasNear(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size, glm::vec3 colour, float tolerance) {
+    const Box b = OnPicture(p.width, centre, size);
+    return ShareNear(p, b.x0, b.y0, b.x1, b.y1, colour, tolerance);
+}
+inline double CanvasBright(const frontend::Picture& p, glm::vec2 centre, glm::vec2 size) {
+    const Box b = OnPicture(p.width, centre, size);
+    return BrightShare(p, b.x0, b.y0, b.x1, b.y1, 200);
+}
+
 // Where the camera puts a world point in a `width` x `height` picture, in pixels from the top-left.
 inline glm::ivec2 Project(const frontend::CameraPose& pose, glm::vec3 world, int width, int height) {
     const glm::mat4 vp = frontend::PerspectiveFor(pose.fieldOfView, static_cast<float>(width) / static_cast<float>(height)) *

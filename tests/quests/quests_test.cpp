@@ -25,21 +25,8 @@ namespace {
 struct QuestFixture : ::testing::Test {
     eng::TestWorld tw{gametest::GameScenes()};
 
-    void Menu() {
-        gametest::TodaysGiftTaken();
-        tw.LoadScene(content::MENU_SCENE);
-        tw.RunFrames(2);
-    }
-    // The application starts again on the same save: the long-lived managers go, fresh ones read the store.
-    void Restart() {
-        eng::World& world = tw.GetWorld();
-        std::vector<eng::GameObject*> kept;
-        for (const auto& o : world.PersistentScene().Objects())
-            if (!o->GetTransform().Parent()) kept.push_back(o.get());
-        for (eng::GameObject* o : kept) world.Destroy(*o);
-        tw.RunFrames(1);
-        Menu();
-    }
+    void Menu() { gametest::OpenMenu(tw); }
+    void Restart() { gametest::Restart(tw); }
     std::vector<QuestConfig*>& Set() { return Quests::Instance->_generatedQuests; }
     QuestConfig* OfType(QuestType type) {
         for (QuestConfig* q : QuestsExecutor::Instance->_quests)

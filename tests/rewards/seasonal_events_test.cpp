@@ -32,21 +32,8 @@ struct Events : ::testing::Test {
     void At(const char* date, int hour = 12, int minute = 0, int second = 0) {
         tw.Clock().Set(*eng::Clock::ParseUtcDate(date) + hour * 3600 + minute * 60 + second);
     }
-    void Menu() {
-        gametest::TodaysGiftTaken();
-        tw.LoadScene(content::MENU_SCENE);
-        tw.RunFrames(2);
-    }
-    // The application starts again on the same save.
-    void Restart() {
-        eng::World& world = tw.GetWorld();
-        std::vector<eng::GameObject*> kept;
-        for (const auto& o : world.PersistentScene().Objects())
-            if (!o->GetTransform().Parent()) kept.push_back(o.get());
-        for (eng::GameObject* o : kept) world.Destroy(*o);
-        tw.RunFrames(1);
-        Menu();
-    }
+    void Menu() { gametest::OpenMenu(tw); }
+    void Restart() { gametest::Restart(tw); }
     int Coins() { return Money::Instance->Coins(); }
     int Claim() {
         if (!Shown("EventClaimButton")) {
