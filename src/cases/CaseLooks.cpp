@@ -41,7 +41,8 @@ std::shared_ptr<const eng::AnimatorController> MakeCaseCardController() {
 }
 
 void CaseModelLook::LateUpdate() {
-    const eng::Animator* animator = GetGameObject().GetComponent<eng::Animator>();
+    if (!_animator) _animator = GetGameObject().GetComponent<eng::Animator>();
+    const eng::Animator* animator = _animator.Get();
     if (!animator) return;
     eng::Transform& t = GetTransform();
     eng::GameObject* lidObject = lid.Get();
@@ -76,7 +77,8 @@ void CaseModelLook::LateUpdate() {
 }
 
 void CaseCardLook::LateUpdate() {
-    const eng::Animator* animator = GetGameObject().GetComponent<eng::Animator>();
+    if (!_animator) _animator = GetGameObject().GetComponent<eng::Animator>();
+    const eng::Animator* animator = _animator.Get();
     if (!animator) return;
     const eng::AnimatorStateInfo state = animator->CurrentState();
     float scale = 1;

@@ -7,6 +7,7 @@
 #include "platform/core/Registry.h"
 
 namespace eng {
+class Animator;
 class AnimatorController;
 class GameObject;
 }
@@ -26,6 +27,7 @@ public:
     void LateUpdate() override;
 
 private:
+    eng::Ref<eng::Animator> _animator;
     bool _rested = false;
     glm::vec3 _rest{0};
     glm::vec3 _lidRest{0};
@@ -35,4 +37,7 @@ private:
 class CaseCardLook : public eng::Component {
 public:
     void LateUpdate() override;
+
+private:
+    eng::Ref<eng::Animator> _animator;
 };

@@ -35,5 +35,8 @@ void Countdown::Show() {
     if (!label) return;
     // Whole seconds, rounded up so the last second still shows 00:00:01.
     const auto whole = static_cast<std::int64_t>(std::ceil(std::clamp(remainingTime, 0.0, 1e9)));
-    TextFormat::AssignIfChanged(label->text, TextFormat::Countdown(whole));
+    if (whole == _shownSeconds && label == _shownOn) return;
+    _shownSeconds = whole;
+    _shownOn = label;
+    TextFormat::AssignCountdown(label->text, whole);
 }

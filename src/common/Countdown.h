@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Registry.h"
@@ -35,4 +37,7 @@ private:
     void Show();
 
     bool _running = false;
+    // The second last written and the label it went to: the text changes once a second, not every frame.
+    std::int64_t _shownSeconds = -1;
+    const eng::Label* _shownOn = nullptr;
 };

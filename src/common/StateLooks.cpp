@@ -19,7 +19,8 @@ const std::int32_t END = eng::Animator::StringToHash("End");
 } // namespace
 
 void StateShowLook::LateUpdate() {
-    const eng::Animator* animator = GetGameObject().GetComponent<eng::Animator>();
+    if (!_animator) _animator = GetGameObject().GetComponent<eng::Animator>();
+    const eng::Animator* animator = _animator.Get();
     const eng::AnimatorStateInfo state = animator ? animator->CurrentState() : eng::AnimatorStateInfo{};
     const bool showing = state.shortNameHash == SHOOT || state.shortNameHash == SHOW;
     eng::GameObject* target = shown.Get();
@@ -45,7 +46,8 @@ void BossModelLook::LateUpdate() {
         _rest = t.LocalPosition();
         _rested = true;
     }
-    const eng::Animator* animator = GetGameObject().GetComponent<eng::Animator>();
+    if (!_animator) _animator = GetGameObject().GetComponent<eng::Animator>();
+    const eng::Animator* animator = _animator.Get();
     if (!animator) return;
     const eng::AnimatorStateInfo state = animator->CurrentState();
     const float p = std::clamp(state.normalizedTime, 0.0f, 1.0f);

@@ -27,6 +27,7 @@ public:
     bool Showing() const { return _showing; }
 
 private:
+    eng::Ref<eng::Animator> _animator;
     bool _showing = false;
 };
 
@@ -39,6 +40,7 @@ public:
     void LateUpdate() override;
 
 private:
+    eng::Ref<eng::Animator> _animator;
     bool _rested = false;
     glm::vec3 _rest{0};
 };

@@ -25,6 +25,18 @@ std::string_view WriteSecondsF1(Buffer& buf, float seconds, char separator) {
     return {buf, static_cast<std::size_t>(n)};
 }
 
+std::string_view WriteCountdown(Buffer& buf, std::int64_t totalSeconds) {
+    // A span's components carry its sign, and each is padded on its own, as "D2" does.
+    const std::int64_t parts[] = {(totalSeconds / 3600) % 24, (totalSeconds / 60) % 60, totalSeconds % 60};
+    std::size_t n = 0;
+    for (const std::int64_t v : parts) {
+        if (n > 0) buf[n++] = ':';
+        const int written = std::snprintf(buf + n, sizeof buf - n, v < 0 ? "-%02lld" : "%02lld", static_cast<long long>(v < 0 ? -v : v));
+        n += static_cast<std::size_t>(written);
+    }
+    return {buf, n};
+}
+
 } // namespace
 
 std::string D6(std::int64_t value) {
@@ -33,16 +45,8 @@ std::string D6(std::int64_t value) {
 }
 
 std::string Countdown(std::int64_t totalSeconds) {
-    // A span's components carry its sign, and each is padded on its own, as "D2" does.
-    const std::int64_t h = (totalSeconds / 3600) % 24;
-    const std::int64_t m = (totalSeconds / 60) % 60;
-    const std::int64_t s = totalSeconds % 60;
-    auto d2 = [](std::int64_t v) {
-        char buf[24];
-        std::snprintf(buf, sizeof buf, v < 0 ? "-%02lld" : "%02lld", static_cast<long long>(v < 0 ? -v : v));
-        return std::string(buf);
-    };
-    return d2(h) + ":" + d2(m) + ":" + d2(s);
+    Buffer buf;
+    return std::string(WriteCountdown(buf, totalSeconds));
 }
 
 std::string CountdownWithDays(std::int64_t totalSeconds, std::string_view dayMark) {
@@ -67,6 +71,11 @@ void AssignIfChanged(std::string& out, std::string_view text) {
 void AssignD6(std::string& out, std::int64_t value) {
     Buffer buf;
     AssignIfChanged(out, WriteD6(buf, value));
+}
+
+void AssignCountdown(std::string& out, std::int64_t totalSeconds) {
+    Buffer buf;
+    AssignIfChanged(out, WriteCountdown(buf, totalSeconds));
 }
 
 void AssignSecondsF1(std::string& out, float seconds, char decimalSeparator) {

@@ -24,6 +24,7 @@ std::string FractionSpaced(std::int64_t a, std::int64_t b);
 // so an unchanged number costs no allocation.
 void AssignIfChanged(std::string& out, std::string_view text);
 void AssignD6(std::string& out, std::int64_t value);
+void AssignCountdown(std::string& out, std::int64_t totalSeconds);
 void AssignSecondsF1(std::string& out, float seconds, char decimalSeparator = '.');
 // The decimal separator of the language the game speaks ("decimal_separator" in its table).
 char DecimalSeparator();
