@@ -21,12 +21,6 @@ void SetActive(eng::Component* c, bool active) {
     if (c) c->GetGameObject().SetActive(active);
 }
 
-const char* RarityName(ItemRarity rarity) {
-    static constexpr const char* NAMES[] = {"Common", "Rare", "Epic", "Legendary", "Special"};
-    const int i = static_cast<int>(rarity);
-    return i >= 0 && i <= 4 ? NAMES[i] : "Common";
-}
-
 std::string LevelSuffix() {
     eng::Localization* localization = eng::Localization::Current();
     if (localization && localization->HasKey("heroes_level_suffix")) return localization->Get("heroes_level_suffix");

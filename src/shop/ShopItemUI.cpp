@@ -21,12 +21,6 @@
 #include "common/AudioController.h"
 #include "shop/CardShelf.h"
 
-std::string_view RarityName(ItemRarity rarity) {
-    static constexpr std::array<std::string_view, 5> NAMES{"Common", "Rare", "Epic", "Legendary", "Special"};
-    const auto i = static_cast<std::size_t>(rarity);
-    return i < NAMES.size() ? NAMES[i] : NAMES[0];
-}
-
 glm::vec4 ToColor32(glm::vec4 c) {
     const auto channel = [](float v) { return std::round(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f; };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};

@@ -18,8 +18,6 @@ class Label;
 }
 class Money;
 
-// The name a rarity is shown by, in both languages ("Common" ... "Special").
-std::string_view RarityName(ItemRarity rarity);
 // A colour reduced to 8 bits a channel, as a 32-bit colour holds it.
 glm::vec4 ToColor32(glm::vec4 colour);
 

@@ -8,7 +8,6 @@ namespace content {
 
 namespace {
 
-constexpr std::array<const char*, 5> RARITIES{"Common", "Rare", "Epic", "Legendary", "Special"};
 constexpr std::array<const char*, ABILITY_KIND_COUNT> ABILITIES{
     "",        "RoyalCameraAbility",   "SpeakerManAbility",  "TVManAbility", "TvManTitanAbility", "TVWomanAbility",
     "VantuzManAbility", "CameraManTitanAbility", "CameraWomanAbility", "IronAbility", "MoonTitanAbility", "BlorfAbility"};
@@ -68,7 +67,7 @@ HeroData ParseHero(const Field& h, std::size_t index, const HeroData& base) {
     d.Name = h.Child("Name").String("Hero " + std::to_string(index));
     d.RussianName = h.Child("RussianName").String(d.Name);
     d.Price = h.Child("Price").Integer(0, 100000000, HeroData{}.Price);
-    d.rarity = Named(h.Child("ItemRarity"), RARITIES, ItemRarity::Common);
+    d.rarity = Named(h.Child("ItemRarity"), ITEM_RARITY_NAMES, ItemRarity::Common);
     d.XPTarget = h.Child("XPTarget").Integer(1, 1000000, base.XPTarget);
     d.XPMaxPerCase = h.Child("XPMaxPerCase").Integer(1, 1000000, base.XPMaxPerCase);
     d.Offset = h.Child("Offset").Number(-10, 10, base.Offset);
@@ -88,7 +87,7 @@ ToiletData ParseToilet(const Field& t, std::size_t index) {
     ToiletData d;
     d.Name = t.Child("Name").String("Toilet " + std::to_string(index));
     d.Price = t.Child("Price").Integer(0, 100000000, 5000);
-    d.rarity = Named(t.Child("ItemRarity"), RARITIES, ItemRarity::Common);
+    d.rarity = Named(t.Child("ItemRarity"), ITEM_RARITY_NAMES, ItemRarity::Common);
     const Field look = t.Child("look");
     if (!look.Present()) {
         look.Warn("missing", "the classic look");

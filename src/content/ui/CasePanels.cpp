@@ -71,15 +71,13 @@ std::string Percent(float share) {
 
 // What the draw gives, from the same order and shares the draw itself walks.
 void OddsBlock(eng::GameObject& parent, const CaseSO& kind, int row) {
-    const float y = 430 - 285.0f * static_cast<float>(row);
+    const float y = 400 - 278.0f * static_cast<float>(row);
     eng::GameObject& block = Panel(parent, "CaseOdds" + std::to_string(row), {0, y}, {900, 270}, {1, 1, 1, 0.06f});
     TwoLanguages(block, "CaseOddsName" + std::to_string(row), kind.Name, kind.RussianName, {0, 95}, {860, 70}, 50,
                  CaseColour(static_cast<int>(kind.Rarity)) * 0.4f + glm::vec4(0.6f, 0.6f, 0.6f, 0.6f));
     std::string groups;
     for (const HeroGroupOdds& odds : DrawOrder(*kind.Rewards)) {
-        static constexpr const char* NAMES[] = {"Common", "Rare", "Epic", "Legendary", "Special"};
-        const int r = static_cast<int>(odds.group->Rarity);
-        groups += std::string(groups.empty() ? "" : "  ") + (r >= 0 && r <= 4 ? NAMES[r] : "?") + " " + Percent(odds.Share());
+        groups += std::string(groups.empty() ? "" : "  ") + RarityName(odds.group->Rarity) + " " + Percent(odds.Share());
     }
     Text(block, "CaseOddsHeroes" + std::to_string(row), groups, {0, 20}, {860, 60}, 38);
     const CaseReward& t = *kind.Rewards;
