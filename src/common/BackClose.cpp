@@ -49,7 +49,7 @@ BackClose* BackClose::Top(const eng::World& world) {
 bool BackClose::CloseTop(const eng::World& world) {
     BackClose* top = Top(world);
     if (!top) return false;
-    top->_closing = true;
+    top->_closing = !top->steps;
     if (eng::Button* b = top->button.Get()) return b->Click();
     const eng::Action action = top->onBack;
     action();

@@ -18,6 +18,9 @@ class BackClose : public eng::Component {
 public:
     eng::Ref<eng::Button> button;
     eng::Action onBack;
+    // Back takes one step of a window that stays up until its last step closes it: the next
+    // Back goes to it again rather than below.
+    bool steps = false;
 
     // Closes the top one of the world; false when nothing that Back closes is shown.
     static bool CloseTop(const eng::World& world);

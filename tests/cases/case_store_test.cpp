@@ -18,6 +18,7 @@
 #include "heroes/HeroProgress.h"
 #include "heroes/Heroes.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/animation/Animator.h"
 #include "platform/services/Audio.h"
@@ -143,6 +144,28 @@ TEST_F(CaseView, OneWaitAtATimeAndOpeningFreesIt) {
     EXPECT_FALSE(Shown("CaseOpenWindow"));
     Tap(0);
     EXPECT_TRUE(Store()._cases[0]->OpenStarted) << "the next wait may start";
+}
+
+// Back steps through the opening window as taps do and closes it at the end, leaving the view open.
+TEST_F(CaseView, BackStepsThroughTheOpeningWindow) {
+    Store().AddCase(Kind(CaseRarity::Alliance));
+    tw.RunFrames(1);
+    DismissHint();
+    Tap(0);
+    tw.Clock().Advance(7200);
+    tw.RunSeconds(0.6);
+    Tap(0);
+    ASSERT_TRUE(Shown("CaseOpenWindow"));
+    int presses = 0;
+    while (Shown("CaseOpenWindow") && presses < 10) {
+        tw.PressKey(eng::Key::Escape);
+        tw.RunFrames(2);
+        ++presses;
+    }
+    EXPECT_FALSE(Shown("CaseOpenWindow"));
+    EXPECT_GT(presses, 1) << "one press is one step, not the whole window";
+    EXPECT_TRUE(Shown("CaseWindow"));
+    EXPECT_FALSE(Shown("QuitQuestion"));
 }
 
 TEST_F(CaseView, AStaleLockWithNoCaseWaitingLocksNothing) {

@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(Menu, BackClosesTheTop,
                                            OnTop{"Settings", "SettingsButton", "SettingsBackground"},
                                            OnTop{"Boosters", "BoostersButton", "BoostersBackground"},
                                            OnTop{"Shop", "ShopButton", "ShopWindow"},
-                                           OnTop{"Inventory", "InventoryButton", "InventoryWindow"}),
+                                           OnTop{"Inventory", "InventoryButton", "InventoryWindow"},
+                                           OnTop{"PromoCode", "PromoButton", "PromoPanel"}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // The cases' own windows close with Back too, one at a time.

@@ -264,6 +264,10 @@ void BuildCaseView(const MenuPanel& panel, Menu& menu, const ShelfModels& shelf,
     auto& open = holder.AddComponent<OpenCaseHandler>();
     open._caseCard = &card;
     tap.onClick.Add(&card, &CaseCard::NextReward);
+    // Back takes the same next step as a tap, so the last one closes the window as a tap would.
+    auto& back = opening.AddComponent<BackClose>();
+    back.button = &tap;
+    back.steps = true;
     opening.SetActive(false);
     handlerUI._openWindow = &opening;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/BackClose.h"
 #include "content/HeroTemplates.h"
 #include "content/ShellTemplates.h"
 #include "content/Templates.h"
@@ -46,8 +47,9 @@ void BuildPromoWindow(eng::GameObject& root) {
     handler._promocodes = Data().shop.promocodes;
     handler._promocodeActivated = &Library::Get().Heroes().CoinPopUp();
     Localized(MakeButton(window, "PromoOk", "OK", {-170, -200}, {300, 120}, C::GREEN), "heroes_ok").onClick.Add(&handler, &PromocodeHandler::CheckPromo);
-    Localized(MakeButton(window, "PromoClose", "Close", {170, -200}, {300, 120}, C::GREY), "boosters.close")
-        .onClick.Add(&canvasHandler, &PromocodeCanvasHandler::Close);
+    eng::Button& close = Localized(MakeButton(window, "PromoClose", "Close", {170, -200}, {300, 120}, C::GREY), "boosters.close");
+    close.onClick.Add(&canvasHandler, &PromocodeCanvasHandler::Close);
+    root.AddComponent<BackClose>().button = &close;
 }
 
 eng::Label& PackageRow(eng::GameObject& parent, const ChipsPackageData& package, float y, ADChips& chips) {
