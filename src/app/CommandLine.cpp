@@ -66,32 +66,48 @@ public:
     }
 };
 
-// One line per option; the groups are the sections of --help.
-void DeclareOptions(CLI::App& parser, CommandLine& cl) {
-    const char* WINDOW = "Window (not with --headless)";
-    const char* HEADLESS = "Headless";
-    const char* GAME = "Game";
-    const char* BOT = "Autoplay bot";
+// The groups are the sections of --help. Options are declared in the order --help lists them;
+// a group's options sit in their own function, taking the mode flags they need or exclude.
+const char* const WINDOW = "Window (not with --headless)";
+const char* const HEADLESS = "Headless";
+const char* const GAME = "Game";
+const char* const BOT = "Autoplay bot";
 
-    CLI::Option* headless = parser.add_flag("--headless", cl.headless, "Play with no window (needs --autoplay)")->group(HEADLESS);
-    CLI::Option* autoplay =
+// The flags other options need or exclude.
+struct Modes {
+    CLI::Option* headless = nullptr;
+    CLI::Option* autoplay = nullptr;
+};
+
+Modes DeclareModes(CLI::App& parser, CommandLine& cl) {
+    Modes modes;
+    modes.headless = parser.add_flag("--headless", cl.headless, "Play with no window (needs --autoplay)")->group(HEADLESS);
+    modes.autoplay =
         parser.add_flag("--autoplay", cl.autoplay,
                         "The bot plays: headless it plays --runs runs; in a window it also presses Play and Again")
             ->group(BOT);
-    headless->needs(autoplay);
+    modes.headless->needs(modes.autoplay);
+    return modes;
+}
+
+void DeclareHeadlessOptions(CLI::App& parser, CommandLine& cl, const Modes& modes) {
     parser.add_option("--runs", cl.runs, "Runs to play (with --headless)")
         ->check(Within(1, 1000000, "a whole number of runs from 1"))
         ->type_name("N")
         ->capture_default_str()
-        ->needs(headless)
+        ->needs(modes.headless)
         ->group(HEADLESS);
     parser.add_option("--clock-step", cl.clockStep,
                       "Seconds the clock moves on between runs (with --headless), so hours-long waits pass")
         ->check(Within(0LL, 10LL * 365 * 86400, "a number of seconds from 0 to ten years"))
         ->type_name("SECONDS")
         ->capture_default_str()
-        ->needs(headless)
+        ->needs(modes.headless)
         ->group(HEADLESS);
+}
+
+// What is played: the clock's first day and the seed of the road and the bot.
+void DeclarePlayOptions(CLI::App& parser, CommandLine& cl) {
     parser.add_option("--start", cl.start,
                       "The clock starts on this UTC date at noon (a window's then runs on from there), e.g. to land inside "
                       "a seasonal event")
@@ -103,16 +119,26 @@ void DeclareOptions(CLI::App& parser, CommandLine& cl) {
         ->type_name("S")
         ->capture_default_str()
         ->group(GAME);
+}
+
+void DeclareBotOptions(CLI::App& parser, CommandLine& cl, const Modes& modes) {
     parser.add_option("--revive-share", cl.reviveShare, "Share of runs in which the bot takes the revive offer, 0 to 1 (with --autoplay)")
         ->check(Within(0.0, 1.0, "a share from 0 to 1"))
         ->type_name("F")
         ->capture_default_str()
-        ->needs(autoplay)
+        ->needs(modes.autoplay)
         ->group(BOT);
+}
+
+void DeclareSaveOptions(CLI::App& parser, CommandLine& cl) {
     parser.add_option("--save", cl.savePath, "Save file (default: the per-user folder; headless: in memory)")
         ->check(NotEmpty("a file name"))
         ->type_name("FILE")
         ->group(GAME);
+}
+
+// Where the game starts and the developer's switches.
+void DeclareGameOptions(CLI::App& parser, CommandLine& cl) {
     parser.add_option("--scene", cl.scene, "First scene: Menu (default) or Game, straight into a run")
         ->check(SceneName())
         ->type_name("NAME")
@@ -135,37 +161,52 @@ void DeclareOptions(CLI::App& parser, CommandLine& cl) {
         ->capture_default_str()
         ->group(GAME);
     parser.add_flag("--verbose", cl.verbose, "Print the developer log too, not only warnings and errors")->group(GAME);
+}
 
+void DeclareWindowOptions(CLI::App& parser, CommandLine& cl, const Modes& modes) {
     CLI::Option* offscreen =
         parser.add_flag("--offscreen", cl.offscreen, "Draw with no display (SDL's offscreen driver), frames of 1/60 s")
-            ->excludes(headless)
+            ->excludes(modes.headless)
             ->group(WINDOW);
-    parser.add_flag("--fullscreen", cl.fullscreen, "Fill the desktop (not with --offscreen)")->excludes(headless)->excludes(offscreen)->group(WINDOW);
+    parser.add_flag("--fullscreen", cl.fullscreen, "Fill the desktop (not with --offscreen)")
+        ->excludes(modes.headless)
+        ->excludes(offscreen)
+        ->group(WINDOW);
     parser.add_option("--width", cl.width, "Window width in pixels")
         ->check(Within(64, 16384, "a width in pixels from 64"))
         ->type_name("W")
         ->capture_default_str()
-        ->excludes(headless)
+        ->excludes(modes.headless)
         ->group(WINDOW);
     parser.add_option("--height", cl.height, "Window height in pixels")
         ->check(Within(64, 16384, "a height in pixels from 64"))
         ->type_name("H")
         ->capture_default_str()
-        ->excludes(headless)
+        ->excludes(modes.headless)
         ->group(WINDOW);
     parser.add_option("--seconds", cl.seconds, "Close after this many seconds (0: when the window closes)")
         ->check(Within(0.0, 1e9, "a number of seconds, 0 or more"))
         ->type_name("T")
-        ->excludes(headless)
+        ->excludes(modes.headless)
         ->group(WINDOW);
     parser.add_option("--screenshot", cl.screenshotPath, "Write the last frame to this PNG file")
         ->check(NotEmpty("a file name"))
         ->type_name("FILE")
-        ->excludes(headless)
+        ->excludes(modes.headless)
         ->group(WINDOW);
     parser.add_flag("--stats", cl.stats, "Print frame-time percentiles, draw calls and memory at exit")
-        ->excludes(headless)
+        ->excludes(modes.headless)
         ->group(WINDOW);
+}
+
+void DeclareOptions(CLI::App& parser, CommandLine& cl) {
+    const Modes modes = DeclareModes(parser, cl);
+    DeclareHeadlessOptions(parser, cl, modes);
+    DeclarePlayOptions(parser, cl);
+    DeclareBotOptions(parser, cl, modes);
+    DeclareSaveOptions(parser, cl);
+    DeclareGameOptions(parser, cl);
+    DeclareWindowOptions(parser, cl, modes);
 }
 
 void Describe(CLI::App& parser) {

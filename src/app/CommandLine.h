@@ -4,8 +4,10 @@
 
 namespace app {
 
-// The `runner` executable's options. To add one: a field here, one line in DeclareOptions
-// (src/app/CommandLine.cpp) with its help text, and a row in README.md's option list.
+// The `runner` executable's options. To add one: a field here, one line with its help text in
+// the Declare...Options function of its group (src/app/CommandLine.cpp; a new group gets its own
+// function, called from DeclareOptions in the order --help lists it), and a row in README.md's
+// option list.
 struct CommandLine {
     bool headless = false;
     bool autoplay = false;
