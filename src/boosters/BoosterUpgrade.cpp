@@ -116,7 +116,7 @@ void BoosterUpgrade::Upgrade() {
     const int cost = CurrentPrice();
     if (!Money::Instance || !Money::Instance->CanSpendMoney(cost)) return;
     const int level = Level();
-    Money::Instance->SpendMoney(cost);
+    Money::Instance->SpendMoney(cost, CoinSink::BoosterLevels);
     eng::Prefs::SetInt(_levelKey(), level + 1);
     if (AudioController::Instance) AudioController::Instance->PlayPressButton();
     UpdateLevel();

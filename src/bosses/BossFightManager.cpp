@@ -184,7 +184,7 @@ void BossFightManager::_EndBossFight() {
     const bool beaten = _kind != BossType::Spawner || (health && health->Value() <= 0);
     if (alive) eng::Tally::Count("bosses.survived");
     if (alive && beaten) {
-        if (GameManager* manager = gameManager.Get()) manager->SetCoin(REWARD_COINS);
+        if (GameManager* manager = gameManager.Get()) manager->SetCoin(REWARD_COINS, CoinSource::BossFights);
         if (eng::Animator* reward = anim2.Get()) {
             if (eng::Label* label = reward->GetGameObject().GetComponent<eng::Label>()) label->SetLocalizationKey("boss_reward");
             reward->SetTrigger("Start");

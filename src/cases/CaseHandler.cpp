@@ -166,7 +166,7 @@ bool CaseHandler::LoadDataCase(Case& caseToOpen, int index) {
     // either the case still there and unpaid, or paid and gone.
     _cases.erase(_cases.begin() + index);
     if (Money::Instance) {
-        Money::Instance->AddMoney(r.Chips);
+        Money::Instance->AddMoney(r.Chips, CoinSource::Cases);
         if (r.Donate > 0) Money::Instance->AddDonateMoney(r.Donate);
     }
     if (r.Hero) {

@@ -47,7 +47,7 @@ void DailyCase::OpenCase() {
         eng::GameObject& popUp = eng::Instantiate(*_adChipsPopUp, &_canvas.Get()->GetTransform());
         if (ADChipsPopUp* chips = popUp.GetComponent<ADChipsPopUp>()) chips->Init(std::to_string(amount));
     }
-    if (Money::Instance) Money::Instance->AddMoney(amount);
+    if (Money::Instance) Money::Instance->AddMoney(amount, CoinSource::FreeCase);
     eng::Tally::Count("cases.daily");
     eng::Tally::Count("cases.coins", amount);
     UpdateTime();

@@ -59,7 +59,7 @@ void Heroes::GiveVantuz() {
             eng::GameObject& popUp = eng::Instantiate(*_popUp, &canvas->GetTransform());
             if (ADChipsPopUp* coins = popUp.GetComponent<ADChipsPopUp>()) coins->Init(std::to_string(VANTUZ_REWARD_COINS));
         }
-        if (Money::Instance) Money::Instance->AddMoney(VANTUZ_REWARD_COINS);
+        if (Money::Instance) Money::Instance->AddMoney(VANTUZ_REWARD_COINS, CoinSource::Other);
     }
     if (!hadOld || rewarded) return;
     KeepLarger(HeroProgress::CURRENT_LEVEL);

@@ -77,7 +77,7 @@ void UpgradeController::UpdateUI() {
 void UpgradeController::BuyUpgrade() {
     if (!currentHero || !Money::Instance) return;
     if (!CanBuy()) return;
-    Money::Instance->SpendMoney(price);
+    Money::Instance->SpendMoney(price, CoinSink::HeroLevels);
     ++level;
     xp -= xpTarget;
     HeroProgress::Store(*currentHero, level, xp);

@@ -36,7 +36,7 @@ QuestConfig* QuestsExecutor::Find(int type) const {
 void QuestsExecutor::AfterProgress(QuestConfig& quest) {
     if (quest.Active && quest.CurrentProgress >= quest.TargetProgress) {
         const int reward = quest.Reward();
-        if (Money::Instance) Money::Instance->AddMoney(reward);
+        if (Money::Instance) Money::Instance->AddMoney(reward, CoinSource::Quests);
         quest.KillQuest();
         static constexpr const char* DONE[QUEST_TYPE_COUNT] = {"quests.done.ReachScore", "quests.done.DefeatBoss",
                                                                "quests.done.PickupChips", "quests.done.PickupBoosters",

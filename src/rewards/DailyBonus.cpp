@@ -93,7 +93,7 @@ void DailyBonus::GetBonus() {
         SavedTime::Write(_lastTimeKey, Now() - 1);
         // A ladder shorter than its images pays its last step again rather than nothing.
         const int coins = _bonus.empty() ? 0 : std::max(0, _bonus[std::min<std::size_t>(static_cast<std::size_t>(gift), _bonus.size() - 1)]);
-        if (Money::Instance) Money::Instance->AddMoney(coins);
+        if (Money::Instance) Money::Instance->AddMoney(coins, CoinSource::DailyBonus);
         Colour(gift, TAKEN);
         if (_popUp)
             if (auto* popUp = eng::Instantiate(*_popUp, canvas).GetComponent<ADChipsPopUp>()) popUp->Init(std::to_string(coins));

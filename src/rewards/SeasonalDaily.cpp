@@ -74,7 +74,7 @@ int SeasonalDailyHalf::DayToPay() const {
 void SeasonalDailyHalf::GiveDailyReward(int day) {
     if (day < 0 || day >= static_cast<int>(dailyGiftRewards.size())) return;
     const int coins = std::max(0, dailyGiftRewards[static_cast<std::size_t>(day)]);
-    if (Money::Instance) Money::Instance->AddMoney(coins);
+    if (Money::Instance) Money::Instance->AddMoney(coins, CoinSource::EventGifts);
     if (_popUp)
         if (auto* popUp = eng::Instantiate(*_popUp, _canvas ? &_canvas->GetTransform() : nullptr).GetComponent<ADChipsPopUp>())
             popUp->Init(std::to_string(coins));

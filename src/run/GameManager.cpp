@@ -68,7 +68,8 @@ void GameManager::Update() {
     if (eng::Label* label = _textScore.Get()) TextFormat::AssignD6(label->text, TruncatedScore());
 }
 
-void GameManager::SetCoin(int count) {
+void GameManager::SetCoin(int count, CoinSource source) {
+    if (source == CoinSource::BossFights) _coinBoss += count;
     _coin += count;
     SetText(_textCoin, std::to_string(_coin));
     _coinBattle += count;
@@ -95,7 +96,10 @@ void GameManager::End() {
     // The end window never opens over a Paused panel.
     SetActive(_pauseWin, false);
     SetActive(_endWin, true);
-    if (Money::Instance) Money::Instance->AddMoney(_coinBattle);
+    if (Money::Instance) {
+        Money::Instance->AddMoney(_coinBattle - _coinBoss, CoinSource::Runs);
+        Money::Instance->AddMoney(_coinBoss, CoinSource::BossFights);
+    }
     if (_score >= static_cast<float>(_targetScoreToDropCase) && CaseSeam::Current)
         CaseSeam::Current->TryToDropCase();
     if (QuestSeam::Current) QuestSeam::Current->OnGamePlay();

@@ -5,6 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Registry.h"
 #include "platform/tweens/Tween.h"
+#include "run/CoinLedger.h"
 
 class ChunkSpawner;
 class Player;
@@ -34,11 +35,12 @@ public:
     int _targetScoreToDropCase = 1000;
     int _coin = 0;
     int _coinBattle = 0;
+    int _coinBoss = 0; // the part of _coinBattle the boss fights paid, counted apart in the ledger
     float _score = 0;
     bool GameEnd = false;
     eng::Event<int, int> GameEnded;
 
-    void SetCoin(int count);
+    void SetCoin(int count, CoinSource source = CoinSource::Runs);
     void IncreaseScoreMultiplayer(float multiplayer);
     void DecreaseScoreMultiplayer(float multiplayer);
     float ScoreMultiplayer() const { return _scoreMultiplayer; }

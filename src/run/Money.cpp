@@ -47,22 +47,28 @@ void Money::EnsureLoaded() {
     _donateCoins = eng::Prefs::ReadInt(DONATE_COIN_KEY, 0, 0, INT_MAX);
 }
 
-void Money::Change(int& balance, std::int64_t delta, const char* key, eng::Event<>& changed) {
+std::int64_t Money::Change(int& balance, std::int64_t delta, const char* key, eng::Event<>& changed) {
     EnsureLoaded();
+    const int before = balance;
     balance = Saturate(balance + delta);
     changed.Invoke();
     eng::Prefs::SetInt(key, balance);
+    return static_cast<std::int64_t>(balance) - before;
 }
 
-void Money::AddMoney(int value) { Change(_coins, value, COIN_KEY, MoneyChanged); }
+void Money::AddMoney(int value) { AddMoney(value, CoinSource::Other); }
 
-void Money::SpendMoney(int value) {
+void Money::SpendMoney(int value) { SpendMoney(value, CoinSink::Other); }
+
+void Money::AddMoney(int value, CoinSource source) { CoinLedger::Process()[source] += Change(_coins, value, COIN_KEY, MoneyChanged); }
+
+void Money::SpendMoney(int value, CoinSink sink) {
     EnsureLoaded();
     if (!CanSpendMoney(value)) {
         eng::Debug::Log("Value is bigger than current money");
         return;
     }
-    Change(_coins, -static_cast<std::int64_t>(value), COIN_KEY, MoneyChanged);
+    CoinLedger::Process()[sink] -= Change(_coins, -static_cast<std::int64_t>(value), COIN_KEY, MoneyChanged);
 }
 
 bool Money::CanSpendMoney(int value) const { return static_cast<std::int64_t>(_coins) - value >= 0; }

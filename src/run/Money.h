@@ -3,8 +3,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "run/CoinLedger.h"
 
-// The player's wallet: coins and donate coins, saved on every change.
+// The player's wallet: coins and donate coins, saved on every change. Every change of the coins is
+// counted in the process's CoinLedger under where it came from or went.
 class Money : public eng::Component {
 public:
     static inline Money* Instance = nullptr;
@@ -17,8 +19,11 @@ public:
     int Coins() const { return _coins; }
     int DonateCoins() const { return _donateCoins; }
 
+    // The untagged forms count under "other"; the game's own call sites say what paid or was bought.
     void AddMoney(int value);
     void SpendMoney(int value);
+    void AddMoney(int value, CoinSource source);
+    void SpendMoney(int value, CoinSink sink);
     bool CanSpendMoney(int value) const;
     void AddDonateMoney(int value);
     void SpendDonateMoney(int value);
@@ -30,7 +35,8 @@ public:
 
 private:
     void EnsureLoaded();
-    void Change(int& balance, std::int64_t delta, const char* key, eng::Event<>& changed);
+    // The change actually made (a balance saturates at the int range).
+    std::int64_t Change(int& balance, std::int64_t delta, const char* key, eng::Event<>& changed);
 
     int _coins = 0;
     int _donateCoins = 0;

@@ -46,7 +46,7 @@ void ADChips::OnADFinished() {
         if (watched >= package->videos) {
             // The count and the coins change in one frame, so they are committed together.
             eng::Prefs::SetInt(CountKey(package->number), 0);
-            if (Money::Instance) Money::Instance->AddMoney(package->coins);
+            if (Money::Instance) Money::Instance->AddMoney(package->coins, CoinSource::Chips);
             if (eng::GameObject* canvas = _canvas.Get(); canvas && _popUp) {
                 eng::GameObject& popUp = eng::World::Current().Instantiate(*_popUp, &canvas->GetTransform());
                 if (ADChipsPopUp* coins = popUp.GetComponent<ADChipsPopUp>()) coins->Init(std::to_string(package->coins));

@@ -40,7 +40,7 @@ void PromocodeHandler::CheckPromo() {
         // never pay the code twice.
         eng::Prefs::SetInt(Key(code), 1);
         if (code.GiveChips && Money::Instance) {
-            Money::Instance->AddMoney(code.ChipsAmount);
+            Money::Instance->AddMoney(code.ChipsAmount, CoinSource::PromoCodes);
             eng::Tally::Count("shop.promo.coins", code.ChipsAmount);
         }
         if (code.OpenAccessory) {

@@ -117,7 +117,7 @@ template <class Card, class Item> void ShopCardUI<Card, Item>::Buy() {
     if (eng::Button* button = _priceButton.Get()) button->interactable = false;
     if (AudioController::Instance) AudioController::Instance->PlayPressButton();
     // The coins and the item change in the same frame, so the store commits them together.
-    money->SpendMoney(price);
+    money->SpendMoney(price, Card::SINK);
     eng::Prefs::SetInt(key, 1);
     eng::Tally::Count("shop.purchase");
     eng::Tally::Count("shop.coins.spent", price);

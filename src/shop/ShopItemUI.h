@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Registry.h"
+#include "run/CoinLedger.h"
 
 namespace eng {
 class Button;
@@ -67,11 +68,13 @@ private:
 class ShopItemUI : public ShopCardUI<ShopItemUI, Hero> {
 public:
     static constexpr std::string_view OWNED_KEY = "Skin";
+    static constexpr CoinSink SINK = CoinSink::Heroes;
 };
 
 class ShopToiletUI : public ShopCardUI<ShopToiletUI, Toilet> {
 public:
     static constexpr std::string_view OWNED_KEY = "Toilet";
+    static constexpr CoinSink SINK = CoinSink::Toilets;
 };
 
 extern template class ShopCardUI<ShopItemUI, Hero>;

@@ -230,3 +230,29 @@ TEST_F(LabelFixture, DestroyedHiddenLabelLeavesTheWalletEvent) {
     money.AddMoney(1);
     EXPECT_EQ(money.Coins(), 301);
 }
+
+// The ledger counts what the wallet actually changed by: a saturated add only its real part, a
+// refused spend nothing, and the untagged forms under "other".
+TEST_F(WalletFixture, LedgerCountsTheChangeMadeUnderItsTag) {
+    CoinLedger& ledger = CoinLedger::Process();
+    ledger.Clear();
+    Money& money = MakeWallet(100);
+    tw.RunFrames(1);
+    money.AddMoney(40, CoinSource::Quests);
+    money.AddMoney(5);
+    money.SpendMoney(30, CoinSink::HeroLevels);
+    money.SpendMoney(500, CoinSink::Heroes); // refused: more than the wallet holds
+    money.SpendMoney(10);
+    EXPECT_EQ(ledger.Of(CoinSource::Quests), 40);
+    EXPECT_EQ(ledger.Of(CoinSource::Other), 5);
+    EXPECT_EQ(ledger.Of(CoinSink::HeroLevels), 30);
+    EXPECT_EQ(ledger.Of(CoinSink::Heroes), 0);
+    EXPECT_EQ(ledger.Of(CoinSink::Other), 10);
+    EXPECT_EQ(money.Coins(), 100 + ledger.Net());
+
+    money.AddMoney(INT_MAX, CoinSource::Runs);
+    EXPECT_EQ(money.Coins(), INT_MAX);
+    EXPECT_EQ(ledger.Of(CoinSource::Runs), static_cast<long long>(INT_MAX) - 105);
+    EXPECT_EQ(money.Coins(), 100 + ledger.Net());
+    ledger.Clear();
+}
