@@ -23,6 +23,8 @@ struct CoinLedger {
     long long Spent() const;
     long long Net() const { return Earned() - Spent(); }
     void Clear() { *this = CoinLedger{}; }
+    // Counts `amount` of what `from` got under `to` instead (no more than `from` holds).
+    void Move(CoinSource from, CoinSource to, long long amount);
 
     // Short lower-case names for reports and columns ("runs", "boss_fights", ...).
     static const char* Name(CoinSource s);

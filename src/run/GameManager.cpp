@@ -96,9 +96,10 @@ void GameManager::End() {
     // The end window never opens over a Paused panel.
     SetActive(_pauseWin, false);
     SetActive(_endWin, true);
+    // The wallet changes once; the ledger then counts the fights' part apart.
     if (Money::Instance) {
-        Money::Instance->AddMoney(_coinBattle - _coinBoss, CoinSource::Runs);
-        Money::Instance->AddMoney(_coinBoss, CoinSource::BossFights);
+        Money::Instance->AddMoney(_coinBattle, CoinSource::Runs);
+        CoinLedger::Process().Move(CoinSource::Runs, CoinSource::BossFights, _coinBoss);
     }
     if (_score >= static_cast<float>(_targetScoreToDropCase) && CaseSeam::Current)
         CaseSeam::Current->TryToDropCase();
