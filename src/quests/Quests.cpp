@@ -68,7 +68,8 @@ void Quests::UpdateTime() {
     if (!QuestsUI::Instance) return;
     _questsUI = QuestsUI::Instance;
     _lastTime = SavedTime::ReadNotAfter(_timeKey, Now());
-    if (RemainingTime() < 0 || _generatedQuests.size() != SET_SIZE) NewSet();
+    // At exactly 0 the period has not run out yet: its new set comes on the tick a second later.
+    if (RemainingTime() < 0) NewSet();
     if (QuestsUI* ui = _questsUI.Get()) ui->UpdateTime(RemainingTime());
 }
 

@@ -15,7 +15,7 @@ public:
     int giftsToUnlockToilet = 100;
     const Toilet* newToilet = nullptr;
     eng::Event<int, int> OnGiftsChanged;             // (gifts, needed)
-    eng::Event<const std::string&> OnToiletUnlocked; // (toilet name); nobody in the game listens
+    eng::Event<const std::string&> OnToiletUnlocked; // (toilet name); Easter only; nobody listens
     EventWindow _window;                             // the UTC dates the edition runs on
 
     // The saved count, read as a whole number from 0 to the target.

@@ -1,7 +1,6 @@
 #include "rewards/NewYearRewards.h"
 
 #include "common/PersistentInstance.h"
-#include "heroes/Toilet.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Tally.h"
 
@@ -27,10 +26,9 @@ void NewYearRewards::AddGifts(int amount) {
 }
 
 void NewYearRewards::UnlockNewToilet() {
+    // No event of its own: AddGifts has already told the listeners the count that grants it.
     if (!Grant()) return;
     eng::Prefs::SetInt(K_GIFTS, giftsToUnlockToilet);
-    static const std::string none;
-    OnToiletUnlocked.Invoke(newToilet ? newToilet->Name : none);
 }
 
 bool NewYearRewards::CanClaimDaily() { return DatePassed(); }

@@ -90,6 +90,25 @@ TEST_F(QuestFixture, ANewSetComesOnTheFirstTickPastThePeriodAndNotAtItsLastSecon
     EXPECT_EQ(tw.Counts().Get("quests.draw"), 2);
 }
 
+// A start at the very second the period ends neither restores the old set nor draws a new one;
+// the new set comes a second later.
+TEST_F(QuestFixture, AStartAtTheLastSecondOfThePeriodRestoresNothingAndDrawsOneSecondLater) {
+    eng::Prefs::SetInt("LastTimeQuest", static_cast<int>(tw.Clock().UnixSeconds() - 14400)); // remaining exactly 0
+    eng::Prefs::SetString("SavedQuests", "0,1,4,");
+    Restart();
+    tw.RunSeconds(0.6);
+    EXPECT_TRUE(Set().empty());
+    EXPECT_TRUE(QuestsExecutor::Instance->_quests.empty());
+    EXPECT_EQ(tw.Counts().Get("quests.draw"), 0);
+    EXPECT_EQ(eng::Prefs::GetString("SavedQuests"), "0,1,4,");
+    tw.Clock().Advance(1);
+    tw.RunSeconds(0.6);
+    EXPECT_EQ(tw.Counts().Get("quests.draw"), 1);
+    EXPECT_EQ(Set().size(), 3u);
+    EXPECT_EQ(QuestsExecutor::Instance->_quests.size(), 3u);
+    EXPECT_EQ(tw.LabelText("QuestsCountdown"), "03:59:59");
+}
+
 TEST_F(QuestFixture, EachKindAdvancesOnItsOwnEventAndPaysOnceAtItsTarget) {
     Menu();
     Hold({QuestType::ReachScore, QuestType::PickupChips, QuestType::PlayGames});

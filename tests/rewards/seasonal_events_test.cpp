@@ -206,6 +206,42 @@ TEST_F(Events, GiftsUnlockTheToiletOnceAtTheTargetAndAreIgnoredAfter) {
     EXPECT_FALSE(later.GetTransform().Children()[0]->Children()[1]->GetGameObject().ActiveSelf());
 }
 
+// Easter grants the toilet before it tells the new count and says so by name; New Year tells the
+// count first, grants after, and raises no event of the grant.
+TEST_F(Events, EachEditionTellsTheGiftThatGrantsTheToiletInItsOwnOrder) {
+    struct Case {
+        bool easter;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {{true, {"toilet", "gifts 100/100 owned"}}, {false, {"gifts 100/100 not owned"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.easter ? "Easter" : "New Year");
+        eng::Prefs::DeleteAll();
+        Restart();
+        GiftCounter& counter = c.easter ? static_cast<GiftCounter&>(*EasterRewardsSingleton::Instance)
+                                        : static_cast<GiftCounter&>(*NewYearRewards::Instance);
+        eng::Prefs::SetInt(c.easter ? "Easter_Gifts1" : "NY_Gifts", 97);
+        std::vector<std::string> told;
+        const Toilet& toilet = *counter.newToilet;
+        const auto gifts = counter.OnGiftsChanged.Add([&](int g, int n) {
+            told.push_back("gifts " + std::to_string(g) + "/" + std::to_string(n) + (IsOwned(toilet) ? " owned" : " not owned"));
+        });
+        const auto unlocked = counter.OnToiletUnlocked.Add([&](const std::string& name) {
+            EXPECT_EQ(name, toilet.Name);
+            told.push_back("toilet");
+        });
+        counter.AddGifts(5); // past the target: the count stops at it
+        EXPECT_EQ(told, c.told);
+        EXPECT_TRUE(IsOwned(toilet));
+        EXPECT_EQ(counter.GetGifts(), 100);
+        told.clear();
+        counter.AddGifts(1);
+        EXPECT_TRUE(told.empty()) << "a gift after the grant is ignored";
+        counter.OnGiftsChanged.RemoveId(gifts);
+        counter.OnToiletUnlocked.RemoveId(unlocked);
+    }
+}
+
 // A gift the hero touches in the very step it appears, before its first frame has hidden the other
 // edition's look, counts once, for the running edition only.
 TEST_F(Events, AGiftTakenAtOnceCountsOnceForItsOwnEdition) {
