@@ -1,5 +1,6 @@
 #include "rewards/SeasonalEventView.h"
 
+#include "common/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "rewards/EasterRewards.h"
 #include "rewards/NewYearRewards.h"
@@ -20,7 +21,12 @@ SeasonalDailyHalf* SeasonalEventView::LiveHalf() {
 }
 
 void SeasonalEventView::Claim() {
-    if (SeasonalDailyHalf* half = LiveHalf()) half->TryClaimDaily();
+    SeasonalDailyHalf* half = LiveHalf();
+    if (!half) return;
+    // A button that pays sounds as every menu button does; a refused claim stays silent.
+    const bool claims = half->CanClaimDaily();
+    half->TryClaimDaily();
+    if (claims && AudioController::Instance) AudioController::Instance->PlayPressButton();
 }
 
 void SeasonalEventView::Start() {

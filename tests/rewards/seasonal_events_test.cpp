@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Tally.h"
@@ -99,8 +100,11 @@ TEST_F(Events, EasterPaysAStreakOfDaysInARowAndStartsAgainAfterAMissedDay) {
         Menu();
         EXPECT_TRUE(Shown("EasterBackground")) << "a ready claim opens the panel by itself";
         EXPECT_TRUE(DayIs(*EasterRewards::Instance, d.streak, TODAY)) << "the day that will be paid is lit";
+        const int presses = tw.Audio().CountOf("PressButton");
         EXPECT_EQ(Claim(), d.paid);
+        EXPECT_EQ(tw.Audio().CountOf("PressButton"), presses + 1) << "a paying claim sounds";
         EXPECT_EQ(Claim(), 0) << "a second press the same day pays nothing";
+        EXPECT_EQ(tw.Audio().CountOf("PressButton"), presses + 1) << "and stays silent";
         EXPECT_EQ(EasterRewards::Instance->GetStreakDay(), d.streak);
         EXPECT_EQ(eng::Prefs::GetString("Easter_LastClaimDate"), d.date);
         EXPECT_EQ(tw.LabelText("PopUpText"), "+" + std::to_string(d.paid));
