@@ -11,12 +11,13 @@ namespace eng {
 class AnimatorController;
 }
 
+class PoseClipSet;
+
 namespace content {
 
 class BossTemplates;
 class HeroTemplates;
 class ShellTemplates;
-class PoseClipSet;
 
 // Heights the road's pieces are built to: the bot and the tests read them instead of guessing.
 struct Dimensions {

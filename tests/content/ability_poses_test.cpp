@@ -5,8 +5,8 @@
 
 #include "content/looks/AbilityMoves.h"
 #include "content/looks/HeroBody.h"
-#include "content/looks/PoseAnimator.h"
-#include "content/looks/PoseClip.h"
+#include "common/PoseAnimator.h"
+#include "common/PoseClip.h"
 #include "content/Templates.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-using content::Limb;
 
 constexpr float SAME = 8; // degrees
 
@@ -33,7 +32,7 @@ TEST(AbilityLayer, EveryMoveHasItsStateItsParameterAndAClipThatMovesTheArms) {
         const int p = c.FindParameter(eng::Animator::StringToHash(move.parameter));
         ASSERT_GE(p, 0) << move.parameter;
         EXPECT_EQ(c.Parameter(p).type, move.flag ? eng::ParameterType::Bool : eng::ParameterType::Trigger) << move.parameter;
-        const content::PoseClip* clip = content::Library::Get().HeroPoses()->Find(eng::Animator::StringToHash(move.state));
+        const PoseClip* clip = content::Library::Get().HeroPoses()->Find(eng::Animator::StringToHash(move.state));
         ASSERT_NE(clip, nullptr) << move.state;
         EXPECT_TRUE(clip->Keyed(Limb::ArmR)) << move.state;
         EXPECT_FALSE(clip->Keyed(Limb::LegL)) << move.state << ": the legs keep running";
@@ -56,8 +55,8 @@ struct Overlay : ::testing::Test {
     // The angle between the run's own pose of a limb and the one on show. The body shows the state
     // as of the animator's last evaluation, a frame behind: a frame of the run swings a limb a few
     // degrees at most, far less than a move turns it.
-    float FromRun(const char* path, content::Limb limb) {
-        content::Pose run;
+    float FromRun(const char* path, ::Limb limb) {
+        Pose run;
         const eng::AnimatorStateInfo state = Animator().CurrentState(0);
         content::Library::Get().HeroPoses()->Find(state.shortNameHash)->Sample(state.normalizedTime, run);
         return AngleDegrees(Limb(path), run[limb]);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "support/case_names.h"
-#include "content/looks/PoseAnimator.h"
-#include "content/looks/PoseClip.h"
+#include "common/PoseAnimator.h"
+#include "common/PoseClip.h"
 #include "content/Templates.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -19,16 +19,13 @@
 
 namespace {
 
-using content::Limb;
-using content::Pose;
-using content::PoseClip;
 
 const glm::vec3 FORWARD{0, 0, 1};
 const glm::vec3 BACK{0, 0, -1};
 const glm::vec3 UP{0, 1, 0};
 const glm::vec3 DOWN{0, -1, 0};
 
-const content::PoseClipSet& HeroPoses() { return *content::Library::Get().HeroPoses(); }
+const PoseClipSet& HeroPoses() { return *content::Library::Get().HeroPoses(); }
 
 const PoseClip& HeroClip(std::string_view state) {
     const PoseClip* clip = HeroPoses().Find(eng::Animator::StringToHash(state));
@@ -125,7 +122,7 @@ TEST(HeroPoses, RunArmsSwingAgainstEachOtherAndAgainstTheLegOnTheirSide) {
 
 TEST(HeroPoses, LoopsWrapWithoutASeamAndTheRunBobsTwicePerCycle) {
     for (const char* state : {"Run", "Idle"})
-        for (int limb = 0; limb < content::LIMB_COUNT; ++limb) {
+        for (int limb = 0; limb < LIMB_COUNT; ++limb) {
             const Limb l = static_cast<Limb>(limb);
             EXPECT_LT(AngleDegrees(Sampled(state, 0.995f)[l], Sampled(state, 1.0f)[l]), 2.0f) << state << " limb " << limb;
         }
@@ -180,7 +177,7 @@ struct HeroBody : ::testing::Test {
         tw.RunFrames(2);
     }
     eng::Animator& Animator() { return *hero->GetComponent<eng::Animator>(); }
-    const content::PoseAnimator& Poser() { return *hero->GetComponent<content::PoseAnimator>(); }
+    const PoseAnimator& Poser() { return *hero->GetComponent<PoseAnimator>(); }
     eng::Transform& Pivot(const char* path) { return *hero->GetTransform().Find(path); }
 };
 
@@ -226,7 +223,7 @@ TEST_P(HeroBodySwitch, EasesOverFromTheShownPoseInsteadOfPopping) {
     HeroClip(s.to).Sample(s.toTime, target);
 
     float widest = 0;
-    for (int i = 0; i < content::LIMB_COUNT; ++i) {
+    for (int i = 0; i < LIMB_COUNT; ++i) {
         const Limb l = static_cast<Limb>(i);
         const float full = AngleDegrees(before[l], target[l]);
         widest = std::max(widest, full);
@@ -241,7 +238,7 @@ TEST_P(HeroBodySwitch, EasesOverFromTheShownPoseInsteadOfPopping) {
     const float frame = static_cast<float>(eng::TestWorld::FRAME) / Animator().CurrentState(0).length;
     Pose lastEvaluated;
     HeroClip(s.to).Sample(Animator().CurrentState(0).normalizedTime - frame, lastEvaluated);
-    for (int i = 0; i < content::LIMB_COUNT; ++i) {
+    for (int i = 0; i < LIMB_COUNT; ++i) {
         const Limb l = static_cast<Limb>(i);
         EXPECT_LT(std::min(AngleDegrees(Poser().Shown()[l], now[l]), AngleDegrees(Poser().Shown()[l], lastEvaluated[l])), 0.5f)
             << "limb " << i;

@@ -1,7 +1,7 @@
 #include "content/looks/AbilityPoses.h"
 
 #include "content/looks/AbilityMoves.h"
-#include "content/looks/PoseClip.h"
+#include "common/PoseClip.h"
 
 namespace content {
 

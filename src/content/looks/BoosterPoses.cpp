@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/looks/PoseClip.h"
+#include "common/PoseClip.h"
 #include "platform/animation/AnimatorController.h"
 
 namespace content {

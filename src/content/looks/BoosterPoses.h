@@ -4,9 +4,9 @@ namespace eng {
 class AnimatorController;
 }
 
-namespace content {
-
 class PoseClipSet;
+
+namespace content {
 
 // The hero's booster states: riding the toilet ("Toilet"), running with the blaster held out
 // ("Gun") and flying with the jetpack ("Fly"), each entered from the run while its flag is set

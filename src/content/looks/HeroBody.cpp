@@ -6,7 +6,7 @@
 #include "content/looks/BoosterPoses.h"
 #include "content/looks/AbilityMoves.h"
 #include "content/looks/HeroLooks.h"
-#include "content/looks/PoseAnimator.h"
+#include "common/PoseAnimator.h"
 #include "content/looks/Shapes.h"
 #include "content/Templates.h"
 #include "platform/animation/Animator.h"

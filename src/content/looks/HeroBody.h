@@ -9,9 +9,9 @@ class AnimatorController;
 class GameObject;
 }
 
-namespace content {
-
 class PoseClipSet;
+
+namespace content {
 
 // Hero run bodies: the state machine every hero shares (flags "Run" and "Idle", triggers "Jump",
 // "JumpUp", "Slide", "SittingSlide", the lane hop, the slide's pass-through events and the jump's

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "content/looks/PoseClip.h"
+#include "common/PoseClip.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "content/looks/PoseAnimator.h"
+#include "common/PoseAnimator.h"
 
 #include <algorithm>
 
@@ -6,8 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-
-namespace content {
 
 void PoseAnimator::LateUpdate() {
     // Bound on the first pose rather than in Awake, so fields set after adding the component count.
@@ -71,4 +69,3 @@ void PoseAnimator::Apply() const {
         torso->GetTransform().SetLocalPosition(_torsoRest + glm::vec3(0, _shown.torsoHeight, 0));
 }
 
-} // namespace content

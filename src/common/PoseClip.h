@@ -9,8 +9,6 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-namespace content {
-
 // The parts of a figure a pose moves, each a pivot object at its joint.
 enum class Limb : std::uint8_t { ArmL, ArmR, LegL, LegR, Torso, Head };
 inline constexpr int LIMB_COUNT = 6;
@@ -69,4 +67,3 @@ private:
     std::deque<PoseClip> _clips; // keeps the references handed out while more are added
 };
 
-} // namespace content

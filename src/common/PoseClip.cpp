@@ -1,12 +1,10 @@
-#include "content/looks/PoseClip.h"
+#include "common/PoseClip.h"
 
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Transform.h"
-
-namespace content {
 
 PoseClip::PoseClip(std::string_view stateName, bool loop)
     : _name(stateName), _hash(eng::Animator::StringToHash(stateName)), _loop(loop) {}
@@ -72,4 +70,3 @@ const PoseClip* PoseClipSet::Find(std::int32_t stateHash) const {
     return nullptr;
 }
 
-} // namespace content

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "content/looks/PoseClip.h"
+#include "common/PoseClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
 
@@ -11,8 +11,6 @@ namespace eng {
 class Animator;
 class GameObject;
 }
-
-namespace content {
 
 // Poses a figure's limbs after the state its Animator is in: each LateUpdate samples the state's
 // clip at the state's normalized time (as of the animator's last evaluation) and eases over from
@@ -47,4 +45,3 @@ private:
     std::array<float, LIMB_COUNT> _overlaid{}; // how far each limb has eased into it, 0..1
 };
 
-} // namespace content
