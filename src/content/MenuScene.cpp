@@ -29,6 +29,7 @@
 #include "shell/LocalizedName.h"
 #include "shell/Menu.h"
 #include "shell/MenuHeroName.h"
+#include "shell/MenuHeroStage.h"
 #include "shell/Notification.h"
 #include "shop/Inventory.h"
 

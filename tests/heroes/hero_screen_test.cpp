@@ -20,6 +20,7 @@
 #include "platform/services/Localization.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
+#include "shell/MenuHeroStage.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(HeroScreen, TheHeroPopUpNamesTheHeroInTheShownLanguageAndGoesAwayOnClose)
 }
 
 TEST_F(HeroScreen, TheStageShowsTheCurrentHerosMenuModel) {
-    auto* stage = tw.Get<content::MenuHeroStage>("HeroStage");
+    auto* stage = tw.Get<MenuHeroStage>("HeroStage");
     ASSERT_NE(stage, nullptr);
     ASSERT_NE(stage->Model(), nullptr);
     EXPECT_EQ(stage->Model()->Name(), "MenuHero");

@@ -23,6 +23,7 @@
 #include "quests/QuestConfig.h"
 #include "quests/QuestsUI.h"
 #include "shell/Menu.h"
+#include "shell/MenuHeroStage.h"
 #include "shop/Inventory.h"
 
 namespace {
@@ -205,7 +206,7 @@ TEST_F(MenuFixture, TheBackKeyClosesTheOpenPanelBeforeLeaving) {
 }
 
 TEST_F(MenuFixture, TheHeroStandsIdleWithItsNameInTheLanguage) {
-    const auto* stage = tw.Get<content::MenuHeroStage>("HeroStage");
+    const auto* stage = tw.Get<MenuHeroStage>("HeroStage");
     ASSERT_NE(stage, nullptr);
     ASSERT_NE(stage->Model(), nullptr);
     // It faces the menu camera, which looks along +x.

@@ -223,24 +223,10 @@ glm::vec4 RarityColour(int rarity) {
     return rarity >= 0 && rarity < 5 ? COLOURS[rarity] : COLOURS[0];
 }
 
-void PictureView::LateUpdate() {
-    if (!_image) _image = GetGameObject().GetComponent<eng::Image>();
-    const eng::Image* image = _image.Get();
-    if (!image || image->sprite == _shown) return;
-    _shown = image->sprite;
-    Rebuild(_shown);
-}
+namespace {
 
-void PictureView::Rebuild(const std::string& picture) {
-    if (eng::GameObject* old = _shapes.Get()) eng::Destroy(*old);
-    _shapes = {};
-    if (!catalogue || picture.empty()) return;
-    const eng::UiRect* rect = GetGameObject().GetComponent<eng::UiRect>();
-    const glm::vec2 area = rect ? rect->sizeDelta : glm::vec2(100);
-    eng::GameObject& shapes = Panel(GetGameObject(), "Picture", {0, 0}, area, {0, 0, 0, 0});
-    _shapes = &shapes;
-    Sketch sketch{shapes, std::min(area.x, area.y)};
-    const std::string_view name(picture);
+// Draws the named picture into `sketch`; a name it does not know leaves the sketch empty.
+void DrawPicture(Sketch& sketch, std::string_view name, const HeroCatalogue* catalogue) {
     if (name == "card_selected" || name == "card_unselected") {
         DrawCardFrame(sketch, name == "card_selected");
         return;
@@ -263,9 +249,19 @@ void PictureView::Rebuild(const std::string& picture) {
     if (kind == "super" && index < static_cast<int>(catalogue->heroes.size())) DrawSuper(sketch, catalogue->heroes[static_cast<std::size_t>(index)]);
 }
 
+} // namespace
+
 PictureView& ShowPictures(eng::GameObject& image, const HeroCatalogue& catalogue) {
     auto& view = image.AddComponent<PictureView>();
-    view.catalogue = &catalogue;
+    const HeroCatalogue* shown = &catalogue;
+    view.paint = [shown](eng::GameObject& target, const std::string& picture) -> eng::GameObject* {
+        const eng::UiRect* rect = target.GetComponent<eng::UiRect>();
+        const glm::vec2 area = rect ? rect->sizeDelta : glm::vec2(100);
+        eng::GameObject& shapes = Panel(target, "Picture", {0, 0}, area, {0, 0, 0, 0});
+        Sketch sketch{shapes, std::min(area.x, area.y)};
+        DrawPicture(sketch, picture, shown);
+        return &shapes;
+    };
     return view;
 }
 

@@ -3,6 +3,7 @@
 #include "common/ADChipsPopUp.h"
 #include "common/BackClose.h"
 #include "common/PopUp.h"
+#include "common/UiFlash.h"
 #include "content/HeroRecords.h"
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
@@ -17,9 +18,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderers.h"
-#include "platform/tweens/Tween.h"
 #include "platform/ui/Widgets.h"
-#include "shop/Inventory.h"
 
 namespace content {
 
@@ -52,17 +51,6 @@ void BuildUpgradeFlash(eng::GameObject& root) {
     image.raycastTarget = false;
     root.AddComponent<UiFlash>();
     root.AddComponent<eng::Lifetime>().seconds = UiFlash::SECONDS;
-}
-
-void UiFlash::Start() {
-    eng::Transform& t = GetTransform();
-    t.SetLocalScale(glm::vec3(0.9f));
-    eng::Tweens::Scale(t, 1.15f, SECONDS);
-    const eng::Ref<eng::Image> image = GetGameObject().GetComponent<eng::Image>();
-    const glm::vec4 from = image ? image->color : glm::vec4(1);
-    eng::Tweens::Color(from, glm::vec4(glm::vec3(from), 0), SECONDS, [image](glm::vec4 c) {
-        if (eng::Image* i = image.Get()) i->color = c;
-    }).SetLink(GetGameObject());
 }
 
 void BuildCoinPopUp(eng::GameObject& root) {
@@ -157,15 +145,6 @@ UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const Library& libr
     u._colorButtonBuy = {C::GREY, C::GREEN};
     u._buyEffect = &library.Heroes().UpgradeFlash();
     return u;
-}
-
-void MenuHeroStage::Show() {
-    if (Inventory* i = inventory.Get()) i->PlaceCurrentHero();
-}
-
-eng::GameObject* MenuHeroStage::Model() const {
-    const Inventory* i = inventory.Get();
-    return i ? i->_currentHero.Get() : nullptr;
 }
 
 void OpenHeroScreen(const HeroScreenParts& parts) {

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "platform/core/Component.h"
-#include "platform/core/Registry.h"
-
 namespace eng {
 class GameObject;
 class World;
 }
 
 class DescriptionController;
-class Inventory;
 class UpgradeController;
 
 namespace content {
@@ -18,12 +14,7 @@ class Library;
 
 // The menu side of the heroes, one builder each, for the menu to place where it wants them.
 
-// A bought level's flash over the upgrade panel: it swells and fades in half a second.
-class UiFlash : public eng::Component {
-public:
-    static constexpr float SECONDS = 0.5f;
-    void Start() override;
-};
+// A bought level's flash over the upgrade panel (UiFlash).
 void BuildUpgradeFlash(eng::GameObject& root);
 
 // The coin pop-up ("+" and the amount) and the pop-up that announces a granted hero, as the
@@ -35,16 +26,6 @@ void BuildHeroPopUp(eng::GameObject& root, const Library& library);
 DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Library& library);
 // The hero screen's upgrade panel: name, level, experience bar and the price button.
 UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const Library& library);
-
-// The menu's stage, where the inventory stands the current hero's menu model (or the toilet
-// while the inventory's toilet tab is open).
-class MenuHeroStage : public eng::Component {
-public:
-    eng::Ref<Inventory> inventory;
-    // Shows the current hero again after a change made elsewhere.
-    void Show();
-    eng::GameObject* Model() const;
-};
 
 // The hero screen: the upgrade panel and the ability description, full screen, opened by the
 // "Hero" button (made under `buttonParent`) and by whatever else calls OpenHeroScreen.

@@ -5,6 +5,7 @@
 #include "common/AudioController.h"
 #include "common/AudioMixer.h"
 #include "common/BackClose.h"
+#include "common/HidesWhileShown.h"
 #include "common/LanguageController.h"
 #include "common/PopUp.h"
 #include "content/ui/MenuLayout.h"
@@ -26,19 +27,6 @@ constexpr glm::vec4 RED{0.85f, 0.25f, 0.25f, 1};
 constexpr glm::vec2 SWITCH{240, 120};
 const char* const MUSIC_GLYPH = "\xE2\x99\xAB";
 const char* const SOUND_GLYPH = "\xE2\x99\xAA";
-
-// The other language's button stays out of sight while this one is shown.
-class HidesWhileShown : public eng::Component {
-public:
-    eng::Ref<eng::GameObject> other;
-    void OnEnable() override { Set(false); }
-    void OnDisable() override { Set(true); }
-
-private:
-    void Set(bool shown) {
-        if (eng::GameObject* o = other.Get()) o->SetActive(shown);
-    }
-};
 
 void Press() {
     if (AudioController::Instance) AudioController::Instance->PlayPressButton();
