@@ -77,6 +77,8 @@ bool CaseVisit::Step(eng::World& world, const Tap& tap) {
         _stage = press("CasesButton", LOOK) ? Stage::Cases : Stage::Hero;
         return true;
     case Stage::Cases:
+        // An opening's last tap closes the case view: the bot goes back in for the other cases.
+        if (!Visible(world, "CaseWindow") && press("CasesButton", LOOK)) return true;
         if (!ActInView(world, tap)) _stage = Stage::Leave;
         return true;
     case Stage::Leave:

@@ -41,17 +41,18 @@ void CaseHandlerUI::Init(const std::vector<std::shared_ptr<Case>>& cases) {
 }
 
 void CaseHandlerUI::OpenCaseWindow() {
-    if (_openMenuCase) _openMenuCase();
+    if (_menu.OpenCase) _menu.OpenCase();
     if (eng::GameObject* window = _openWindow.Get()) window->SetActive(true);
 }
 
 void CaseHandlerUI::CloseCaseWindow() {
     if (eng::GameObject* window = _openWindow.Get()) window->SetActive(false);
+    if (_menu.CloseCase) _menu.CloseCase();
 }
 
 void CaseFixer::Update() {
     const eng::GameObject* window = casee.Get();
     const bool opening = window && window->ActiveSelf();
-    for (const auto& [object, shown] : {std::pair{GameCaseUI, !opening}, std::pair{_shelf, !opening}, std::pair{_stage, opening}})
+    for (const auto& [object, shown] : {std::pair{GameCaseUI, !opening}, std::pair{_shelf, !opening}, std::pair{_close, !opening}, std::pair{_stage, opening}})
         if (eng::GameObject* o = object.Get(); o && o->ActiveSelf() != shown) o->SetActive(shown);
 }

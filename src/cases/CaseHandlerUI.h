@@ -12,6 +12,12 @@ namespace eng {
 class GameObject;
 }
 
+// The main menu's two case operations. The menu lives above the cases, so its scene fills these in.
+struct CaseMenu {
+    eng::Action OpenCase;  // the case view with its camera
+    eng::Action CloseCase; // back to the menu's own screen
+};
+
 // The case view's four slots. They fill themselves from the kept store when the menu starts and
 // follow its changes.
 class CaseHandlerUI : public eng::Component {
@@ -19,10 +25,9 @@ public:
     static inline CaseHandlerUI* Instance = nullptr;
 
     std::vector<eng::Ref<CaseUI>> _casesUI;
-    // The menu's OpenCase (the case view with its camera), set by the scene.
-    eng::Action _openMenuCase;
-    // The opening window inside the case view: shown for an opening, hidden when it is over,
-    // which brings back the slots.
+    CaseMenu _menu;
+    // The opening window inside the case view: shown for an opening; when it is over it is hidden
+    // and the menu closes the case view.
     eng::Ref<eng::GameObject> _openWindow;
     // The menu's canvas, where the store spawns its can't-open window.
     eng::Ref<eng::GameObject> _canvas;
@@ -48,6 +53,9 @@ public:
     // The opening's models in the room, shown with the window (and the shelf hidden meanwhile).
     eng::Ref<eng::GameObject> _stage;
     eng::Ref<eng::GameObject> _shelf;
+    // The case view's back button: hidden while the opening plays, so the view cannot close under
+    // a half-shown reward (Back steps through it instead).
+    eng::Ref<eng::GameObject> _close;
 
     void Update() override;
 };

@@ -87,10 +87,15 @@ void CaseUI::UpdateTime() {
 void CaseUI::OpenCase() {
     if (!_case || _index == -1) return;
     CaseHandler* store = CaseHandler::Instance;
+    bool sounded = false;
     if (!_case->OpenStarted) {
         if (store) store->StartOpenCase(*_case, _index);
     } else if (_case->CanOpen()) {
-        if (CaseHandlerUI::Instance) CaseHandlerUI::Instance->OpenCaseWindow();
+        // The menu's OpenCase ends with the press sound: one tap, one sound.
+        if (CaseHandlerUI* ui = CaseHandlerUI::Instance) {
+            sounded = static_cast<bool>(ui->_menu.OpenCase);
+            ui->OpenCaseWindow();
+        }
         if (store) store->LoadDataCase(*_case, _index);
     } else if (eng::GameObject* panel = reduceTimePanel.Get()) {
         panel->SetActive(true);
@@ -102,7 +107,7 @@ void CaseUI::OpenCase() {
             }
     }
     UpdateTime();
-    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
+    if (!sounded && AudioController::Instance) AudioController::Instance->PlayPressButton();
 }
 
 void CaseUI::CaseTimeAd() {

@@ -33,7 +33,7 @@ void DailyCase::UpdateTime() {
     if (eng::Label* readyText = _bonusReadyText.Get()) readyText->GetGameObject().SetActive(ready);
     if (eng::Label* countdown = _timeToNextBonusText.Get()) {
         countdown->GetGameObject().SetActive(!ready);
-        if (!ready) CaseText::AssignCountdown(countdown->text, remaining);
+        if (!ready) CaseText::AssignCountdown(countdown->text, _toNextBonusTime().count());
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,7 @@ public:
 
     std::int64_t _nextBonusTime() const { return _timeLastBonus + _bonusIntervalSeconds; }
     std::int64_t _remainingTime() const;
+    std::chrono::seconds _toNextBonusTime() const { return std::chrono::seconds(_remainingTime()); }
 
     void UpdateTime();
     void OpenCase();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "../content/game_scenes.h"
@@ -29,6 +30,7 @@
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
 #include "run/Money.h"
+#include "shell/Menu.h"
 #include "common/LanguageController.h"
 
 namespace {
@@ -71,6 +73,16 @@ struct CaseView : ::testing::Test {
         tw.RunFrames(1);
     }
     int Coins() { return Money::Instance->Coins(); }
+    // The menu's own screen, as the case view's close leaves it.
+    bool OnTheMenusScreen() {
+        const eng::GameObject* camera = tw.Find("MenuCamera");
+        return Shown("UIBaseElements") && !Shown("CaseWindow") &&
+               (!camera || camera->GetTransform().Position() == Menu::CAMERA_HOME);
+    }
+    void BackToTheCases() {
+        ASSERT_TRUE(tw.PressButton("CasesButton")) << tw.LastError();
+        tw.RunFrames(2);
+    }
     std::string Saved() { return eng::Prefs::GetString("SavedCases"); }
 };
 
@@ -130,7 +142,9 @@ TEST_F(CaseView, OneWaitAtATimeAndOpeningFreesIt) {
     EXPECT_EQ(SlotColour(0), tw.Get<CaseUI>("CaseSlot0")->_colors[CaseUI::CAN_OPEN]);
     const int coins = Coins();
     const int flushesBefore = tw.Store().FlushCount();
+    const int pressesBefore = tw.Audio().CountOf("PressButton");
     Tap(0);
+    EXPECT_EQ(tw.Audio().CountOf("PressButton"), pressesBefore + 1) << "the opening tap sounds once, not once more for the menu";
     EXPECT_EQ(tw.Store().FlushCount(), flushesBefore + 1) << "pay, removal and the free wait land in one flush";
     EXPECT_EQ(eng::Prefs::GetInt("CanOpenCase", 1), 1);
     EXPECT_GT(Coins(), coins);
@@ -142,11 +156,13 @@ TEST_F(CaseView, OneWaitAtATimeAndOpeningFreesIt) {
     tw.PressButton("CaseOpenTap");
     tw.RunFrames(2);
     EXPECT_FALSE(Shown("CaseOpenWindow"));
+    BackToTheCases();
     Tap(0);
     EXPECT_TRUE(Store()._cases[0]->OpenStarted) << "the next wait may start";
 }
 
-// Back steps through the opening window as taps do and closes it at the end, leaving the view open.
+// Back steps through the opening window as taps do; its last step closes it, and the case view
+// with it, as the third tap does.
 TEST_F(CaseView, BackStepsThroughTheOpeningWindow) {
     Store().AddCase(Kind(CaseRarity::Alliance));
     tw.RunFrames(1);
@@ -156,6 +172,8 @@ TEST_F(CaseView, BackStepsThroughTheOpeningWindow) {
     tw.RunSeconds(0.6);
     Tap(0);
     ASSERT_TRUE(Shown("CaseOpenWindow"));
+    tw.PressButton("NoticeOk"); // the first start's notice would take the first Back
+    tw.RunSeconds(0.5);
     int presses = 0;
     while (Shown("CaseOpenWindow") && presses < 10) {
         tw.PressKey(eng::Key::Escape);
@@ -163,8 +181,8 @@ TEST_F(CaseView, BackStepsThroughTheOpeningWindow) {
         ++presses;
     }
     EXPECT_FALSE(Shown("CaseOpenWindow"));
-    EXPECT_GT(presses, 1) << "one press is one step, not the whole window";
-    EXPECT_TRUE(Shown("CaseWindow"));
+    EXPECT_EQ(presses, 3) << "one press is one step, not the whole window";
+    EXPECT_TRUE(OnTheMenusScreen());
     EXPECT_FALSE(Shown("QuitQuestion"));
 }
 
@@ -229,6 +247,8 @@ TEST_F(CaseView, OpeningTheFirstOfThreeMovesTheOthersUp) {
     ASSERT_EQ(saved.Cases.size(), 2u);
     EXPECT_EQ(saved.Cases[0].Rarity, 1);
     EXPECT_EQ(saved.Cases[1].Rarity, 3);
+    BackToTheCases();
+    EXPECT_FALSE(Shown("CaseSlotEmpty0"));
     EXPECT_FALSE(Shown("CaseSlotEmpty1"));
     EXPECT_TRUE(Shown("CaseSlotEmpty2"));
 }
@@ -259,6 +279,7 @@ TEST_F(CaseView, TheOpeningShowsTheCoinCardThenTheHeroCardThenCloses) {
         EXPECT_TRUE(Shown("OpenCase3")) << "a Titan case shows model 3";
         EXPECT_FALSE(Shown("OpenCase0"));
         EXPECT_FALSE(Shown("CaseSlot0")) << "the slots step aside";
+        EXPECT_FALSE(Shown("CaseClose")) << "so does the view's back button: the view cannot close under a half-shown reward";
         OpenCaseHandler& open = *OpenCaseHandler::Instance;
         RewardCalculated reward = open._reward;
         reward.Chips = 120;
@@ -282,7 +303,9 @@ TEST_F(CaseView, TheOpeningShowsTheCoinCardThenTheHeroCardThenCloses) {
         tw.PressButton("CaseOpenTap");
         tw.RunFrames(2);
         EXPECT_FALSE(Shown("CaseOpenWindow")) << "the third tap closes";
-        EXPECT_TRUE(Shown("CaseSlot0")) << "back to the slots";
+        EXPECT_TRUE(OnTheMenusScreen()) << "and the menu is back to its own screen";
+        BackToTheCases();
+        EXPECT_TRUE(Shown("CaseSlot0")) << "the slots, not a stale opening, when the view opens again";
     }
 }
 
@@ -315,6 +338,7 @@ TEST_F(CaseView, TheFreeCasePaysOncePerIntervalWhateverTheClockDoes) {
     EXPECT_LE(paid, 250);
     EXPECT_EQ(paid % 10, 0);
     EXPECT_EQ(tw.LabelText("DailyCaseTime"), "03:59:59");
+    EXPECT_EQ(tw.Get<DailyCase>("DailyCaseButton")->_toNextBonusTime(), std::chrono::seconds(14399));
     tw.PressButton("DailyCaseButton");
     EXPECT_EQ(Coins(), coins + paid) << "not again before four hours";
     tw.Clock().Advance(-3 * 86400);

@@ -23,7 +23,8 @@ const CaseSO& Kind(CaseRarity rarity) {
 }
 
 // Three cases: a Titan case waiting (slot 0), an Alliance and a Mystical one not started; then
-// videos end the Titan's wait and it is opened, one tap a step, and the odds are looked at.
+// videos end the Titan's wait and it is opened, one tap a step (the last one closes the case
+// view), and back in the view the odds are looked at.
 std::map<std::string, frontend::Picture> CaseSession(const std::string& language) {
     Script script;
     script.At(10, [](eng::World& w) {
@@ -47,6 +48,8 @@ std::map<std::string, frontend::Picture> CaseSession(const std::string& language
     script.At(151, [](eng::World& w) { Press(w, "CaseOpenTap"); });
     script.At(200, nullptr, "hero");
     script.At(201, [](eng::World& w) { Press(w, "CaseOpenTap"); });
+    script.At(203, nullptr, "closed");
+    script.At(205, [](eng::World& w) { Press(w, "CasesButton"); });
     script.At(210, [](eng::World& w) { Press(w, "CaseOddsButton"); });
     script.At(230, nullptr, "odds");
     return RunSession("cases-" + language, language, false, script, 232 / 60.0);
@@ -100,6 +103,9 @@ TEST_F(CaseScreens, TheOpeningShowsTheCaseOverItsTurningBackdropThenTheCards) {
         EXPECT_GT(ShareNear(hero, {-320 + 10, -470 - 75 - 150}, {100, 40}, {0.3f, 0.8f, 0.45f}, 0.2f), 0.3) << "the bar's green fill";
         EXPECT_TRUE(PixelsDiffer(coins, hero, {0, -470 - 75 + 230}, {680, 100})) << "the hero's name replaces CHIPS";
         EXPECT_GT(TextShare(hero, {0, -470 - 75 - 150}, {620, 50}), 0.02) << "the experience x/y over the bar";
+        const frontend::Picture& closed = Shot(language, "closed");
+        EXPECT_LT(shots::Distance(ColourAt(closed, {-80, -750}, 3), {0.2f, 0.75f, 0.35f}), 0.2f)
+            << "the last tap closed the case view: the menu's play button is back";
         const frontend::Picture& odds = Shot(language, "odds");
         EXPECT_GT(ShareNear(odds, {0, 610 - 60 - 75}, {800, 90}, GOLD, 0.2f), 0.03) << "the odds' title";
         EXPECT_GT(TextShare(odds, {0, 430 - 60 - 75 + 20}, {860, 60}), 0.03) << "the first kind's hero shares";

@@ -25,6 +25,10 @@ std::vector<CaseKindData> ParseCaseKinds(const nlohmann::json& json, int heroCou
         // The saved form's reader checks every member; the ordered form it reads keeps no order here.
         const nlohmann::ordered_json entry = nlohmann::ordered_json::parse(list[i].dump());
         CaseKindData kind;
+        // A kind that names itself in neither language keeps a new kind's names.
+        const CaseSO fresh;
+        kind.form.Name = fresh.Name;
+        kind.form.RussianName = fresh.RussianName;
         if (!CaseSaved::ReadCase(entry, kind.form, where)) continue;
         const auto chance = entry.find("ChanceToDrop");
         if (chance == entry.end() || !chance->is_number() || !std::isfinite(chance->get<double>()) || chance->get<double>() < 0) {

@@ -245,8 +245,11 @@ void BuildCaseView(const MenuPanel& panel, Menu& menu, const ShelfModels& shelf,
     eng::GameObject& holder = world.CreateObject("CaseHandlerUI");
     auto& handlerUI = holder.AddComponent<CaseHandlerUI>();
     const eng::Ref<Menu> menuRef = &menu;
-    handlerUI._openMenuCase = [menuRef] {
+    handlerUI._menu.OpenCase = [menuRef] {
         if (Menu* m = menuRef.Get()) m->OpenCase();
+    };
+    handlerUI._menu.CloseCase = [menuRef] {
+        if (Menu* m = menuRef.Get()) m->CloseCase();
     };
     handlerUI._canvas = &menu.GetGameObject();
 
@@ -264,7 +267,8 @@ void BuildCaseView(const MenuPanel& panel, Menu& menu, const ShelfModels& shelf,
     auto& open = holder.AddComponent<OpenCaseHandler>();
     open._caseCard = &card;
     tap.onClick.Add(&card, &CaseCard::NextReward);
-    // Back takes the same next step as a tap, so the last one closes the window as a tap would.
+    // Back takes the same next step as a tap, so the last one closes the window (and with it the
+    // case view) as a tap would.
     auto& back = opening.AddComponent<BackClose>();
     back.button = &tap;
     back.steps = true;
@@ -276,6 +280,7 @@ void BuildCaseView(const MenuPanel& panel, Menu& menu, const ShelfModels& shelf,
     fixer.GameCaseUI = &ui;
     fixer._stage = window._pointSpawnCase;
     fixer._shelf = &shelfGroup;
+    if (panel.close) fixer._close = &panel.close->GetGameObject();
 }
 
 } // namespace content
