@@ -13,7 +13,8 @@ std::int64_t Read(std::string_view key, std::int64_t fallback = 0);
 void Write(std::string_view key, std::int64_t unixSeconds);
 
 // As Read, but a time later than `now` (a clock that was set forward and then back) is stored
-// again as now - 1, with a warning, so an interval counted from it never waits longer than itself.
+// again as now - 1, with a warning, so an interval counted from it never waits longer than itself;
+// a value that is no time is stored again as `fallback`, so a time read at every tick is said once.
 std::int64_t ReadNotAfter(std::string_view key, std::int64_t now, std::int64_t fallback = 0);
 
 } // namespace SavedTime

@@ -1,5 +1,6 @@
 #include "heroes/SavedValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -55,6 +56,16 @@ int ReadInt(std::string_view key, int fallback, int min, int max) {
         return fallback;
     }
     return static_cast<int>(value);
+}
+
+int RepairInt(std::string_view key, int fallback, int min, int max) {
+    if (!eng::Prefs::HasKey(key)) return fallback;
+    const int read = ReadInt(key, fallback, INT_MIN, INT_MAX);
+    const int sound = std::clamp(read, min, max);
+    if (sound != read)
+        Warn(key, "holds " + std::to_string(read) + ", outside " + std::to_string(min) + " to " + std::to_string(max), sound);
+    if (!IsInt(key) || eng::Prefs::GetInt(key) != sound) eng::Prefs::SetInt(key, sound);
+    return sound;
 }
 
 bool ReadOwned(std::string_view key) {

@@ -1,7 +1,6 @@
 #include "rewards/DailyBonus.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "common/ADChipsPopUp.h"
@@ -15,7 +14,6 @@
 #include "platform/core/World.h"
 #include "platform/services/Clock.h"
 #include "platform/services/KeyValueStore.h"
-#include "platform/services/Log.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
 #include "rewards/RewardsText.h"
@@ -40,14 +38,8 @@ std::int64_t DailyBonus::RemainingTime() const { return _timeLastBonus + _bonusI
 
 void DailyBonus::Load() {
     _timeLastBonus = SavedTime::ReadNotAfter(_lastTimeKey, Now());
-    const int day = SavedValues::ReadInt(_currentDayKey, 0, INT_MIN, INT_MAX);
-    _currentDay = std::clamp(day, 0, GIFTS);
-    if (day != _currentDay) {
-        // Gifts are taken one at a time from 0, so the nearest count is the player's best guess.
-        eng::Debug::LogWarning("Saved \"" + _currentDayKey + "\" holds " + std::to_string(day) + ", outside 0 to 10; reading " +
-                               std::to_string(_currentDay));
-        eng::Prefs::SetInt(_currentDayKey, _currentDay);
-    }
+    // Gifts are taken one at a time from 0, so the nearest count is the player's best guess.
+    _currentDay = SavedValues::RepairInt(_currentDayKey, 0, 0, GIFTS);
 }
 
 void DailyBonus::Colour(int gift, int colour) {

@@ -35,6 +35,7 @@ void EasterRewardsSingleton::UnlockNewToilet() {
 
 void EasterRewards::Awake() {
     if (!ClaimPersistentInstance(*this)) return;
+    RepairStreak();
     OnDailyDayChanged.Invoke(GetStreakDay());
 }
 

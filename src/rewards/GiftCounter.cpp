@@ -36,6 +36,8 @@ bool GiftCounter::Grant() {
 }
 
 void GiftCounter::GrantIfDue() {
+    // A damaged or out-of-range count is set right once here rather than said at every read.
+    SavedValues::RepairInt(_giftsKey, 0, 0, std::max(1, giftsToUnlockToilet));
     if (!IsCollectedAllGifts() || IsNewToiletUnlocked()) return;
     eng::Debug::LogWarning("Saved \"" + std::string(_giftsKey) + "\" is at the target but the toilet was never granted; granting it now");
     UnlockNewToilet();

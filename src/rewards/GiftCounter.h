@@ -37,7 +37,8 @@ protected:
     int Added(int amount) const;
     // Stores the toilet as owned and the edition's granted flag; false when it was granted already.
     bool Grant();
-    // A count at the target without the toilet (a lowered target, a cut between two writes) grants it.
+    // Run at start: a damaged count is stored again as the nearest sound one, and a count at the
+    // target without the toilet (a lowered target, a cut between two writes) grants it.
     void GrantIfDue();
 
     std::string_view _giftsKey;

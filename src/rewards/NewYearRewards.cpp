@@ -6,6 +6,7 @@
 
 void NewYearRewards::Awake() {
     if (!ClaimPersistentInstance(*this)) return;
+    RepairStreak();
     GrantIfDue();
     OnGiftsChanged.Invoke(GetGifts(), giftsToUnlockToilet);
     OnDailyDayChanged.Invoke(GetStreakDay());

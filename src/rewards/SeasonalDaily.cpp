@@ -45,6 +45,8 @@ int SeasonalDailyHalf::GetStreakDay() const {
     return std::clamp(stored, 0, _streakMax);
 }
 
+void SeasonalDailyHalf::RepairStreak() const { SavedValues::RepairInt(_streakKey, 0, 0, _streakMax); }
+
 std::optional<std::int64_t> SeasonalDailyHalf::StoredDate() const {
     const std::string text = eng::Prefs::GetString(_lastClaimKey, "");
     const std::optional<std::int64_t> date = eng::Clock::ParseUtcDate(text);

@@ -84,6 +84,8 @@ protected:
     void ShowTimer(bool ready);
     void HideTimer();
     void StartTick();
+    // A damaged save's streak is read as the nearest bound and stored so, said once at start.
+    void RepairStreak() const;
 
     std::string_view _lastClaimKey;
     std::string_view _streakKey;

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
@@ -237,6 +238,17 @@ TEST_F(QuestFixture, AClockSetBackStartsThePeriodFromNow) {
     Menu();
     EXPECT_EQ(eng::Prefs::GetInt("LastTimeQuest"), tw.Clock().UnixSeconds() - 1);
     EXPECT_EQ(tw.LabelText("QuestsCountdown"), "03:59:59");
+}
+
+TEST_F(QuestFixture, ASavedStartThatIsNoTimeDrawsANewSetAndIsSaidOnce) {
+    eng::Prefs::SetString("LastTimeQuest", "soon");
+    eng::Prefs::SetString("SavedQuests", "0,1,4,");
+    Menu();
+    tw.RunSeconds(2); // four ticks, each reading the start again
+    EXPECT_EQ(tw.GetLog().Count("\"LastTimeQuest\""), 1);
+    EXPECT_EQ(Set().size(), 3u);
+    EXPECT_EQ(tw.Counts().Get("quests.draw"), 1);
+    EXPECT_EQ(eng::Prefs::GetInt("LastTimeQuest"), tw.Clock().UnixSeconds() - 1);
 }
 
 TEST(QuestDataTest, BadDefinitionsReadSoundly) {

@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/services/Clock.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 #include "platform/services/MemoryStore.h"
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
@@ -151,9 +152,13 @@ TEST_F(Daily, BadSavedValuesReadAsTheNearestSoundOnesWithALogLine) {
         SCOPED_TRACE(c.what);
         eng::Prefs::DeleteAll();
         c.save(Now());
+        const int lines = tw.GetLog().Count("Saved \"");
         Menu();
         EXPECT_EQ(Bonus()._currentDay, c.day);
         EXPECT_EQ(Bonus().BonusReady(), c.ready);
+        if (c.ready) Claim(); // a claim reads the count again
+        EXPECT_EQ(tw.GetLog().Count("Saved \"") - lines, 1) << "said once";
+        EXPECT_EQ(eng::Prefs::GetInt("CurrentDay", -100), c.day + (c.ready ? 1 : 0)) << "stored as the count read";
     }
     // The clock set back after a claim in the future waits one interval from now, no longer.
     Later(DAY - 2);

@@ -15,6 +15,7 @@
 #include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
@@ -276,6 +277,43 @@ TEST_F(Events, ACountAtTheTargetWithoutTheToiletGrantsItAtStart) {
         EXPECT_TRUE(IsOwned(toilet));
         EXPECT_EQ(eng::Prefs::GetInt(easter ? "Easter_ToiletUnlocked" : "NY_ToiletUnlocked"), 1);
         EXPECT_FALSE(IsOwned(easter ? *NewYearRewards::Instance->newToilet : *EasterRewardsSingleton::Instance->newToilet));
+    }
+}
+
+// A damaged save's streak or gift count reads as the nearest sound number, says so once (not at
+// every tick of the panel) and is stored again in its sound form.
+TEST_F(Events, BadSavedStreaksAndCountsReadAsTheNearestBoundWithOneLogLine) {
+    struct Case {
+        const char* date; // a day of the edition the key belongs to, so its panel ticks
+        const char* key;
+        void (*save)(const char* key);
+        int read;
+    };
+    const Case cases[] = {
+        {"2027-03-25", "Easter_StreakDay", [](const char* k) { eng::Prefs::SetInt(k, -2); }, 0},
+        {"2027-03-25", "Easter_StreakDay", [](const char* k) { eng::Prefs::SetInt(k, 9); }, 5},
+        {"2026-12-28", "NY_StreakDay", [](const char* k) { eng::Prefs::SetString(k, "three"); }, 0},
+        {"2026-12-28", "NY_StreakDay", [](const char* k) { eng::Prefs::SetFloat(k, 2.0f); }, 2},
+        {"2027-03-25", "Easter_Gifts1", [](const char* k) { eng::Prefs::SetInt(k, -4); }, 0},
+        {"2026-12-28", "NY_Gifts", [](const char* k) { eng::Prefs::SetString(k, "lots"); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " on " + c.date);
+        eng::Prefs::DeleteAll();
+        At(c.date);
+        c.save(c.key);
+        const std::string quoted = std::string("\"") + c.key + "\"";
+        const int linesBefore = tw.GetLog().Count(quoted);
+        Restart();
+        ASSERT_TRUE(tw.PressButton("EasterButton"));
+        tw.RunSeconds(2);
+        const bool easter = std::string(c.key).rfind("Easter", 0) == 0;
+        const bool streak = std::string(c.key).find("Streak") != std::string::npos;
+        SeasonalDailyHalf& half = easter ? static_cast<SeasonalDailyHalf&>(*EasterRewards::Instance) : *NewYearRewards::Instance;
+        GiftCounter& gifts = easter ? static_cast<GiftCounter&>(*EasterRewardsSingleton::Instance) : *NewYearRewards::Instance;
+        EXPECT_EQ(streak ? half.GetStreakDay() : gifts.GetGifts(), c.read);
+        EXPECT_EQ(eng::Prefs::GetInt(c.key, -100), c.read) << "stored again as the number it reads as";
+        EXPECT_EQ(tw.GetLog().Count(quoted) - linesBefore, 1) << "said once";
     }
 }
 
