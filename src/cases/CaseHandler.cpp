@@ -69,10 +69,15 @@ void CaseHandler::LoadCases() {
             _cases.push_back(std::move(c));
         }
     }
-    if (eng::Prefs::GetInt(_canOpenCaseKey, 1) != 1 && !WaitingCase()) {
-        eng::Debug::LogWarning("CanOpenCase: 0 with no case waiting; the wait is free again");
-        eng::Prefs::SetInt(_canOpenCaseKey, 1);
-    }
+    // The lock says whether a case waits; the cases themselves are the truth. A stale 0 would lock
+    // every case for good, a 1 beside a waiting case would let a second wait start.
+    const Case* waiting = WaitingCase();
+    const int lock = waiting ? 0 : 1;
+    const int stored = eng::Prefs::ReadInt(_canOpenCaseKey, lock, 0, 1); // a wrong type or range is logged
+    if (stored != lock)
+        eng::Debug::LogWarning(waiting ? "CanOpenCase: 1 while \"" + waiting->Name + "\" waits; one wait at a time, so it is 0 again"
+                                       : std::string("CanOpenCase: 0 with no case waiting; the wait is free again"));
+    if (eng::Prefs::GetInt(_canOpenCaseKey, -1) != lock) eng::Prefs::SetInt(_canOpenCaseKey, lock);
     // What could not be read is replaced by the sound form at once; a sound text is written back
     // too (in the load's frame), which gives the store's copy its room.
     if (!sound) SaveCases();

@@ -34,7 +34,7 @@ void CaseUI::Update() {
 
 // Once ever, the first time a slot with a case that has to wait is seen.
 void CaseUI::ShowHint() {
-    if (!_case || _case->TimeToOpen == 0 || eng::Prefs::GetInt(HAD_CASE_KEY, 0) != 0) return;
+    if (!_case || _case->TimeToOpen == 0 || eng::Prefs::ReadInt(HAD_CASE_KEY, 0) != 0) return;
     SetActive(reduceTimeHintPanel, true);
     eng::Prefs::SetInt(HAD_CASE_KEY, HAD_CASE_SHOWN);
     eng::Prefs::Flush();

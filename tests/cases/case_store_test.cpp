@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "../content/game_scenes.h"
@@ -373,6 +374,60 @@ TEST(CaseStore, AStartInTheFutureRestartsTheWaitAndDamageIsRewrittenSound) {
     EXPECT_EQ(CaseSaved::Read(eng::Prefs::GetString("SavedCases"), &sound).Cases.size(), 1u);
     EXPECT_TRUE(sound) << "the damaged text was replaced by a sound one";
     EXPECT_TRUE(tw.GetLog().Contains(eng::LogLevel::Warning, "in the future"));
+}
+
+// Whatever "CanOpenCase" holds at start (a kill between two writes, damage, another type), it
+// comes out as the cases say: 0 while one waits, 1 when none does; "HadCase" of another type
+// reads as not shown.
+TEST(CaseStore, TheWaitLockFollowsTheSavedCasesWhateverWasStored) {
+    struct Row {
+        const char* what;
+        bool waiting;
+        std::function<void()> store;
+        int lock;
+        const char* logged;
+    };
+    const std::vector<Row> rows{
+        {"0, none waiting", false, [] { eng::Prefs::SetInt("CanOpenCase", 0); }, 1, "no case waiting"},
+        {"1, one waiting", true, [] { eng::Prefs::SetInt("CanOpenCase", 1); }, 0, "one wait at a time"},
+        {"7, one waiting", true, [] { eng::Prefs::SetInt("CanOpenCase", 7); }, 0, "CanOpenCase"},
+        {"-3, none waiting", false, [] { eng::Prefs::SetInt("CanOpenCase", -3); }, 1, "CanOpenCase"},
+        {"a text, one waiting", true, [] { eng::Prefs::SetString("CanOpenCase", "open"); }, 0, "CanOpenCase"},
+        {"a real, none waiting", false, [] { eng::Prefs::SetFloat("CanOpenCase", 0.5f); }, 1, "CanOpenCase"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        eng::TestWorld tw{Scenes()};
+        const std::int64_t now = tw.Clock().UnixSeconds();
+        CaseWrapper w;
+        for (int i = 0; i < 2; ++i) {
+            CaseDTO dto;
+            dto.Name = "Case" + std::to_string(i);
+            dto.TimeToOpen = 7200;
+            dto.Rarity = i;
+            dto.Sprite = i;
+            w.Cases.push_back(dto);
+        }
+        w.Cases[0].OpenStarted = row.waiting;
+        w.Cases[0].TimeStartOpen = row.waiting ? now - 60 : 0;
+        eng::Prefs::SetString("SavedCases", CaseSaved::Write(w));
+        eng::Prefs::SetString("HadCase", "yes");
+        row.store();
+        tw.LoadScene(content::MENU_SCENE);
+        tw.RunSeconds(0.3);
+        EXPECT_EQ(eng::Prefs::GetInt("CanOpenCase", -1), row.lock);
+        EXPECT_TRUE(tw.GetLog().Contains(eng::LogLevel::Warning, row.logged));
+        ASSERT_TRUE(tw.PressButton("CasesButton")) << tw.LastError();
+        tw.RunFrames(2);
+        EXPECT_TRUE(tw.Find("ReduceTimeHint")->ActiveInHierarchy()) << "a \"HadCase\" of another type is a hint not shown yet";
+        EXPECT_EQ(eng::Prefs::GetInt("HadCase"), 123);
+        tw.PressButton("ReduceTimeHintOk");
+        tw.RunFrames(2);
+        ASSERT_TRUE(tw.PressButton("CaseSlot1")) << tw.LastError();
+        tw.RunFrames(2);
+        EXPECT_EQ(CaseHandler::Instance->_cases[1]->OpenStarted, !row.waiting) << "a second wait never starts beside the first";
+        EXPECT_EQ(tw.Find("CantOpenCaseWindow(Clone)") != nullptr, row.waiting);
+    }
 }
 
 TEST(SavedTime, TimesPast2038KeepTheirValue) {
