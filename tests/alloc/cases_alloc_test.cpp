@@ -69,4 +69,19 @@ TEST_F(CaseViewFrames, TheOpeningWindowBetweenTapsAllocatesNothing) {
     EXPECT_EQ(alloc_test::Counted([&] { Frames(120); }), 0u) << "the hero card";
 }
 
+// The windows over the slots: the video offer of a waiting case, then the odds.
+TEST_F(CaseViewFrames, TheVideoOfferAndTheOddsOverTheSlotsAllocateNothing) {
+    Press("CaseSlot0");
+    Frames(30);
+    const eng::GameObject* offer = world.Find("ReduceTimePanel");
+    ASSERT_TRUE(offer && offer->ActiveInHierarchy()) << "a tap on the waiting case offers a video";
+    EXPECT_EQ(alloc_test::Counted([&] { Frames(60); }), 0u) << "the video offer";
+    Press("ReduceTimeClose");
+    Press("CaseOddsButton");
+    Frames(30);
+    const eng::GameObject* odds = world.Find("CaseOddsPanel");
+    ASSERT_TRUE(odds && odds->ActiveInHierarchy());
+    EXPECT_EQ(alloc_test::Counted([&] { Frames(60); }), 0u) << "the odds";
+}
+
 } // namespace

@@ -25,6 +25,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
+#include "platform/services/Localization.h"
 #include "platform/services/Log.h"
 #include "platform/services/MemoryStore.h"
 #include "platform/services/ScriptedAdsSdk.h"
@@ -351,6 +352,18 @@ TEST_F(CaseView, TheFreeCasePaysOncePerIntervalWhateverTheClockDoes) {
     tw.RunSeconds(0.6);
     tw.PressButton("DailyCaseButton");
     EXPECT_GT(Coins(), coins + paid) << "four hours later it pays again";
+}
+
+// The odds call the donate coins by the wallet's word, in either language.
+TEST_F(CaseView, TheOddsNameTheDonateCoinsAsTheWalletDoes) {
+    ASSERT_TRUE(tw.PressButton("CaseOddsButton"));
+    tw.RunFrames(2);
+    for (const bool russian : {false, true}) {
+        if (russian) LanguageController::Instance->SetRussian();
+        tw.RunSeconds(0.5);
+        const std::string word = eng::Localization::Current()->Get("donate");
+        EXPECT_NE(tw.LabelText("CaseOddsCoins0").find(word), std::string::npos) << tw.LabelText("CaseOddsCoins0") << " names " << word;
+    }
 }
 
 // A saved start after now (the clock set back) restarts the wait; nothing is lost.

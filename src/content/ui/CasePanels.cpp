@@ -82,10 +82,11 @@ void OddsBlock(eng::GameObject& parent, const CaseSO& kind, int row) {
     Text(block, "CaseOddsHeroes" + std::to_string(row), groups, {0, 20}, {860, 60}, 38);
     const CaseReward& t = *kind.Rewards;
     const std::string chips = std::to_string(t.MinChips) + "-" + std::to_string(std::max(t.MinChips, t.MaxChips - 1));
+    // The donate coins by the wallet's own word ("donate" in the locale tables): Gems, Алмазы.
     const std::string gems = Percent(static_cast<float>(t.ChanceDonate) / 100) + " (" + std::to_string(t.MinDonate) + "-" +
                              std::to_string(std::max(t.MinDonate, t.MaxDonate - 1)) + ")";
     TwoLanguages(block, "CaseOddsCoins" + std::to_string(row), "Chips " + chips + "   Gems " + gems,
-                 "\xD0\xA7\xD0\xB8\xD0\xBF\xD1\x8B " + chips + "   \xD0\x9A\xD1\x80\xD0\xB8\xD1\x81\xD1\x82\xD0\xB0\xD0\xBB\xD0\xBB\xD1\x8B " + gems,
+                 "\xD0\xA7\xD0\xB8\xD0\xBF\xD1\x8B " + chips + "   \xD0\x90\xD0\xBB\xD0\xBC\xD0\xB0\xD0\xB7\xD1\x8B " + gems,
                  {0, -50}, {860, 60}, 38);
     Localized(Text(block, "CaseOddsWait" + std::to_string(row), "", {0, -110}, {860, 50}, 34, {0.8f, 0.85f, 1, 1}), "case_odds_wait_" + std::to_string(static_cast<int>(kind.Rarity)));
 }
