@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "boosters/Booster.h"
+#include "content/ui/BoosterPanel.h"
 
 class PlayerBoost;
 struct Toilet;
@@ -16,13 +17,6 @@ class World;
 namespace content {
 
 struct Hud;
-
-// Colours of the booster kinds on the HUD and in the menu, in pickup-index order.
-inline constexpr std::array<glm::vec4, 4> BOOSTER_COLOURS{glm::vec4(0.75f, 0.92f, 1.0f, 1), glm::vec4(0.2f, 0.85f, 1.0f, 1),
-                                                          glm::vec4(1.0f, 0.5f, 0.1f, 1), glm::vec4(1.0f, 0.8f, 0.15f, 1)};
-// Locale keys of the booster kinds' names, in pickup-index order.
-inline constexpr std::array<const char*, 4> BOOSTER_NAME_KEYS{"boosters.toilet", "boosters.blaster", "boosters.jetpack",
-                                                              "boosters.double_coins"};
 
 // The booster models mounted on the player (toilet skins under the hero, the blaster in the right
 // hand, the jetpack on the back, the double-coin glow) and the blaster's trigger ahead of the hero.

@@ -13,6 +13,7 @@
 #include "content/looks/StreetScenery.h"
 #include "content/ui/GameHud.h"
 #include "content/ui/GiftHud.h"
+#include "content/ui/HeroPictures.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

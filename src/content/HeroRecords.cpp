@@ -2,6 +2,7 @@
 
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
+#include "content/ui/HeroPictures.h"
 #include "content/ui/InventoryPanel.h"
 #include "content/ui/ShopPanel.h"
 #include "heroes/Heroes.h"
@@ -9,11 +10,6 @@
 #include "platform/core/GameObject.h"
 
 namespace content {
-
-std::string HeroPicture(int index) { return "hero_" + std::to_string(index); }
-std::string ToiletPicture(int index) { return "toilet_" + std::to_string(index); }
-std::string RarityPicture(int rarity) { return "rarity_" + std::to_string(rarity); }
-std::string AbilityPicture(int heroIndex) { return "ability_" + std::to_string(heroIndex); }
 
 void FillHeroCatalogues(eng::GameObject& managers, const Library& library) {
     const HeroCatalogue& data = library.Data().heroes;

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 namespace eng {
 class GameObject;
@@ -12,11 +11,5 @@ class Library;
 // The hero and toilet catalogues on the managers' object, their records made from
 // data/heroes.json with the templates and pictures each one names.
 void FillHeroCatalogues(eng::GameObject& managers, const Library& library);
-
-// Picture names: the cards, the pop-ups and the ability buttons show these.
-std::string HeroPicture(int index);
-std::string ToiletPicture(int index);
-std::string RarityPicture(int rarity);
-std::string AbilityPicture(int heroIndex);
 
 } // namespace content

@@ -31,7 +31,7 @@ HeroTemplates::HeroTemplates(const Library& library) : _abilities(MakeAbilityTem
     for (const ToiletData& toilet : catalogue.toilets)
         _toilets.push_back(Add({"Toilet_" + toilet.Name, [look = toilet.look](eng::GameObject& root) { BuildToiletSkin(root, look); }}));
     _coinPopUp = Add({"CoinPopUp", BuildCoinPopUp});
-    _heroPopUp = Add({"HeroPopUp", [&library](eng::GameObject& root) { BuildHeroPopUp(root, library); }});
+    _heroPopUp = Add({"HeroPopUp", BuildHeroPopUp});
     _upgradeFlash = Add({"UpgradeFlash", BuildUpgradeFlash});
 }
 

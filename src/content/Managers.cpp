@@ -8,6 +8,7 @@
 #include "common/TransitionHandler.h"
 #include "content/BuildSettings.h"
 #include "content/HeroRecords.h"
+#include "content/HeroTemplates.h"
 #include "content/ShellTemplates.h"
 #include "content/Templates.h"
 #include "content/data/CaseData.h"
@@ -42,7 +43,7 @@ void BuildManagers(eng::GameObject& root, const Library& library) {
     ads._testMode = build::ADS_TEST_MODE;
     auto& executor = root.AddComponent<QuestsExecutor>();
     BuildQuests(root, executor);
-    BuildSeasonalEvents(root, library);
+    BuildSeasonalEvents(root, library.Heroes().CoinPopUp());
     root.AddComponent<LocalizationStart>();
     root.AddComponent<LanguageController>();
     root.AddComponent<AutoGraphicsQuality>();

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/HeroTemplates.h"
 #include "content/ShellTemplates.h"
 #include "content/Templates.h"
 #include "content/looks/CaseModels.h"
@@ -103,7 +104,9 @@ eng::GameObject& BuildCamera(eng::World& world) {
 } // namespace
 
 void BuildMenuScene(eng::World& world) {
-    world.Instantiate(Library::Get().Managers());
+    const Library& lib = Library::Get();
+    const HeroTemplates& heroes = lib.Heroes();
+    world.Instantiate(lib.Managers());
     eng::Time::SetTimeScale(1);
     eng::GameObject* shelfGroup = nullptr;
     const ShelfModels shelf = BuildRoom(world, shelfGroup);
@@ -122,7 +125,7 @@ void BuildMenuScene(eng::World& world) {
     auto& heroName = layout.heroName->GetGameObject().AddComponent<LocalizedName>();
     heroName._text = layout.heroName;
     layout.heroName->GetGameObject().AddComponent<MenuHeroName>()._name = &heroName;
-    const HeroScreenParts heroScreen = BuildHeroScreen(*layout.baseElements, *layout.canvas, Library::Get());
+    const HeroScreenParts heroScreen = BuildHeroScreen(*layout.baseElements, *layout.canvas, heroes.UpgradeFlash());
     BuildMenuBestScore(*layout.scoreSlot);
 
     // Each panel's content: its own builder, or the "coming" body until its update arrives.
@@ -133,15 +136,15 @@ void BuildMenuScene(eng::World& world) {
     BuildShopPanel(layout.shop, *boosters.rowsGroup);
     Inventory& inventory = *layout.menu->_inventory.Get();
     BuildInventoryPanel(layout.inventory, inventory, stand, heroScreen);
-    BuildChipsPanel(layout.chips, *layout.canvas);
-    BuildPromoButton(*layout.baseElements, *layout.canvas, *inventory.acsmanager.Get());
-    BuildCaseView(layout.cases, *layout.menu, shelf, *shelfGroup, caseWindow, Library::Get());
-    BuildDailyPanel(layout);
+    BuildChipsPanel(layout.chips, *layout.canvas, lib.Shell().AdWindow(), heroes.CoinPopUp());
+    BuildPromoButton(*layout.baseElements, *layout.canvas, *inventory.acsmanager.Get(), heroes.CoinPopUp());
+    BuildCaseView(layout.cases, *layout.menu, shelf, *shelfGroup, caseWindow, heroes.CoinPopUp());
+    BuildDailyPanel(layout, heroes.CoinPopUp(), heroes.HeroPopUp());
     BuildQuestsPanel(layout);
     BuildEventPanel(layout);
     ComingSoon(layout.donate, "coming_donate");
 
-    const ShellTemplates& shell = Library::Get().Shell();
+    const ShellTemplates& shell = lib.Shell();
     world.CreateObject("NotificationCreator").AddComponent<NotificationCreator>()._notificationWindow = &shell.Notification();
     world.CreateObject("NotSavedNotice").AddComponent<NotSavedNotice>()._window = &shell.NotSaved();
     world.CreateObject("CheckInternetConnection").AddComponent<CheckInternetConnection>()._internetConnection = &shell.NoInternet();

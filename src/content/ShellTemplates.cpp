@@ -5,7 +5,7 @@
 #include "ads/ShowAdWindow.h"
 #include "common/BackClose.h"
 #include "content/BuildSettings.h"
-#include "content/looks/MenuIcons.h"
+#include "content/ui/MenuIcons.h"
 #include "content/ui/TransitionOverlays.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"

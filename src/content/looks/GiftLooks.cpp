@@ -1,6 +1,6 @@
 #include "content/looks/GiftLooks.h"
 
-#include "content/Templates.h"
+#include "content/looks/Dimensions.h"
 #include "content/looks/Shapes.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"

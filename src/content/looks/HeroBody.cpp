@@ -8,7 +8,7 @@
 #include "content/looks/HeroLooks.h"
 #include "common/PoseAnimator.h"
 #include "content/looks/Shapes.h"
-#include "content/Templates.h"
+#include "content/looks/Dimensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/Crc32.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "content/data/Data.h"
 #include "content/looks/Shapes.h"
-#include "content/Templates.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
@@ -108,9 +108,8 @@ void AddRoadSurface(eng::GameObject& parent, float length, float laneWidth) {
 }
 
 void BuildStreet(eng::World& world, ChunkSpawner& spawner) {
-    const Library& lib = Library::Get();
-    const Tuning& t = lib.Data().tuning;
-    const float laneWidth = lib.Data().chunks.laneWidth;
+    const Tuning& t = Data().tuning;
+    const float laneWidth = Data().chunks.laneWidth;
     const float laneZ = t.road.middleLaneZ;
     const float half = RoadLook::HalfWidth(laneWidth);
     // The row reaches from the destroy zone behind the camera (where the chunks end too) to past

@@ -2,9 +2,8 @@
 
 #include <string>
 
+#include "content/data/Data.h"
 #include "boosters/BoosterUpgrade.h"
-#include "content/BoosterScene.h"
-#include "content/Templates.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
@@ -28,7 +27,7 @@ constexpr float PIP_WIDTH = 92;
 constexpr glm::vec2 ROWS_AT{0, 340 - ROW_HEIGHT * 1.5f};
 
 BoosterUpgrade& BuildRow(eng::GameObject& window, std::size_t kind, float y) {
-    const BoosterConfig& config = Library::Get().Data().boosters.configs[kind];
+    const BoosterConfig& config = Data().boosters.configs[kind];
     eng::GameObject& row = Panel(window, "BoosterRow" + std::to_string(kind), {0, y}, {920, ROW_HEIGHT - 20}, ROW);
     auto& upgrade = row.AddComponent<BoosterUpgrade>();
     upgrade._booster = &config;

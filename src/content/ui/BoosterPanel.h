@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include <glm/glm.hpp>
+
 class BoosterUpgrade;
 namespace eng {
 class Button;
@@ -8,6 +10,13 @@ class GameObject;
 }
 
 namespace content {
+
+// Colours of the booster kinds on the HUD and in the menu, in pickup-index order.
+inline constexpr std::array<glm::vec4, 4> BOOSTER_COLOURS{glm::vec4(0.75f, 0.92f, 1.0f, 1), glm::vec4(0.2f, 0.85f, 1.0f, 1),
+                                                          glm::vec4(1.0f, 0.5f, 0.1f, 1), glm::vec4(1.0f, 0.8f, 0.15f, 1)};
+// Locale keys of the booster kinds' names, in pickup-index order.
+inline constexpr std::array<const char*, 4> BOOSTER_NAME_KEYS{"boosters.toilet", "boosters.blaster", "boosters.jetpack",
+                                                              "boosters.double_coins"};
 
 // The menu's booster upgrades panel: a dimmed background holding the window, one upgrade row per
 // booster kind, the wallet and a close button.

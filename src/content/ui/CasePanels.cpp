@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/data/Data.h"
 #include "cases/Case.h"
 #include "cases/CaseCard.h"
 #include "cases/CaseHandler.h"
@@ -15,11 +16,9 @@
 #include "common/BackClose.h"
 #include "common/PopUp.h"
 #include "common/StateLooks.h"
-#include "content/HeroTemplates.h"
-#include "content/Templates.h"
 #include "content/data/CaseData.h"
 #include "content/looks/BossAnimators.h"
-#include "content/looks/HeroPictures.h"
+#include "content/ui/HeroPictures.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/Ui.h"
 #include "platform/animation/Animator.h"
@@ -41,10 +40,10 @@ constexpr float SLOTS_Y = -170;
 constexpr std::array<glm::vec4, 4> SLOT_COLOURS{glm::vec4{0.55f, 0.2f, 0.22f, 0.95f}, glm::vec4{0.85f, 0.55f, 0.15f, 0.95f},
                                                 glm::vec4{0.2f, 0.68f, 0.32f, 0.95f}, glm::vec4{0.2f, 0.22f, 0.3f, 0.7f}};
 
-eng::Image& Picture(eng::GameObject& parent, const std::string& name, glm::vec2 at, float size, const Library& library) {
+eng::Image& Picture(eng::GameObject& parent, const std::string& name, glm::vec2 at, float size) {
     eng::GameObject& o = Panel(parent, name, at, {size, size}, CLEAR);
     o.GetComponent<eng::Image>()->raycastTarget = false;
-    ShowPictures(o, library.Data().heroes);
+    ShowPictures(o, Data().heroes);
     return *o.GetComponent<eng::Image>();
 }
 
@@ -114,7 +113,7 @@ void HideOnClick(eng::Button& button, eng::GameObject& target) {
     });
 }
 
-void BuildSlots(eng::GameObject& ui, const ShelfModels& shelf, const Library& library, eng::GameObject& reducePanel,
+void BuildSlots(eng::GameObject& ui, const ShelfModels& shelf, eng::GameObject& reducePanel,
                 eng::GameObject& hint, CaseHandlerUI& handlerUI) {
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i);
@@ -123,7 +122,7 @@ void BuildSlots(eng::GameObject& ui, const ShelfModels& shelf, const Library& li
         auto& slot = o.AddComponent<CaseUI>();
         slot._background = o.GetComponent<eng::Image>();
         slot._colors = SLOT_COLOURS;
-        slot._icon = &Picture(o, "CaseSlotIcon" + n, {0, 40}, 160, library);
+        slot._icon = &Picture(o, "CaseSlotIcon" + n, {0, 40}, 160);
         slot._time = &Text(o, "CaseSlotTime" + n, "", {0, -100}, {220, 64}, 40);
         slot._emptyText = &Localized(Text(o, "CaseSlotEmpty" + n, "Empty", {0, 0}, {210, 80}, 42, {1, 1, 1, 0.6f}), "case_empty").GetGameObject();
         for (int k = 0; k < 4; ++k) slot._sprites.push_back("case_" + std::to_string(k));
@@ -135,16 +134,16 @@ void BuildSlots(eng::GameObject& ui, const ShelfModels& shelf, const Library& li
     }
 }
 
-void BuildDailyCase(eng::GameObject& ui, eng::GameObject& canvas, const Library& library) {
+void BuildDailyCase(eng::GameObject& ui, eng::GameObject& canvas, const eng::Prefab& coinPopUp) {
     eng::Button& button = MakeButton(ui, "DailyCaseButton", "", {0, -520}, {640, 210}, {0.2f, 0.45f, 0.7f, 0.95f});
     eng::GameObject& o = button.GetGameObject();
-    Picture(o, "DailyCaseIcon", {-220, 0}, 160, library).sprite = "coin_0";
+    Picture(o, "DailyCaseIcon", {-220, 0}, 160).sprite = "coin_0";
     Localized(Text(o, "DailyCaseTitle", "Free case", {70, 45}, {440, 70}, 50, C::GOLD), "case_daily_title");
     auto& daily = o.AddComponent<DailyCase>();
     daily._timeToNextBonusText = &Text(o, "DailyCaseTime", "", {70, -40}, {440, 70}, 48);
     daily._bonusReadyText = &Localized(Text(o, "DailyCaseReady", "Ready!", {70, -40}, {440, 70}, 48, {0.6f, 1, 0.6f, 1}), "case_daily_ready");
     daily._canvas = &canvas;
-    daily._adChipsPopUp = &library.Heroes().CoinPopUp();
+    daily._adChipsPopUp = &coinPopUp;
     button.onClick.Add(&daily, &DailyCase::OpenCase);
 }
 
@@ -182,7 +181,7 @@ eng::GameObject& BuildHint(eng::GameObject& ui) {
     return *p.root;
 }
 
-CaseCard& BuildCard(eng::GameObject& window, const Library& library) {
+CaseCard& BuildCard(eng::GameObject& window) {
     eng::GameObject& card = Panel(window, "CaseCard", {0, -470}, {720, 600}, {0.1f, 0.1f, 0.16f, 0.96f});
     card.GetComponent<eng::Image>()->raycastTarget = false;
     auto& c = card.AddComponent<CaseCard>();
@@ -190,7 +189,7 @@ CaseCard& BuildCard(eng::GameObject& window, const Library& library) {
     frame.GetComponent<eng::Image>()->raycastTarget = false;
     c._questionImage = frame.GetComponent<eng::Image>();
     c._name = &Text(frame, "CaseCardName", "", {0, 0}, {680, 100}, 60);
-    c._icon = &Picture(card, "CaseCardIcon", {-200, 40}, 220, library);
+    c._icon = &Picture(card, "CaseCardIcon", {-200, 40}, 220);
     c._rarity = &Text(card, "CaseCardRarity", "", {130, 110}, {420, 70}, 46);
     c._count = &Text(card, "CaseCardCount", "", {130, 20}, {420, 100}, 84, C::GOLD);
     c._level = &Text(card, "CaseCardLevel", "", {130, -60}, {420, 60}, 44);
@@ -237,7 +236,7 @@ const eng::Prefab& CantOpenCaseWindow() {
 }
 
 void BuildCaseView(const MenuPanel& panel, Menu& menu, const ShelfModels& shelf, eng::GameObject& shelfGroup, CaseWindow& window,
-                   const Library& library) {
+                   const eng::Prefab& coinPopUp) {
     eng::GameObject& content = *panel.content;
     eng::World& world = content.GetWorld();
     eng::GameObject& ui = Panel(content, "GameCaseUI", {0, 0}, panel.contentSize, CLEAR);
@@ -256,15 +255,15 @@ void BuildCaseView(const MenuPanel& panel, Menu& menu, const ShelfModels& shelf,
 
     eng::GameObject& reducePanel = BuildReducePanel(content);
     eng::GameObject& hint = BuildHint(content);
-    BuildSlots(ui, shelf, library, reducePanel, hint, handlerUI);
-    BuildDailyCase(ui, content, library);
+    BuildSlots(ui, shelf, reducePanel, hint, handlerUI);
+    BuildDailyCase(ui, content, coinPopUp);
     BuildOdds(ui);
 
     // The opening window: a tap anywhere takes the next step.
     eng::GameObject& opening = Panel(content, "CaseOpenWindow", {0, 0}, panel.contentSize, CLEAR);
     eng::Button& tap = MakeButton(opening, "CaseOpenTap", "", {0, 0}, panel.contentSize, CLEAR);
     Localized(Text(opening, "CaseOpenHint", "Tap!", {0, 700}, {800, 90}, 64, C::GOLD), "case_open_hint");
-    CaseCard& card = BuildCard(opening, library);
+    CaseCard& card = BuildCard(opening);
     auto& open = holder.AddComponent<OpenCaseHandler>();
     open._caseCard = &card;
     tap.onClick.Add(&card, &CaseCard::NextReward);

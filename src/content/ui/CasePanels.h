@@ -10,14 +10,13 @@ class Menu;
 
 namespace content {
 
-class Library;
 struct MenuPanel;
 
 // The case view: the four slots over the shelf, the free case, the odds of every kind, the
 // video offer with its one-time hint, and the opening window with its reward card. The slots'
 // and the opening's components live on objects of their own, awake from the menu's start.
 void BuildCaseView(const MenuPanel& panel, Menu& menu, const ShelfModels& shelf, eng::GameObject& shelfGroup, CaseWindow& window,
-                   const Library& library);
+                   const eng::Prefab& coinPopUp);
 
 // The window that says another case is already waiting (spawned under the menu's canvas).
 const eng::Prefab& CantOpenCaseWindow();

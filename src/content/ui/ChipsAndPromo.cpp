@@ -3,9 +3,6 @@
 #include <string>
 
 #include "common/BackClose.h"
-#include "content/HeroTemplates.h"
-#include "content/ShellTemplates.h"
-#include "content/Templates.h"
 #include "content/data/Data.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/Ui.h"
@@ -45,7 +42,6 @@ void BuildPromoWindow(eng::GameObject& root) {
     auto& handler = root.AddComponent<PromocodeHandler>();
     handler._inputField = &field;
     handler._promocodes = Data().shop.promocodes;
-    handler._promocodeActivated = &Library::Get().Heroes().CoinPopUp();
     Localized(MakeButton(window, "PromoOk", "OK", {-170, -200}, {300, 120}, C::GREEN), "heroes_ok").onClick.Add(&handler, &PromocodeHandler::CheckPromo);
     eng::Button& close = Localized(MakeButton(window, "PromoClose", "Close", {170, -200}, {300, 120}, C::GREY), "boosters.close");
     close.onClick.Add(&canvasHandler, &PromocodeCanvasHandler::Close);
@@ -82,12 +78,12 @@ const eng::Prefab& PromoWindow() {
     return prefab;
 }
 
-void BuildChipsPanel(const MenuPanel& panel, eng::GameObject& canvas) {
+void BuildChipsPanel(const MenuPanel& panel, eng::GameObject& canvas, const eng::Prefab& adWindow, const eng::Prefab& coinPopUp) {
     eng::GameObject& content = *panel.content;
     auto& chips = content.AddComponent<ADChips>();
     chips._canvas = &canvas;
-    chips._showAdWindow = &Library::Get().Shell().AdWindow();
-    chips._popUp = &Library::Get().Heroes().CoinPopUp();
+    chips._showAdWindow = &adWindow;
+    chips._popUp = &coinPopUp;
     chips._packages.clear();
     const std::vector<ChipsPackageData>& packages = Data().shop.packages;
     for (const ChipsPackageData& p : packages) chips._packages.push_back({p.package, p.videos, p.coins});
@@ -104,16 +100,19 @@ void BuildChipsPanel(const MenuPanel& panel, eng::GameObject& canvas) {
     }
 }
 
-void BuildPromoButton(eng::GameObject& baseElements, eng::GameObject& canvas, _AccessoriesManager& accessories) {
+void BuildPromoButton(eng::GameObject& baseElements, eng::GameObject& canvas, _AccessoriesManager& accessories,
+                      const eng::Prefab& coinPopUp) {
     eng::Button& open = Localized(MakeButton(baseElements, "PromoButton", "Code", {-440, -560}, {150, 110}, {0.45f, 0.35f, 0.75f, 1}), "shop.code");
     const eng::Ref<eng::GameObject> parent(&canvas);
     const eng::Ref<_AccessoriesManager> manager(&accessories);
-    open.onClick.Add([parent, manager] {
+    const eng::Prefab* popUp = &coinPopUp;
+    open.onClick.Add([parent, manager, popUp] {
         eng::GameObject* c = parent.Get();
         if (!c) return;
         eng::GameObject& window = eng::World::Current().Instantiate(PromoWindow(), &c->GetTransform());
         if (auto* handler = window.GetComponent<PromocodeHandler>()) {
             handler->acsManager = manager;
+            handler->_promocodeActivated = popUp;
             handler->_canvas = parent;
         }
         if (auto* text = window.GetComponent<PromocodeCanvasHandler>()) {

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "content/looks/HeroPictures.h"
-#include "content/HeroRecords.h"
-#include "content/HeroTemplates.h"
+#include "content/data/Data.h"
+#include "content/ui/HeroPictures.h"
 #include "content/ui/MenuLayout.h"
-#include "content/Templates.h"
 #include "content/ui/Ui.h"
 #include "content/data/RewardsData.h"
 #include "platform/core/GameObject.h"
@@ -24,8 +22,7 @@ constexpr float COLUMN_STEP = 168;
 
 } // namespace
 
-void BuildDailyPanel(const MenuLayout& layout) {
-    const Library& library = Library::Get();
+void BuildDailyPanel(const MenuLayout& layout, const eng::Prefab& coinPopUp, const eng::Prefab& heroPopUp) {
     const DailyLadderData& data = Rewards().daily;
     eng::GameObject& slot = *layout.daily.content;
     const float h = layout.daily.contentSize.y;
@@ -35,8 +32,8 @@ void BuildDailyPanel(const MenuLayout& layout) {
     bonus._bonusIntervalSeconds = data.intervalSeconds;
     bonus._bonusHeroIndex = data.bonusHero;
     bonus._canvas = layout.canvas;
-    bonus._popUp = &library.Heroes().CoinPopUp();
-    bonus._heroPopUp = &library.Heroes().HeroPopUp();
+    bonus._popUp = &coinPopUp;
+    bonus._heroPopUp = &heroPopUp;
     Menu* menu = layout.menu;
     bonus._menu.OpenDaily = [menu = eng::Ref<Menu>(menu)] {
         if (Menu* m = menu.Get()) m->OpenDaily();
@@ -57,7 +54,7 @@ void BuildDailyPanel(const MenuLayout& layout) {
         } else {
             eng::GameObject& picture = Panel(cell, "DailyGiftHero", {0, -45}, {110, 110}, {1, 1, 1, 0.15f});
             picture.GetComponent<eng::Image>()->sprite = HeroPicture(data.bonusHero);
-            ShowPictures(picture, library.Data().heroes);
+            ShowPictures(picture, Data().heroes);
         }
     }
 

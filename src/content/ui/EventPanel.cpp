@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "content/HeroRecords.h"
-#include "content/HeroTemplates.h"
-#include "content/Templates.h"
+#include "content/data/Data.h"
 #include "content/data/RewardsData.h"
-#include "content/looks/HeroPictures.h"
+#include "content/ui/HeroPictures.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/Ui.h"
 #include "heroes/ToiletSkins.h"
@@ -26,13 +24,13 @@ namespace {
 constexpr glm::vec2 DAY_CELL{150, 190};
 
 void Configure(GiftCounter& gifts, SeasonalDailyHalf& daily, const EventEditionData& data, const ToiletSkins* toilets,
-               const Library& library) {
+               const eng::Prefab& coinPopUp) {
     gifts.giftsToUnlockToilet = data.giftsToUnlockToilet;
     gifts._window = data.window;
     if (toilets && data.toilet < static_cast<int>(toilets->_toilets.size()))
         gifts.newToilet = &toilets->_toilets[static_cast<std::size_t>(data.toilet)];
     daily.dailyGiftRewards = data.dailyGiftRewards;
-    daily._popUp = &library.Heroes().CoinPopUp();
+    daily._popUp = &coinPopUp;
 }
 
 // One edition's group in the panel, and the parts its daily half binds.
@@ -48,7 +46,7 @@ SeasonalPanelParts EditionGroup(eng::GameObject& slot, const MenuLayout& layout,
     eng::GameObject& prize = Panel(g, "EventPrize", {0, h / 2 - 230}, {820, 250}, {0.2f, 0.23f, 0.36f, 1});
     eng::GameObject& toilet = Panel(prize, "EventToilet", {-280, 0}, {210, 210}, {1, 1, 1, 0.08f});
     toilet.GetComponent<eng::Image>()->sprite = ToiletPicture(data.toilet);
-    ShowPictures(toilet, Library::Get().Data().heroes);
+    ShowPictures(toilet, Data().heroes);
     Localized(Text(prize, "EventCollectCaption", "Collect gifts in runs to win this toilet", {110, 50}, {560, 110}, 36), "event_collect");
     eng::Label& count = Text(prize, "EventGiftCount", "0/100", {110, -55}, {400, 90}, 64, UiColours::GOLD);
     count.text.reserve(16);
@@ -81,14 +79,14 @@ SeasonalPanelParts EditionGroup(eng::GameObject& slot, const MenuLayout& layout,
 
 } // namespace
 
-void BuildSeasonalEvents(eng::GameObject& managers, const Library& library) {
+void BuildSeasonalEvents(eng::GameObject& managers, const eng::Prefab& coinPopUp) {
     const RewardsData& data = Rewards();
     const ToiletSkins* toilets = managers.GetComponent<ToiletSkins>();
     auto& easterGifts = managers.AddComponent<EasterRewardsSingleton>();
     auto& easter = managers.AddComponent<EasterRewards>();
-    Configure(easterGifts, easter, data.easter, toilets, library);
+    Configure(easterGifts, easter, data.easter, toilets, coinPopUp);
     auto& newYear = managers.AddComponent<NewYearRewards>();
-    Configure(newYear, newYear, data.newYear, toilets, library);
+    Configure(newYear, newYear, data.newYear, toilets, coinPopUp);
 }
 
 void BuildEventPanel(const MenuLayout& layout) {

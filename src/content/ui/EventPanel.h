@@ -2,15 +2,16 @@
 
 namespace eng {
 class GameObject;
+struct Prefab;
 }
 
 namespace content {
 
-class Library;
 struct MenuLayout;
 
-// Both editions of the seasonal event on the managers' object, from data/rewards.json.
-void BuildSeasonalEvents(eng::GameObject& managers, const Library& library);
+// Both editions of the seasonal event on the managers' object, from data/rewards.json; a claimed
+// day's coins show in `coinPopUp`.
+void BuildSeasonalEvents(eng::GameObject& managers, const eng::Prefab& coinPopUp);
 // The menu's event panel: one group per edition (its title, the toilet to unlock with the gift
 // count, the five streak days, the countdown and the claim button) and the no-event notice, with
 // the view that shows the edition running today on an object of its own.

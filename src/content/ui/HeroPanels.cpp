@@ -1,13 +1,11 @@
 #include "content/ui/HeroPanels.h"
 
+#include "content/data/Data.h"
 #include "common/ADChipsPopUp.h"
 #include "common/BackClose.h"
 #include "common/PopUp.h"
 #include "common/UiFlash.h"
-#include "content/HeroRecords.h"
-#include "content/HeroTemplates.h"
-#include "content/Templates.h"
-#include "content/looks/HeroPictures.h"
+#include "content/ui/HeroPictures.h"
 #include "content/looks/Shapes.h"
 #include "content/ui/Ui.h"
 #include "heroes/DescriptionController.h"
@@ -36,9 +34,9 @@ eng::GameObject& PopUpRoot(eng::GameObject& root) {
     return Panel(root, "Window", {0, 80}, {760, 760}, C::PANEL);
 }
 
-eng::Image& Picture(eng::GameObject& parent, const char* name, glm::vec2 at, float size, const Library& library) {
+eng::Image& Picture(eng::GameObject& parent, const char* name, glm::vec2 at, float size) {
     eng::GameObject& o = Panel(parent, name, at, {size, size}, {1, 1, 1, 0.08f});
-    ShowPictures(o, library.Data().heroes);
+    ShowPictures(o, Data().heroes);
     return *o.GetComponent<eng::Image>();
 }
 
@@ -68,8 +66,8 @@ void BuildCoinPopUp(eng::GameObject& root) {
     eng::GameObject& item = Panel(window, "ItemSprite", {-150, 100}, {200, 200}, {1, 1, 1, 0.1f});
     eng::GameObject& hero = Panel(window, "HeroSprite", {150, 100}, {200, 200}, {1, 1, 1, 0.1f});
     // An unlocked accessory's pop-up shows its picture beside its hero's.
-    ShowPictures(item, Library::Get().Data().heroes);
-    ShowPictures(hero, Library::Get().Data().heroes);
+    ShowPictures(item, Data().heroes);
+    ShowPictures(hero, Data().heroes);
     item.SetActive(false);
     hero.SetActive(false);
     popUp.ItemSprite = item.GetComponent<eng::Image>();
@@ -79,19 +77,19 @@ void BuildCoinPopUp(eng::GameObject& root) {
     root.AddComponent<BackClose>().button = &ok;
 }
 
-void BuildHeroPopUp(eng::GameObject& root, const Library& library) {
+void BuildHeroPopUp(eng::GameObject& root) {
     eng::GameObject& window = PopUpRoot(root);
     auto& popUp = root.AddComponent<HeroPopUp>();
     Localized(Text(window, "HeroPopUpTitle", "New hero!", {0, 300}, {700, 110}, 76, GOLD), "heroes_new_hero");
-    popUp._image = &Picture(window, "HeroPicture", {0, 60}, 320, library);
+    popUp._image = &Picture(window, "HeroPicture", {0, 60}, 320);
     popUp._textName = &Text(window, "HeroPopUpName", "", {0, -160}, {700, 100}, 64);
     eng::Button& ok = Localized(MakeButton(window, "HeroPopUpClose", "OK", {0, -290}, {360, 130}, C::GREEN), "heroes_ok");
     ok.onClick.Add(&popUp, &HeroPopUp::Close);
     root.AddComponent<BackClose>().button = &ok;
 }
 
-DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Library& library) {
-    const HeroCatalogue& data = library.Data().heroes;
+DescriptionController& BuildHeroDescription(eng::GameObject& parent) {
+    const HeroCatalogue& data = Data().heroes;
     eng::GameObject& group = Panel(parent, "HeroDescription", {0, 0}, {1080, 1920}, {0, 0, 0, 0});
     auto& d = group.AddComponent<DescriptionController>();
     d.abilitySprite.clear();
@@ -107,18 +105,18 @@ DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Libra
     d.speakeranTitanSuperAbilityIcon = "super_" + std::to_string(data.superAbilityHero);
 
     eng::Button& ability = MakeButton(group, "AbilityInfoButton", "", {-110, -40}, {170, 170}, C::BLUE);
-    d.buttonIcon = &Picture(ability.GetGameObject(), "AbilityInfoIcon", {0, 0}, 120, library);
+    d.buttonIcon = &Picture(ability.GetGameObject(), "AbilityInfoIcon", {0, 0}, 120);
     ability.onClick.Add(&d, &DescriptionController::OpenDesctiption);
     d.abilityDescriptionButton = &ability.GetGameObject();
     eng::Button& super = MakeButton(group, "SuperAbilityInfoButton", "", {110, -40}, {170, 170}, {0.75f, 0.3f, 0.85f, 1});
-    d.superButtonIcon = &Picture(super.GetGameObject(), "SuperAbilityInfoIcon", {0, 0}, 120, library);
+    d.superButtonIcon = &Picture(super.GetGameObject(), "SuperAbilityInfoIcon", {0, 0}, 120);
     d.superButtonIcon->sprite = d.speakeranTitanSuperAbilityIcon;
     super.onClick.Add(&d, &DescriptionController::OpenSuperAbilityDesctiption);
     d.superAilityDescriptionButton = &super.GetGameObject();
 
     eng::GameObject& window = Panel(group, "AbilityDescription", {0, 430}, {900, 480}, C::PANEL);
     window.GetComponent<eng::Image>()->raycastTarget = true;
-    d.descriptionIcon = &Picture(window, "AbilityDescriptionIcon", {-300, 80}, 220, library);
+    d.descriptionIcon = &Picture(window, "AbilityDescriptionIcon", {-300, 80}, 220);
     // Clear of the picture on its left and the close button in the top right corner.
     d.descriptionText = &Text(window, "AbilityDescriptionText", "", {75, 40}, {460, 340}, 38);
     MakeButton(window, "AbilityDescriptionClose", "X", {380, 190}, {90, 90}, C::GREY).onClick.Add(&d, &DescriptionController::CloseDescription);
@@ -127,7 +125,7 @@ DescriptionController& BuildHeroDescription(eng::GameObject& parent, const Libra
     return d;
 }
 
-UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const Library& library) {
+UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const eng::Prefab& upgradeFlash) {
     eng::GameObject& panel = Panel(parent, "HeroUpgrade", {0, -340}, {900, 300}, C::PANEL);
     auto& u = panel.AddComponent<UpgradeController>();
     u.heroName = &Text(panel, "UpgradeHeroName", "", {-150, 95}, {560, 80}, 52, GOLD);
@@ -143,7 +141,7 @@ UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const Library& libr
     buy.onClick.Add(&u, &UpgradeController::BuyUpgrade);
     u.buyButton = buy.GetGameObject().GetComponent<eng::Image>();
     u._colorButtonBuy = {C::GREY, C::GREEN};
-    u._buyEffect = &library.Heroes().UpgradeFlash();
+    u._buyEffect = &upgradeFlash;
     return u;
 }
 
@@ -154,14 +152,14 @@ void OpenHeroScreen(const HeroScreenParts& parts) {
     if (parts.upgrade) parts.upgrade->SetHero();
 }
 
-HeroScreenParts BuildHeroScreen(eng::GameObject& buttonParent, eng::GameObject& screenParent, const Library& library) {
+HeroScreenParts BuildHeroScreen(eng::GameObject& buttonParent, eng::GameObject& screenParent, const eng::Prefab& upgradeFlash) {
     eng::Button& open = Localized(MakeButton(buttonParent, "HeroButton", "Hero", {-330, -760}, {300, 130}, C::BLUE), "heroes_hero");
     eng::GameObject& screen = Panel(screenParent, "HeroScreen", {0, 0}, {1080, 1920}, {0.07f, 0.08f, 0.14f, 0.96f});
     screen.GetComponent<eng::Image>()->raycastTarget = true;
     HeroScreenParts parts;
     parts.screen = &screen;
-    parts.upgrade = &BuildHeroUpgrade(screen, library);
-    parts.description = &BuildHeroDescription(screen, library);
+    parts.upgrade = &BuildHeroUpgrade(screen, upgradeFlash);
+    parts.description = &BuildHeroDescription(screen);
     eng::Button& close = Localized(MakeButton(screen, "HeroScreenClose", "Back", {0, -640}, {360, 130}, C::GREY), "heroes_back");
     screen.AddComponent<BackClose>().button = &close;
     screen.SetActive(false);

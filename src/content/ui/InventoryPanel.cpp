@@ -1,8 +1,7 @@
 #include "content/ui/InventoryPanel.h"
 
-#include "content/Templates.h"
 #include "content/data/Data.h"
-#include "content/looks/HeroPictures.h"
+#include "content/ui/HeroPictures.h"
 #include "content/ui/HeroPanels.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/Ui.h"
@@ -64,7 +63,7 @@ AccessoryHolder& BuildHolder(eng::GameObject& panel, const char* name, float y, 
                              AccesoryPromocode& codeWindow) {
     eng::Button& button = MakeButton(panel, name, "", {0, y}, HOLDER, {0.16f, 0.18f, 0.28f, 1});
     eng::GameObject& icon = Panel(button.GetGameObject(), std::string(name) + "Icon", {0, 0}, HOLDER - glm::vec2(30), {1, 1, 1, 0.05f});
-    ShowPictures(icon, Library::Get().Data().heroes);
+    ShowPictures(icon, Data().heroes);
     auto& holder = button.GetGameObject().AddComponent<AccessoryHolder>();
     holder.order = first;
     holder.manager = &manager;
@@ -73,7 +72,7 @@ AccessoryHolder& BuildHolder(eng::GameObject& panel, const char* name, float y, 
     // The worn mark: a gold frame with a tick.
     eng::GameObject& mark = Panel(button.GetGameObject(), std::string(name) + "Worn", {0, 0}, HOLDER, glm::vec4(0));
     mark.GetComponent<eng::Image>()->sprite = "card_selected";
-    ShowPictures(mark, Library::Get().Data().heroes);
+    ShowPictures(mark, Data().heroes);
     holder.Selected = &mark;
     button.onClick.Add(&holder, &AccessoryHolder::Buy);
 
@@ -99,11 +98,11 @@ void BuildCard(eng::GameObject& root) {
     auto& background = root.AddComponent<eng::Image>();
     background.color = {0.12f, 0.13f, 0.2f, 0.92f};
     background.sprite = "card_unselected";
-    ShowPictures(root, Library::Get().Data().heroes);
+    ShowPictures(root, Data().heroes);
     auto& card = root.AddComponent<InventoryItemUI>();
     card._backgroundImage = &background;
     eng::GameObject& icon = Panel(root, "InventoryIcon", {0, 0}, CARD - glm::vec2(40), {1, 1, 1, 0.04f});
-    ShowPictures(icon, Library::Get().Data().heroes);
+    ShowPictures(icon, Data().heroes);
     card._icon = icon.GetComponent<eng::Image>();
     root.AddComponent<eng::Button>().onClick.Add(&card, &InventoryItemUI::OnSelect);
 }

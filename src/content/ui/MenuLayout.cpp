@@ -4,7 +4,7 @@
 
 #include "common/AudioController.h"
 #include "common/BackClose.h"
-#include "content/looks/MenuIcons.h"
+#include "content/ui/MenuIcons.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

@@ -1,8 +1,8 @@
 #include "content/ui/ShopPanel.h"
 
-#include "content/looks/HeroPictures.h"
+#include "content/data/Data.h"
+#include "content/ui/HeroPictures.h"
 #include "content/ui/MenuLayout.h"
-#include "content/Templates.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifetime.h"
@@ -52,7 +52,7 @@ template <class Card> Card& BuildCard(eng::GameObject& root) {
     card._rarityImage = ribbon.GetComponent<eng::Image>();
     card._rarityText = &Text(ribbon, "RarityText", "", {0, 0}, {420, 56}, 36, {0.08f, 0.08f, 0.1f, 1});
     eng::GameObject& icon = Panel(inside, "CardIcon", {0, 70}, {300, 300}, {1, 1, 1, 0.06f});
-    ShowPictures(icon, Library::Get().Data().heroes);
+    ShowPictures(icon, Data().heroes);
     card._icon = icon.GetComponent<eng::Image>();
     eng::Label& name = Text(inside, "CardName", "", {0, -118}, {440, 70}, 42);
     // Room for the longest name in either language, so a card shown again takes no heap.

@@ -4,7 +4,7 @@
 
 #include "common/OverlayAnimation.h"
 #include "common/TransitionBehaviour.h"
-#include "content/looks/MenuIcons.h"
+#include "content/ui/MenuIcons.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"

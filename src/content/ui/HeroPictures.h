@@ -18,6 +18,13 @@ struct HeroCatalogue;
 // fills the square of its rect.
 PictureView& ShowPictures(eng::GameObject& image, const HeroCatalogue& catalogue);
 
+// Picture names (the Image's sprite) the view draws: the cards, the pop-ups and the ability
+// buttons show these.
+std::string HeroPicture(int index);
+std::string ToiletPicture(int index);
+std::string RarityPicture(int rarity);
+std::string AbilityPicture(int heroIndex);
+
 // The colour a rarity is shown in (Common grey, Rare blue, Epic purple, Legendary gold, Special pink).
 glm::vec4 RarityColour(int rarity);
 

@@ -1,4 +1,4 @@
-#include "content/looks/HeroPictures.h"
+#include "content/ui/HeroPictures.h"
 #include "content/looks/CaseModels.h"
 
 #include <charconv>
@@ -216,6 +216,11 @@ int Index(std::string_view text) {
 }
 
 } // namespace
+
+std::string HeroPicture(int index) { return "hero_" + std::to_string(index); }
+std::string ToiletPicture(int index) { return "toilet_" + std::to_string(index); }
+std::string RarityPicture(int rarity) { return "rarity_" + std::to_string(rarity); }
+std::string AbilityPicture(int heroIndex) { return "ability_" + std::to_string(heroIndex); }
 
 glm::vec4 RarityColour(int rarity) {
     static const glm::vec4 COLOURS[] = {{0.6f, 0.62f, 0.66f, 1}, {0.25f, 0.55f, 0.95f, 1}, {0.65f, 0.3f, 0.9f, 1},

@@ -1,4 +1,4 @@
-#include "content/looks/MenuIcons.h"
+#include "content/ui/MenuIcons.h"
 
 #include <string>
 
