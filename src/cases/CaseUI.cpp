@@ -111,12 +111,14 @@ void CaseUI::OpenCase() {
 }
 
 void CaseUI::CaseTimeAd() {
-    if (!AdsHandler::Instance) return;
-    eng::Tally::Count("cases.video.asked");
-    const eng::Ref<CaseUI> self = this;
-    AdsHandler::Instance->ShowRewardedAd([self] {
-        if (CaseUI* slot = self.Get()) slot->ReduceTime();
-    });
+    if (AdsHandler::Instance) {
+        eng::Tally::Count("cases.video.asked");
+        const eng::Ref<CaseUI> self = this;
+        AdsHandler::Instance->ShowRewardedAd([self] {
+            if (CaseUI* slot = self.Get()) slot->ReduceTime();
+        });
+    }
+    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
 }
 
 void CaseUI::ReduceTime() {

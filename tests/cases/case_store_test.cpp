@@ -354,6 +354,31 @@ TEST_F(CaseView, TheFreeCasePaysOncePerIntervalWhateverTheClockDoes) {
     EXPECT_GT(Coins(), coins + paid) << "four hours later it pays again";
 }
 
+// Every button of the case view and its windows ends with the press sound, as menu buttons do.
+TEST_F(CaseView, EveryButtonOfTheViewSounds) {
+    tw.PressButton("NoticeOk");
+    Store().AddCase(Kind(CaseRarity::Mystical));
+    Store().AddCase(Kind(CaseRarity::Alliance));
+    tw.RunFrames(1);
+    ASSERT_TRUE(Shown("ReduceTimeHint"));
+    struct Row {
+        const char* button;
+        const char* shows; // what the press brings up, if anything
+    };
+    for (const Row row : {Row{"ReduceTimeHintOk", nullptr}, Row{"CaseSlot0", nullptr}, Row{"CaseSlot1", "CantOpenCaseWindow(Clone)"},
+                          Row{"CantOpenOk", nullptr}, Row{"CaseSlot0", "ReduceTimePanel"}, Row{"ReduceTimeButton", nullptr},
+                          Row{"CaseSlot0", "ReduceTimePanel"}, Row{"ReduceTimeClose", nullptr}, Row{"CaseOddsButton", "CaseOddsPanel"},
+                          Row{"CaseOddsClose", nullptr}, Row{"DailyCaseButton", nullptr}}) {
+        const int before = tw.Audio().CountOf("PressButton");
+        ASSERT_TRUE(tw.PressButton(row.button)) << row.button << ": " << tw.LastError();
+        tw.RunSeconds(0.5);
+        EXPECT_EQ(tw.Audio().CountOf("PressButton"), before + 1) << row.button;
+        if (row.shows) {
+            EXPECT_TRUE(Shown(row.shows)) << row.button << " shows " << row.shows;
+        }
+    }
+}
+
 // The odds call the donate coins by the wallet's word, in either language.
 TEST_F(CaseView, TheOddsNameTheDonateCoinsAsTheWalletDoes) {
     ASSERT_TRUE(tw.PressButton("CaseOddsButton"));

@@ -13,6 +13,7 @@
 #include "cases/CaseWindow.h"
 #include "cases/DailyCase.h"
 #include "cases/OpenCaseHandler.h"
+#include "common/AudioController.h"
 #include "common/BackClose.h"
 #include "common/PopUp.h"
 #include "common/StateLooks.h"
@@ -104,12 +105,17 @@ SmallPopUp MakeSmallPopUp(eng::GameObject& parent, const std::string& name, cons
     return {&dim, &window};
 }
 
+void PressSound() {
+    if (AudioController::Instance) AudioController::Instance->PlayPressButton();
+}
+
 // The button hides `target`, and so does the back button while it is shown.
 void HideOnClick(eng::Button& button, eng::GameObject& target) {
     target.AddComponent<BackClose>().button = &button;
     const eng::Ref<eng::GameObject> self = &target;
     button.onClick.Add([self] {
         if (eng::GameObject* p = self.Get()) p->SetActive(false);
+        PressSound();
     });
 }
 
@@ -162,6 +168,7 @@ void BuildOdds(eng::GameObject& ui) {
             for (std::size_t i = 0; i < CaseHandler::Instance->CasesSO.size() && i < 4; ++i)
                 OddsBlock(*p, CaseHandler::Instance->CasesSO[i], static_cast<int>(i));
         p->SetActive(true);
+        PressSound();
     });
 }
 
@@ -228,6 +235,7 @@ const eng::Prefab& CantOpenCaseWindow() {
                                         const eng::Ref<eng::GameObject> self = &root;
                                         ok.onClick.Add([self] {
                                             if (eng::GameObject* o = self.Get()) PopUp::CloseAndDestroy(*o);
+                                            PressSound();
                                         });
                                         root.AddComponent<BackClose>().button = &ok;
                                         PopUp::Open(root);
