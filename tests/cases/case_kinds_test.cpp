@@ -4,6 +4,7 @@
 
 #include "cases/CaseSO.h"
 #include "content/data/CaseData.h"
+#include "content/ui/CasePanels.h"
 #include "heroes/Hero.h"
 #include "platform/services/Log.h"
 
@@ -37,6 +38,27 @@ TEST_F(CaseKindsFile, MissingNamesKeepANewKindsNamesAndAWrongKindIsLeftOut) {
     const std::vector<CaseSO> made = content::MakeCaseKinds(kinds, std::vector<Hero>{});
     ASSERT_EQ(made.size(), 2u);
     EXPECT_EQ(made[0].Name, "Case");
+}
+
+} // namespace
+
+namespace {
+
+// The odds show each kind's wait from its own TimeToOpen, so a changed wait cannot leave a stale text.
+TEST(CaseKindsOdds, TheWaitIsWrittenFromTheKindsOwnTime) {
+    struct Row {
+        std::int64_t seconds;
+        const char* english;
+        const char* russian;
+    };
+    for (const Row r : {Row{7200, "Opens in 2 hours", "Открывается 2 часа"}, Row{3600, "Opens in 1 hour", "Открывается 1 час"},
+                        Row{28800, "Opens in 8 hours", "Открывается 8 часов"}, Row{86400, "Opens in 24 hours", "Открывается 24 часа"},
+                        Row{21 * 3600, "Opens in 21 hours", "Открывается 21 час"}, Row{12 * 3600, "Opens in 12 hours", "Открывается 12 часов"},
+                        Row{5400, "Opens in 90 minutes", "Открывается 90 минут"}, Row{60, "Opens in 1 minute", "Открывается 1 минута"},
+                        Row{90, "Opens in 2 minutes", "Открывается 2 минуты"}, Row{0, "Opens in 0 minutes", "Открывается 0 минут"}}) {
+        EXPECT_EQ(content::WaitText(r.seconds, false), r.english) << r.seconds;
+        EXPECT_EQ(content::WaitText(r.seconds, true), r.russian) << r.seconds;
+    }
 }
 
 } // namespace

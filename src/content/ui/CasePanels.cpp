@@ -88,7 +88,15 @@ void OddsBlock(eng::GameObject& parent, const CaseSO& kind, int row) {
     TwoLanguages(block, "CaseOddsCoins" + std::to_string(row), "Chips " + chips + "   Gems " + gems,
                  "\xD0\xA7\xD0\xB8\xD0\xBF\xD1\x8B " + chips + "   \xD0\x90\xD0\xBB\xD0\xBC\xD0\xB0\xD0\xB7\xD1\x8B " + gems,
                  {0, -50}, {860, 60}, 38);
-    Localized(Text(block, "CaseOddsWait" + std::to_string(row), "", {0, -110}, {860, 50}, 34, {0.8f, 0.85f, 1, 1}), "case_odds_wait_" + std::to_string(static_cast<int>(kind.Rarity)));
+    TwoLanguages(block, "CaseOddsWait" + std::to_string(row), WaitText(kind.TimeToOpen, false), WaitText(kind.TimeToOpen, true), {0, -110},
+                 {860, 50}, 34, {0.8f, 0.85f, 1, 1});
+}
+
+// The Russian noun after a number: 1 час, 2 часа, 5 часов (21 час, 12 часов).
+const char* RussianCount(std::int64_t n, const char* one, const char* few, const char* many) {
+    const std::int64_t tens = n % 100, units = n % 10;
+    if (tens >= 11 && tens <= 14) return many;
+    return units == 1 ? one : units >= 2 && units <= 4 ? few : many;
 }
 
 struct SmallPopUp {
@@ -222,6 +230,19 @@ CaseCard& BuildCard(eng::GameObject& window) {
 }
 
 } // namespace
+
+std::string WaitText(std::int64_t seconds, bool russian) {
+    const bool hours = seconds > 0 && seconds % 3600 == 0;
+    const std::int64_t n = hours ? seconds / 3600 : (std::max<std::int64_t>(seconds, 0) + 59) / 60;
+    const std::string number = std::to_string(n);
+    if (russian) {
+        const char* noun = hours ? RussianCount(n, "\xD1\x87\xD0\xB0\xD1\x81", "\xD1\x87\xD0\xB0\xD1\x81\xD0\xB0", "\xD1\x87\xD0\xB0\xD1\x81\xD0\xBE\xD0\xB2")
+                                 : RussianCount(n, "\xD0\xBC\xD0\xB8\xD0\xBD\xD1\x83\xD1\x82\xD0\xB0", "\xD0\xBC\xD0\xB8\xD0\xBD\xD1\x83\xD1\x82\xD1\x8B",
+                                                "\xD0\xBC\xD0\xB8\xD0\xBD\xD1\x83\xD1\x82");
+        return "\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD0\xB2\xD0\xB0\xD0\xB5\xD1\x82\xD1\x81\xD1\x8F " + number + " " + noun; // Открывается
+    }
+    return "Opens in " + number + (hours ? (n == 1 ? " hour" : " hours") : (n == 1 ? " minute" : " minutes"));
+}
 
 const eng::Prefab& CantOpenCaseWindow() {
     static const eng::Prefab prefab{"CantOpenCaseWindow", [](eng::GameObject& root) {
