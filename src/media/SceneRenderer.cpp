@@ -1,5 +1,7 @@
 #include "media/SceneRenderer.h"
 
+#include <string>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "media/Meshes.h"
@@ -8,7 +10,10 @@
 namespace frontend {
 namespace {
 
-const char* VERTEX_SHADER = R"(#version 300 es
+// One vertex stage for every pass, cut down by the pass's define: SHADED lights and fogs each
+// vertex, FACETED hands the fragment stage the world position and the fog, SHADOW flattens the
+// mesh onto the shadow plane along the light.
+const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aModel0;
@@ -20,84 +25,116 @@ uniform mat4 uViewProj;
 uniform vec3 uEye;
 uniform vec4 uBend;        // horizontal size, vertical size, pivot distance, scale
 uniform vec3 uLightDir;
-uniform float uShadow;     // 1 flattens the mesh onto the shadow plane along the light
+#ifdef SHADOW
 uniform float uShadowPlane;
-out vec3 vNormal;
+#else
+uniform vec2 uFog;         // start, 1 / (end - start); 0 turns fog off
+#endif
+#ifdef SHADED
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform float uLit;        // 0 keeps the colour as it is
+out vec4 vColor;
+#endif
+#ifdef FACETED
 out vec3 vWorld;
 out vec4 vColor;
-out float vDistance;
+out float vFog;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    if (uShadow > 0.5) {
-        world.xyz -= uLightDir * ((world.y - uShadowPlane) / uLightDir.y);
-    }
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+#ifdef SHADOW
+    world.xyz -= uLightDir * ((world.y - uShadowPlane) / uLightDir.y);
+#endif
     // The curved world: geometry ahead of the pivot drifts sideways (and down) with the square of
     // its distance along the road.
     float ahead = max(world.x - uEye.x - uBend.z, 0.0);
     float bend = ahead * ahead * uBend.w;
     world.z += uBend.x * bend;
     world.y -= uBend.y * bend;
+    gl_Position = uViewProj * world;
+#ifndef SHADOW
+    vec3 toEye = uEye - world.xyz;
+    float distance = length(toEye);
+    float fog = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0);
+#endif
+#ifdef SHADED
+    vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
+    if (dot(n, toEye) < 0.0) n = -n;
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    // A soft fill from the camera's side keeps faces turned away from the sun readable.
+    float fill = max(dot(n, toEye / max(distance, 1e-4)), 0.0);
+    vec3 light = min(uAmbient + vec3(0.8) * diffuse + vec3(0.3) * fill, vec3(1.2));
+    vec3 color = aColor.rgb * mix(vec3(1.0), light, uLit);
+    vColor = vec4(mix(color, uFogColor, fog), aColor.a);
+#endif
+#ifdef FACETED
     vWorld = world.xyz;
     vColor = aColor;
-    vDistance = length(world.xyz - uEye);
-    gl_Position = uViewProj * world;
+    vFog = fog;
+#endif
 }
 )";
 
-const char* FRAGMENT_SHADER = R"(#version 300 es
+const char* SHADED_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// The low quality's look: every face lit flat from the screen-space slope of the surface.
+const char* FACETED_FRAGMENT = R"(#version 300 es
 precision highp float;
-in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
-in float vDistance;
+in float vFog;
 uniform vec3 uEye;
 uniform vec3 uLightDir;
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
-uniform vec2 uFog;     // start, end; end <= start turns fog off
-uniform float uLit;
-uniform float uSmooth; // 0 lights every face flat from the screen-space slope of the surface
-uniform float uShadow;
 out vec4 fragColor;
 void main() {
-    if (uShadow > 0.5) {
-        fragColor = vec4(0.0, 0.0, 0.05, 0.28);
-        return;
-    }
-    vec3 color = vColor.rgb;
-    if (uLit > 0.5) {
-        vec3 n = uSmooth > 0.5 ? normalize(vNormal) : normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-        if (dot(n, uEye - vWorld) < 0.0) n = -n;
-        float diffuse = max(dot(n, -uLightDir), 0.0);
-        // A soft fill from the camera's side keeps faces turned away from the sun readable.
-        float fill = max(dot(n, normalize(uEye - vWorld)), 0.0);
-        color *= min(uAmbient + vec3(0.8) * diffuse + vec3(0.3) * fill, vec3(1.2));
-    }
-    if (uFog.y > uFog.x) {
-        float f = clamp((vDistance - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
-    fragColor = vec4(color, vColor.a);
+    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    vec3 toEye = normalize(uEye - vWorld);
+    n = dot(n, toEye) < 0.0 ? -n : n;
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    float fill = max(dot(n, toEye), 0.0);
+    vec3 color = vColor.rgb * min(uAmbient + vec3(0.8) * diffuse + vec3(0.3) * fill, vec3(1.2));
+    fragColor = vec4(mix(color, uFogColor, vFog), vColor.a);
 }
 )";
 
+const char* SHADOW_FRAGMENT = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0, 0.0, 0.05, 0.28); }
+)";
+
+std::string VertexFor(const char* define) {
+    return std::string("#version 300 es\n#define ") + define + "\n" + VERTEX_SHADER;
+}
+
 } // namespace
 
-SceneRenderer::SceneRenderer() : _program(VERTEX_SHADER, FRAGMENT_SHADER) {
-    _uViewProj = _program.Uniform("uViewProj");
-    _uEye = _program.Uniform("uEye");
-    _uBend = _program.Uniform("uBend");
-    _uLightDir = _program.Uniform("uLightDir");
-    _uAmbient = _program.Uniform("uAmbient");
-    _uFogColor = _program.Uniform("uFogColor");
-    _uFog = _program.Uniform("uFog");
-    _uLit = _program.Uniform("uLit");
-    _uSmooth = _program.Uniform("uSmooth");
-    _uShadow = _program.Uniform("uShadow");
-    _uShadowPlane = _program.Uniform("uShadowPlane");
+SceneRenderer::Pass SceneRenderer::MakePass(const char* define, const char* fragmentSource) {
+    Pass pass{GlProgram(VertexFor(define).c_str(), fragmentSource)};
+    const GlProgram& p = pass.program;
+    pass.viewProj = p.Uniform("uViewProj");
+    pass.eye = p.Uniform("uEye");
+    pass.bend = p.Uniform("uBend");
+    pass.lightDir = p.Uniform("uLightDir");
+    pass.ambient = p.Uniform("uAmbient");
+    pass.fogColor = p.Uniform("uFogColor");
+    pass.fog = p.Uniform("uFog");
+    pass.lit = p.Uniform("uLit");
+    pass.shadowPlane = p.Uniform("uShadowPlane");
+    return pass;
+}
 
+SceneRenderer::SceneRenderer()
+    : _shaded(MakePass("SHADED", SHADED_FRAGMENT)), _shadow(MakePass("SHADOW", SHADOW_FRAGMENT)) {
     glGenBuffers(1, &_instanceBuffer);
     for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
         const auto slot = static_cast<MeshSlot>(s);
@@ -150,34 +187,27 @@ void SceneRenderer::BindInstances(const Mesh& mesh, std::size_t firstInstance) c
                           reinterpret_cast<const void*>(base + offsetof(Instance, color)));
 }
 
-int SceneRenderer::DrawList(MeshSlot slot, std::size_t first, std::size_t count) const {
-    if (count == 0) return 0;
+int SceneRenderer::DrawList(MeshSlot slot, Span span) const {
+    if (span.count == 0) return 0;
     const Mesh& mesh = _meshes[static_cast<std::size_t>(slot)];
-    BindInstances(mesh, first);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+    BindInstances(mesh, span.first);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(span.count));
     return 1;
 }
 
-int SceneRenderer::Draw(const SceneBatcher& batches, const eng::RenderSettings& settings, const Frame& frame) {
-    // One upload per frame: every list goes into the instance buffer back to back.
-    struct Span {
-        std::size_t first, count;
-    };
-    std::array<std::array<Span, SLOT_COUNT>, LOOK_COUNT> spans{};
-    std::array<Span, SLOT_COUNT> shadowSpans{};
+void SceneRenderer::Upload(const SceneBatcher& batches, bool shadows) {
     _staging.clear();
     for (std::size_t l = 0; l < LOOK_COUNT; ++l)
         for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
             const auto& list = batches.Batch(static_cast<Look>(l), static_cast<MeshSlot>(s));
-            spans[l][s] = {_staging.size(), list.size()};
+            _spans[l][s] = {_staging.size(), list.size()};
             _staging.insert(_staging.end(), list.begin(), list.end());
         }
-    if (frame.quality.shadows)
-        for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
-            const auto& list = batches.ShadowCasters(static_cast<MeshSlot>(s));
-            shadowSpans[s] = {_staging.size(), list.size()};
-            _staging.insert(_staging.end(), list.begin(), list.end());
-        }
+    for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
+        const auto& list = batches.ShadowCasters(static_cast<MeshSlot>(s));
+        _shadowSpans[s] = {_staging.size(), shadows ? list.size() : 0};
+        if (shadows) _staging.insert(_staging.end(), list.begin(), list.end());
+    }
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const std::size_t bytes = _staging.size() * sizeof(Instance);
     if (bytes > _instanceCapacity) {
@@ -185,24 +215,71 @@ int SceneRenderer::Draw(const SceneBatcher& batches, const eng::RenderSettings& 
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
     }
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _staging.data());
+}
 
-    _program.Use();
-    const glm::mat4 viewProj = frame.projection * frame.view;
-    const glm::vec3 light = glm::normalize(settings.lightDirection);
-    glUniformMatrix4fv(_uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(_uEye, 1, glm::value_ptr(frame.eye));
-    glUniform4f(_uBend, settings.horizontalBendSize, settings.verticalBendSize, settings.bendPivotDistance, BEND_SCALE);
-    glUniform3fv(_uLightDir, 1, glm::value_ptr(light));
-    glUniform3fv(_uAmbient, 1, glm::value_ptr(settings.ambient));
-    glUniform3fv(_uFogColor, 1, glm::value_ptr(settings.fogColor));
-    if (frame.quality.fog) {
-        glUniform2f(_uFog, settings.fogStart, settings.fogEnd);
-    } else {
-        glUniform2f(_uFog, 0, 0);
+void SceneRenderer::UsePass(const Pass& pass, const eng::RenderSettings& settings, const Frame& frame) const {
+    pass.program.Use();
+    glUniformMatrix4fv(pass.viewProj, 1, GL_FALSE, glm::value_ptr(_viewProj));
+    glUniform3fv(pass.eye, 1, glm::value_ptr(frame.eye));
+    glUniform4f(pass.bend, settings.horizontalBendSize, settings.verticalBendSize, settings.bendPivotDistance, BEND_SCALE);
+    glUniform3fv(pass.lightDir, 1, glm::value_ptr(_light));
+    glUniform3fv(pass.ambient, 1, glm::value_ptr(settings.ambient));
+    glUniform3fv(pass.fogColor, 1, glm::value_ptr(settings.fogColor));
+    const bool fog = frame.quality.fog && settings.fogEnd > settings.fogStart;
+    glUniform2f(pass.fog, settings.fogStart, fog ? 1.0f / (settings.fogEnd - settings.fogStart) : 0.0f);
+    glUniform1f(pass.shadowPlane, frame.shadowPlaneY);
+}
+
+int SceneRenderer::DrawLook(Look look, const eng::RenderSettings& settings, const Frame& frame) {
+    const bool lit = look == Look::Lit || look == Look::LitBlended;
+    if (lit && !frame.quality.smoothShading && !_facetedBuilt) {
+        _faceted = MakePass("FACETED", FACETED_FRAGMENT);
+        _facetedBuilt = true;
     }
-    glUniform1f(_uSmooth, frame.quality.smoothShading ? 1.0f : 0.0f);
-    glUniform1f(_uShadow, 0);
-    glUniform1f(_uShadowPlane, frame.shadowPlaneY);
+    // Unlit looks have no faces to light, so they always take the shaded pass.
+    const bool faceted = lit && !frame.quality.smoothShading && _faceted.program.Valid();
+    const Pass& pass = faceted ? _faceted : _shaded;
+    const auto& spans = _spans[static_cast<std::size_t>(look)];
+    int calls = 0;
+    bool used = false;
+    for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
+        if (spans[s].count == 0) continue;
+        if (!used) {
+            UsePass(pass, settings, frame);
+            glUniform1f(pass.lit, lit ? 1.0f : 0.0f);
+            used = true;
+        }
+        calls += DrawList(static_cast<MeshSlot>(s), spans[s]);
+    }
+    return calls;
+}
+
+int SceneRenderer::DrawShadows(const eng::RenderSettings& settings, const Frame& frame) {
+    bool any = false;
+    for (const Span& span : _shadowSpans) any = any || span.count > 0;
+    if (!any) return 0;
+    UsePass(_shadow, settings, frame);
+    // Each pixel is darkened once: a body's limbs, or a sphere's two sides, overlap in the
+    // shadow, and stacking their alpha drew black patches.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    glDisable(GL_CULL_FACE);
+    int calls = 0;
+    for (std::size_t s = 0; s < SLOT_COUNT; ++s) calls += DrawList(static_cast<MeshSlot>(s), _shadowSpans[s]);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+    return calls;
+}
+
+int SceneRenderer::Draw(const SceneBatcher& batches, const eng::RenderSettings& settings, const Frame& frame) {
+    _light = glm::normalize(settings.lightDirection);
+    _viewProj = frame.projection * frame.view;
+    const bool shadows = frame.quality.shadows && _light.y < -0.05f;
+    Upload(batches, shadows);
 
     // The view mirrors z, which turns counter-clockwise faces clockwise on screen.
     glEnable(GL_DEPTH_TEST);
@@ -212,40 +289,15 @@ int SceneRenderer::Draw(const SceneBatcher& batches, const eng::RenderSettings& 
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-
-    int calls = 0;
-    auto drawLook = [&](Look look) {
-        glUniform1f(_uLit, look == Look::Lit || look == Look::LitBlended ? 1.0f : 0.0f);
-        for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
-            const Span span = spans[static_cast<std::size_t>(look)][s];
-            calls += DrawList(static_cast<MeshSlot>(s), span.first, span.count);
-        }
-    };
-    drawLook(Look::Lit);
-    drawLook(Look::Unlit);
+    int calls = DrawLook(Look::Lit, settings, frame);
+    calls += DrawLook(Look::Unlit, settings, frame);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    if (frame.quality.shadows && light.y < -0.05f) {
-        glUniform1f(_uShadow, 1);
-        // Each pixel is darkened once: a body's limbs, or a sphere's two sides, overlap in the
-        // shadow, and stacking their alpha drew black patches.
-        glEnable(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, 0, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1, -1);
-        glDisable(GL_CULL_FACE);
-        for (std::size_t s = 0; s < SLOT_COUNT; ++s)
-            calls += DrawList(static_cast<MeshSlot>(s), shadowSpans[s].first, shadowSpans[s].count);
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glDisable(GL_STENCIL_TEST);
-        glUniform1f(_uShadow, 0);
-    }
-    drawLook(Look::LitBlended);
-    drawLook(Look::UnlitBlended);
+    if (shadows) calls += DrawShadows(settings, frame);
+    calls += DrawLook(Look::LitBlended, settings, frame);
+    calls += DrawLook(Look::UnlitBlended, settings, frame);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

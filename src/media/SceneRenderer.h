@@ -17,6 +17,11 @@ namespace frontend {
 
 // Draws a frame's batches: one instanced call per look and shape, with directional light, fog and
 // the road's curved-world bend in the vertex stage, then planar shadows and blended looks.
+//
+// A software renderer pays for every instruction of a fragment program on every pixel, branches
+// not taken included, so light and fog are worked out per vertex and each pass has a program of
+// its own with no branch in its fragment stage: shaded (light and fog per vertex), faceted (the
+// low quality's flat faces, lit per pixel from the surface's slope) and shadow.
 class SceneRenderer {
 public:
     // How strongly the bend size curves the road: sideways offset per unit of size and squared
@@ -28,7 +33,7 @@ public:
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
-    bool Valid() const { return _program.Valid(); }
+    bool Valid() const { return _shaded.program.Valid() && _shadow.program.Valid(); }
 
     struct Frame {
         glm::mat4 view{1};
@@ -45,16 +50,37 @@ private:
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
     };
+    struct Span {
+        std::size_t first = 0, count = 0;
+    };
+    // A program and the locations of the frame's uniforms in it (-1 where it has no such one).
+    struct Pass {
+        GlProgram program;
+        GLint viewProj = -1, eye = -1, bend = -1, lightDir = -1, ambient = -1, fogColor = -1, fog = -1, lit = -1,
+              shadowPlane = -1;
+    };
+    static Pass MakePass(const char* define, const char* fragmentSource);
+    // Makes `pass` current with the frame's uniforms set.
+    void UsePass(const Pass& pass, const eng::RenderSettings& settings, const Frame& frame) const;
+    // Copies every list the frame draws into the instance buffer in one upload.
+    void Upload(const SceneBatcher& batches, bool shadows);
     void BindInstances(const Mesh& mesh, std::size_t firstInstance) const;
-    int DrawList(MeshSlot slot, std::size_t first, std::size_t count) const;
+    int DrawList(MeshSlot slot, Span span) const;
+    int DrawLook(Look look, const eng::RenderSettings& settings, const Frame& frame);
+    int DrawShadows(const eng::RenderSettings& settings, const Frame& frame);
 
-    GlProgram _program;
+    Pass _shaded, _shadow;
+    // The faceted pass is built when the low quality first asks for it.
+    Pass _faceted;
+    bool _facetedBuilt = false;
     std::array<Mesh, SLOT_COUNT> _meshes{};
     GLuint _instanceBuffer = 0;
     std::size_t _instanceCapacity = 0;
     std::vector<Instance> _staging;
-    GLint _uViewProj = -1, _uEye = -1, _uBend = -1, _uLightDir = -1, _uAmbient = -1, _uFogColor = -1, _uFog = -1,
-          _uLit = -1, _uSmooth = -1, _uShadow = -1, _uShadowPlane = -1;
+    std::array<std::array<Span, SLOT_COUNT>, LOOK_COUNT> _spans{};
+    std::array<Span, SLOT_COUNT> _shadowSpans{};
+    glm::mat4 _viewProj{1};
+    glm::vec3 _light{0, -1, 0};
 };
 
 } // namespace frontend
