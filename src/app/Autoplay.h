@@ -46,6 +46,8 @@ public:
         // (app/AutoplayRewards.h).
         bool claimRewards = true;
         bool shopBetweenRuns = true; // spends its coins in the menu before a run (app/AutoplayShop.h)
+        BuyPolicy buy = BuyPolicy::Cheapest; // what it spends on there and on hero levels
+        bool tourMenu = true; // looks round every panel on its first visit (a player's first start)
     };
 
     enum class Phase { WaitingToStart, Running, Reviving, Ended };
@@ -57,6 +59,9 @@ public:
     // Called every frame before the world steps.
     void Update(eng::World& world);
     Phase CurrentPhase() const { return _phase; }
+    const Options& GetOptions() const { return _options; }
+    // Whether the case visits may watch a video to shorten a wait (a day's one video is spent).
+    void AllowCaseVideo(bool allowed) { _caseVisit.videoAllowed = allowed; }
     bool Finished() const { return _phase == Phase::Ended; }
     // Forget the scene: call when a new game scene is loaded.
     void Reset();

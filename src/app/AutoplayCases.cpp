@@ -92,7 +92,7 @@ bool CaseVisit::Step(eng::World& world, const Tap& tap) {
         // The buy button's colour says whether a press would buy.
         const eng::GameObject* panel = world.Find("HeroUpgrade");
         const UpgradeController* upgrade = panel ? panel->GetComponent<UpgradeController>() : nullptr;
-        if (upgrade && upgrade->CanBuy() && press("UpgradeBuyButton", LOOK)) return true;
+        if (buysLevels && upgrade && upgrade->CanBuy() && press("UpgradeBuyButton", LOOK)) return true;
         press("HeroScreenClose", LOOK);
         _stage = Stage::Over;
         return true;
@@ -124,7 +124,7 @@ bool CaseVisit::ActInView(eng::World& world, const Tap& tap) {
         return true;
     }
     if (Visible(world, "ReduceTimePanel")) {
-        if (!_videoAsked && press("ReduceTimeButton", LOOK)) {
+        if (!_videoAsked && videoAllowed && press("ReduceTimeButton", LOOK)) {
             _videoAsked = true;
             eng::Tally::Count("bot.cases.video");
             return true;
@@ -144,7 +144,7 @@ bool CaseVisit::ActInView(eng::World& world, const Tap& tap) {
             return true;
         }
     }
-    if (!_videoAsked)
+    if (!_videoAsked && videoAllowed)
         for (int slot = 0; slot < SLOTS; ++slot)
             if (IsCountdown(SlotText(world, slot)) && press("CaseSlot" + std::to_string(slot), LOOK)) return true;
     return false;

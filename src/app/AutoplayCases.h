@@ -19,6 +19,8 @@ public:
     bool Step(eng::World& world, const Tap& tap);
     void Restart();
     bool Done() const { return _done; }
+    bool buysLevels = true; // presses the hero level's buy button when it can pay
+    bool videoAllowed = true; // may watch a video to shorten a case's wait (once a visit)
 
 private:
     enum class Stage { Enter, Cases, Leave, Hero, HeroLeave, Over };

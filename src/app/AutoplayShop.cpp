@@ -11,6 +11,11 @@
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
+#include "boosters/BoosterConfig.h"
+#include "boosters/BoosterUpgrade.h"
+#include "common/SavedKey.h"
+#include "heroes/Heroes.h"
+#include "heroes/SavedValues.h"
 #include "run/Money.h"
 #include "shop/AccessoriesManager.h"
 #include "shop/AccessoryItem.h"
@@ -67,10 +72,30 @@ bool Type(eng::World& world, const std::string& text) {
     return true;
 }
 
+// The dearest hero card on show that is not bought yet.
+const eng::GameObject* DearestCard(eng::World& world) {
+    const eng::GameObject* grid = world.Find("ShopGrid");
+    const ShopItemUI* best = nullptr;
+    if (!grid) return nullptr;
+    for (eng::Transform* t : grid->GetTransform().Children()) {
+        const ShopItemUI* card = t->GetGameObject().ActiveSelf() ? t->GetGameObject().GetComponent<ShopItemUI>() : nullptr;
+        if (card && !card->Bought() && card->_item && (!best || card->_item->FinalPrice() > best->_item->FinalPrice())) best = card;
+    }
+    return best ? &best->GetGameObject() : nullptr;
+}
+
 } // namespace
+
+bool EveryShopHeroOwned() {
+    if (!Heroes::Instance) return false;
+    for (const Hero& hero : Heroes::Instance->HeroesList())
+        if (hero.ShopItemUI && !SavedValues::ReadOwned(SavedKey(ShopItemUI::OWNED_KEY, hero.Name))) return false;
+    return true;
+}
 
 void ShopTrip::Restart() {
     _started = false;
+    _saving = false;
     _steps.clear();
     _wait = 0;
 }
@@ -86,6 +111,57 @@ template <class Card> bool ShopTrip::BuyCheapest(eng::World& world, Autoplay& bo
     TapObject(world, bot, *buy);
     _steps.push_back({[this](eng::World& w, Autoplay& b) { return BuyCheapest<Card>(w, b); }, FAREWELL, 1});
     return true;
+}
+
+bool ShopTrip::BuyBest(eng::World& world, Autoplay& bot, int drags) {
+    const eng::GameObject* card = DearestCard(world);
+    const ShopItemUI* item = card ? card->GetComponent<ShopItemUI>() : nullptr;
+    const Money* money = Money::Instance;
+    if (!item || !money) return false;
+    _saving = item->_item->FinalPrice() > money->Coins();
+    const eng::Button* buy = item->_priceButton.Get();
+    const eng::GameObject* grid = world.Find("ShopGrid");
+    if (_saving || !buy || !grid) return false;
+    const eng::Rect view = grid->GetComponent<eng::UiRect>()->CanvasRect();
+    const glm::vec2 at = buy->GetGameObject().GetComponent<eng::UiRect>()->CanvasRect().Center();
+    _newestHero = item->_item->Name;
+    if (view.Contains(at)) {
+        TapObject(world, bot, buy->GetGameObject());
+        _steps.push_back({[this](eng::World& w, Autoplay& b) { return BuyBest(w, b, 6); }, FAREWELL, 1});
+        return true;
+    }
+    if (drags <= 0) return false;
+    // A card below the view: the grid is dragged up, as a finger does, and the card looked for again.
+    const glm::vec2 from = world.Ui().CanvasToScreen(view.Center());
+    const glm::vec2 to = world.Ui().CanvasToScreen(view.Center() + glm::vec2(0, at.y < view.min.y ? 400 : -400));
+    _steps.push_back({[this, drags](eng::World& w, Autoplay& b) { return BuyBest(w, b, drags - 1); }, LOOK, 1});
+    _steps.push_back({[to](eng::World& w, Autoplay&) { return w.GetInput().QueuePointerUp(to), true; }, 2, 1});
+    _steps.push_back({[to](eng::World& w, Autoplay&) { return w.GetInput().QueuePointerMove(to), true; }, 1, 1});
+    world.GetInput().QueuePointerDown(from);
+    return true;
+}
+
+// The cheapest booster level the wallet pays, then the next once the press has been taken.
+bool ShopTrip::BuyBoosterLevel(eng::World& world, Autoplay& bot) {
+    const eng::GameObject* rows = world.Find("BoosterRows");
+    const Money* money = Money::Instance;
+    if (!rows || !money || _saving) return false;
+    const BoosterUpgrade* cheapest = nullptr;
+    for (eng::Transform* t : rows->GetTransform().Children()) {
+        const BoosterUpgrade* row = t->GetGameObject().GetComponent<BoosterUpgrade>();
+        if (!row || !row->_booster || row->Level() >= row->_booster->MaxLevel || row->CurrentPrice() > money->Coins()) continue;
+        if (!cheapest || row->CurrentPrice() < cheapest->CurrentPrice()) cheapest = row;
+    }
+    const eng::Image* buy = cheapest ? cheapest->_buyButton.Get() : nullptr;
+    if (!buy) return false;
+    TapObject(world, bot, buy->GetGameObject());
+    _steps.push_back({[this](eng::World& w, Autoplay& b) { return BuyBoosterLevel(w, b); }, LOOK, 1});
+    return true;
+}
+
+bool ShopTrip::Spends(const Autoplay& bot) const {
+    const BuyPolicy policy = bot.GetOptions().buy;
+    return policy == BuyPolicy::Cheapest || (policy == BuyPolicy::SaveForBest && !_saving);
 }
 
 bool ShopTrip::Step(eng::World& world, Autoplay& bot) {
@@ -145,10 +221,21 @@ void ShopTrip::Plan() {
         Then(tap(greeting), LOOK);
     Then(tap("ShopButton"), LOOK);
     Then(tap("ShopHeroesTab"), LOOK);
-    Then([this](eng::World& w, Autoplay& b) { return BuyCheapest<ShopItemUI>(w, b); }, FAREWELL);
+    Then([this](eng::World& w, Autoplay& b) {
+             switch (b.GetOptions().buy) {
+             case BuyPolicy::Cheapest: return BuyCheapest<ShopItemUI>(w, b);
+             case BuyPolicy::SaveForBest: return BuyBest(w, b, 6);
+             case BuyPolicy::Never: return false;
+             }
+             return false;
+         },
+         FAREWELL);
     Then(tap("ShopToiletsTab"), LOOK);
-    Then([this](eng::World& w, Autoplay& b) { return BuyCheapest<ShopToiletUI>(w, b); }, FAREWELL);
+    Then([this](eng::World& w, Autoplay& b) { return Spends(b) && BuyCheapest<ShopToiletUI>(w, b); }, FAREWELL);
     Then(tap("ShopClose"), LOOK);
+    Then([this, tap](eng::World& w, Autoplay& b) { return Spends(b) && tap("BoostersButton")(w, b); }, LOOK);
+    Then([this](eng::World& w, Autoplay& b) { return Spends(b) && BuyBoosterLevel(w, b); }, LOOK);
+    Then(tap("BoostersCloseButton"), LOOK);
     if (!_promoUsed) {
         _promoUsed = true;
         Then(tap("PromoButton"), LOOK);

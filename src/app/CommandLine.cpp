@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Days.h"
 #include "content/Content.h"
 
 namespace app {
@@ -37,7 +38,7 @@ CLI::Validator NotEmpty(std::string what) {
 CLI::Validator UtcDate() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
-            return eng::Clock::ParseUtcDate(text) ? "" : "expected a date yyyy-MM-dd, got \"" + text + "\"";
+            return ParseDaysStart(text) ? "" : "expected a date yyyy-MM-dd or yyyy-MM-ddTHH:MMZ, got \"" + text + "\"";
         },
         "", "a date");
 }
@@ -72,6 +73,7 @@ const char* const WINDOW = "Window (not with --headless)";
 const char* const HEADLESS = "Headless";
 const char* const GAME = "Game";
 const char* const BOT = "Autoplay bot";
+const char* const DAYS = "Days of a player (with --headless)";
 
 // The flags other options need or exclude.
 struct Modes {
@@ -106,13 +108,54 @@ void DeclareHeadlessOptions(CLI::App& parser, CommandLine& cl, const Modes& mode
         ->group(HEADLESS);
 }
 
+void DeclareDaysOptions(CLI::App& parser, CommandLine& cl, const Modes& modes) {
+    CLI::Option* days =
+        parser.add_option("--days", cl.days,
+                          "Play this many days of a steady player: sessions on the same save, each a restart, and a "
+                          "line per day (with --headless)")
+            ->check(Within(1, 3650, "a whole number of days from 1 to 3650"))
+            ->type_name("D")
+            ->needs(modes.headless)
+            ->group(DAYS);
+    parser.add_option("--runs-per-day", cl.runsPerDay, "Runs a day, shared out over the day's sessions (with --days)")
+        ->check(Within(1, 1000, "a whole number of runs a day from 1 to 1000"))
+        ->type_name("R")
+        ->capture_default_str()
+        ->needs(days)
+        ->group(DAYS);
+    parser.add_option("--sessions-per-day", cl.sessionsPerDay,
+                      "Starts of the game a day: 3 at 08:00, 13:00 and 20:00 UTC, others spread from 08:00 to 20:00 (with --days)")
+        ->check(Within(1, 24, "a whole number of sessions a day from 1 to 24"))
+        ->type_name("K")
+        ->capture_default_str()
+        ->needs(days)
+        ->group(DAYS);
+    parser.add_option("--buy", cl.buy,
+                      "What the bot spends on: cheapest (everything it can pay, cheapest first), save-for-best (the dearest "
+                      "hero first) or never (with --days)")
+        ->check(CLI::IsMember({"cheapest", "save-for-best", "never"}))
+        ->type_name("POLICY")
+        ->capture_default_str()
+        ->needs(days)
+        ->group(DAYS);
+    parser.add_flag("--clock-jitter", cl.clockJitter,
+                    "Between some sessions the clock goes back an hour or a day ahead, chosen by the seed (with --days)")
+        ->needs(days)
+        ->group(DAYS);
+    parser.add_option("--report", cl.reportDir, "Folder for progress.csv, timing.csv and progress.png (with --days)")
+        ->check(NotEmpty("a folder name"))
+        ->type_name("DIR")
+        ->needs(days)
+        ->group(DAYS);
+}
+
 // What is played: the clock's first day and the seed of the road and the bot.
 void DeclarePlayOptions(CLI::App& parser, CommandLine& cl) {
     parser.add_option("--start", cl.start,
-                      "The clock starts on this UTC date at noon (a window's then runs on from there), e.g. to land inside "
-                      "a seasonal event")
+                      "The clock starts on this UTC date at noon, or at the time given (a window's then runs on from there), "
+                      "e.g. to land inside a seasonal event; with --days the first session's time (08:00 by default)")
         ->check(UtcDate())
-        ->type_name("yyyy-MM-dd")
+        ->type_name("yyyy-MM-dd[THH:MMZ]")
         ->group(GAME);
     parser.add_option("--seed", cl.seed, "Seed of the road and the bot; the same seed plays the same runs")
         ->check(Within(0u, 0xFFFFFFFFu, "a whole number from 0 to 4294967295"))
@@ -202,6 +245,7 @@ void DeclareWindowOptions(CLI::App& parser, CommandLine& cl, const Modes& modes)
 void DeclareOptions(CLI::App& parser, CommandLine& cl) {
     const Modes modes = DeclareModes(parser, cl);
     DeclareHeadlessOptions(parser, cl, modes);
+    DeclareDaysOptions(parser, cl, modes);
     DeclarePlayOptions(parser, cl);
     DeclareBotOptions(parser, cl, modes);
     DeclareSaveOptions(parser, cl);
@@ -213,6 +257,7 @@ void Describe(CLI::App& parser) {
     parser.footer("Examples:\n"
                   "  runner                                         play in a window\n"
                   "  runner --headless --autoplay --runs 20 --seed 1  the bot plays 20 runs, prints a summary\n"
+                  "  runner --headless --autoplay --days 30 --runs-per-day 10 --report out  a month of play, a report\n"
                   "  runner --offscreen --autoplay --scene Game --seconds 9 --screenshot run.png");
     auto formatter = std::make_shared<Formatter>();
     formatter->column_width(26);

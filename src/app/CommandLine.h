@@ -35,7 +35,15 @@ struct CommandLine {
     std::string ads = "fill";
     // Headless: seconds the clock moves on between runs, so waits that span hours pass in a session.
     long long clockStep = 0;
-    // The clock's start date, "yyyy-MM-dd" (noon UTC); empty keeps the clock's own date.
+    // Days of a player (0: not asked for): sessions a day, runs shared over them, the bot's spending.
+    int days = 0;
+    int runsPerDay = 10;
+    int sessionsPerDay = 3;
+    std::string buy = "cheapest";
+    bool clockJitter = false;
+    std::string reportDir;
+    // The clock's start, "yyyy-MM-dd" (noon UTC; 08:00 with --days) or "yyyy-MM-ddTHH:MMZ"; empty
+    // keeps the clock's own date.
     std::string start;
     bool help = false;
 };

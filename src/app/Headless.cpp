@@ -58,17 +58,6 @@ std::unique_ptr<eng::Services> MakeServices(const HeadlessOptions& options, eng:
     return services;
 }
 
-// The headless clock stands still unless told to move: between runs it goes on by `seconds`.
-void StepClock(eng::World& world, std::int64_t seconds) {
-    if (seconds <= 0) return;
-    auto* fixed = dynamic_cast<eng::FixedClock*>(world.GetServices().clock.get());
-    if (!fixed) {
-        eng::Debug::LogWarning("--clock-step: the clock is not the headless one; it keeps its own time");
-        return;
-    }
-    fixed->Advance(seconds);
-}
-
 bool EndWindowShown() {
     const GameManager* manager = GameManager::Instance;
     if (!manager || !manager->GameEnd) return false;
@@ -78,74 +67,101 @@ bool EndWindowShown() {
 
 } // namespace
 
+HeadlessGame::HeadlessGame(const HeadlessOptions& options) : _options(options), _bot([&] {
+    Autoplay::Options bot = options.bot;
+    bot.seed = options.seed;
+    return bot;
+}()) {
+    _world = std::make_unique<eng::World>(MakeServices(_options, _ads));
+    content::RegisterScenes(*_world);
+    _world->LoadSceneNow(_options.firstScene.empty() ? content::MENU_SCENE : _options.firstScene);
+    Frame(false);
+}
+
+HeadlessGame::~HeadlessGame() { _world->Quit(); }
+
+// One frame as the app runs it: the SDK's time, the finger, then the world.
+void HeadlessGame::Frame(bool bot) {
+    if (_ads) _ads->Advance(FRAME);
+    if (bot) _bot.Update(*_world);
+    _world->Step(FRAME);
+}
+
+void HeadlessGame::StepClock(std::int64_t seconds) {
+    if (seconds <= 0) return;
+    auto* fixed = dynamic_cast<eng::FixedClock*>(_world->GetServices().clock.get());
+    if (!fixed) {
+        eng::Debug::LogWarning("--clock-step: the clock is not the headless one; it keeps its own time");
+        return;
+    }
+    fixed->Advance(seconds);
+}
+
+// Before every run the bot goes through the menu: a look round its panels before the first,
+// then the rewards that are ready, then its cases (those the last run dropped, those whose wait
+// the clock ended), then the shop, where it spends its coins.
+void HeadlessGame::VisitMenu() {
+    _visited = true;
+    if (!_options.autoplay) return;
+    _world->LoadSceneNow(content::MENU_SCENE);
+    _bot.RestartMenuVisit(*_world);
+    for (int i = 0; i < MAX_TOUR_FRAMES && _bot.VisitMenu(*_world); ++i) Frame(false);
+}
+
+RunResult HeadlessGame::PlayRun() {
+    if (!_visited) VisitMenu();
+    _visited = false;
+    eng::World& world = *_world;
+    world.LoadSceneNow(content::GAME_SCENE);
+    _bot.Reset();
+    const int maxFrames = static_cast<int>(std::ceil(_options.maxRunSeconds / FRAME));
+    // Read after the run's first frame, when the wallet has loaded its balance.
+    long long walletBefore = -1;
+    double startTime = -1;
+    RunResult result;
+    for (int i = 0; i < maxFrames && !EndWindowShown(); ++i) {
+        Frame(_options.autoplay);
+        if (walletBefore < 0) walletBefore = Wallet();
+        if (startTime < 0 && PoliceZubbo::Instance && PoliceZubbo::Instance->wasStart) startTime = world.GameTime();
+    }
+    const GameManager* manager = GameManager::Instance;
+    const PoliceZubbo* pursuer = PoliceZubbo::Instance;
+    result.revived = pursuer && pursuer->Respawned;
+    if (Heroes::Instance) result.hero = Heroes::Instance->CurrentHero().Name;
+    if (manager) {
+        result.score = static_cast<int>(std::trunc(manager->_score));
+        result.coins = manager->_coinBattle;
+    }
+    result.gameSeconds = startTime < 0 ? 0 : world.GameTime() - startTime;
+    if (EndWindowShown())
+        result.ending = result.revived ? "caught after a revive" : "caught without revive";
+    else
+        result.ending = startTime < 0 ? "never started" : STOPPED;
+    result.paid = walletBefore < 0 ? 0 : Wallet() - walletBefore;
+    if (const eng::Tally* tally = eng::Tally::Current())
+        for (std::size_t i = 0; i < tally->Size(); ++i)
+            result.counts.emplace_back(std::string(tally->At(i).Name()), tally->At(i).value);
+    return result;
+}
+
 HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
     HeadlessReport report;
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    eng::SimulatedAdsSdk* ads = nullptr;
-    eng::World world(MakeServices(options, ads));
-    // One frame as the app runs it: the SDK's time, the finger, then the world.
-    auto frame = [&](bool bot, Autoplay& player) {
-        if (ads) ads->Advance(FRAME);
-        if (bot) player.Update(world);
-        world.Step(FRAME);
-    };
-    content::RegisterScenes(world);
-    world.LoadSceneNow(options.firstScene.empty() ? content::MENU_SCENE : options.firstScene);
-    Autoplay::Options botOptions = options.bot;
-    botOptions.seed = options.seed;
-    Autoplay bot(botOptions);
-    frame(false, bot);
-
-    const int maxFrames = static_cast<int>(std::ceil(options.maxRunSeconds / FRAME));
+    CoinLedger::Process().Clear();
+    HeadlessGame game(options);
     for (int run = 0; run < options.runs; ++run) {
-        eng::Tally* tally = eng::Tally::Current();
-        if (tally) tally->Clear();
-        if (run > 0) StepClock(world, options.clockStep);
-        // Before every run the bot goes through the menu: a look round its panels before the
-        // first, then the rewards that are ready, then its cases (those the last run dropped,
-        // those whose wait the clock ended), then the shop, where it spends its coins.
-        if (options.autoplay) {
-            world.LoadSceneNow(content::MENU_SCENE);
-            bot.RestartMenuVisit(world);
-            for (int i = 0; i < MAX_TOUR_FRAMES && bot.VisitMenu(world); ++i) frame(false, bot);
-        }
-        world.LoadSceneNow(content::GAME_SCENE);
-        bot.Reset();
-        // Read after the run's first frame, when the wallet has loaded its balance.
-        long long walletBefore = -1;
-        double startTime = -1;
-        RunResult result;
-        for (int i = 0; i < maxFrames && !EndWindowShown(); ++i) {
-            frame(options.autoplay, bot);
-            if (walletBefore < 0) walletBefore = Wallet();
-            if (startTime < 0 && PoliceZubbo::Instance && PoliceZubbo::Instance->wasStart) startTime = world.GameTime();
-        }
-        const GameManager* manager = GameManager::Instance;
-        const PoliceZubbo* pursuer = PoliceZubbo::Instance;
-        result.revived = pursuer && pursuer->Respawned;
-        if (Heroes::Instance) result.hero = Heroes::Instance->CurrentHero().Name;
-        if (manager) {
-            result.score = static_cast<int>(std::trunc(manager->_score));
-            result.coins = manager->_coinBattle;
-        }
-        result.gameSeconds = startTime < 0 ? 0 : world.GameTime() - startTime;
-        if (EndWindowShown())
-            result.ending = result.revived ? "caught after a revive" : "caught without revive";
-        else
-            result.ending = startTime < 0 ? "never started" : STOPPED;
-        result.paid = walletBefore < 0 ? 0 : Wallet() - walletBefore;
-        if (tally)
-            for (std::size_t i = 0; i < tally->Size(); ++i)
-                result.counts.emplace_back(std::string(tally->At(i).Name()), tally->At(i).value);
-        report.runs.push_back(result);
-        if (out) *out << FormatRunLine(run + 1, result) << '\n' << std::flush;
+        if (eng::Tally* tally = eng::Tally::Current()) tally->Clear();
+        if (run > 0) game.StepClock(options.clockStep);
+        game.VisitMenu();
+        report.runs.push_back(game.PlayRun());
+        if (out) *out << FormatRunLine(run + 1, report.runs.back()) << '\n' << std::flush;
     }
     report.wallet = static_cast<int>(Wallet());
+    report.ledger = CoinLedger::Process();
     // Game time, which stands still while the revive countdown freezes the game.
-    report.simulatedSeconds = world.GameTime();
-    if (const eng::Clock* clock = world.GetServices().clock.get()) report.clockSeconds = clock->UnixSeconds();
-    world.Quit();
+    report.simulatedSeconds = game.World().GameTime();
+    if (const eng::Clock* clock = game.World().GetServices().clock.get()) report.clockSeconds = clock->UnixSeconds();
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     report.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return report;
@@ -200,6 +216,11 @@ std::string FormatTotals(const HeadlessReport& report) {
     j["purchases"] = counts.value("shop.purchase", 0LL);
     j["coinsSpent"] = counts.value("shop.coins.spent", 0LL);
     j["wallet"] = report.wallet;
+    nlohmann::json earnedBy = nlohmann::json::object(), spentOn = nlohmann::json::object();
+    for (std::size_t i = 0; i < CoinLedger::SOURCES; ++i) earnedBy[CoinLedger::Name(static_cast<CoinSource>(i))] = report.ledger.earned[i];
+    for (std::size_t i = 0; i < CoinLedger::SINKS; ++i) spentOn[CoinLedger::Name(static_cast<CoinSink>(i))] = report.ledger.spent[i];
+    j["coinsEarnedBy"] = earnedBy;
+    j["coinsSpentOn"] = spentOn;
     j["clock"] = report.clockSeconds;
     j["simulatedSeconds"] = std::round(report.simulatedSeconds * 10) / 10;
     j["wallSeconds"] = std::round(report.wallSeconds * 1000) / 1000;

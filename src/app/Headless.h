@@ -2,15 +2,19 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/Autoplay.h"
 #include "platform/services/Log.h"
+#include "run/CoinLedger.h"
 
 namespace eng {
 struct Services;
+class SimulatedAdsSdk;
+class World;
 }
 
 namespace app {
@@ -46,6 +50,7 @@ struct RunResult {
 
 struct HeadlessReport {
     std::vector<RunResult> runs;
+    CoinLedger ledger; // every change of the wallet over the session
     int wallet = 0;
     double simulatedSeconds = 0; // game time simulated, over every run
     double wallSeconds = 0;
@@ -53,6 +58,35 @@ struct HeadlessReport {
     double cpuSeconds = 0; // this process's processor time, steadier than the wall on a busy machine
     double Ratio() const { return wallSeconds > 0 ? simulatedSeconds / wallSeconds : 0; }
     double CpuRatio() const { return cpuSeconds > 0 ? simulatedSeconds / cpuSeconds : 0; }
+};
+
+// One start of the game with no window: its services (the store on `savePath`), a world on the
+// menu and the bot. Quitting it (the destructor) closes the store, so the next one is a restart.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const HeadlessOptions& options);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // The bot's visit to the menu: the panels that opened by themselves, the rewards, the cases,
+    // the shop. Its counters are left in the tally.
+    void VisitMenu();
+    // One run of the game scene (after a menu visit when the bot plays); the tally is the run's.
+    RunResult PlayRun();
+    eng::World& World() { return *_world; }
+    Autoplay& Bot() { return _bot; }
+    // Moves the standing clock on (a fixed clock only; another keeps its own time).
+    void StepClock(std::int64_t seconds);
+
+private:
+    void Frame(bool bot);
+
+    HeadlessOptions _options;
+    eng::SimulatedAdsSdk* _ads = nullptr;
+    std::unique_ptr<eng::World> _world;
+    Autoplay _bot;
+    bool _visited = false;
 };
 
 // Plays `runs` runs of the game scene with the autoplay bot, frames of exactly 1/60 s, and writes

@@ -1,5 +1,6 @@
 #include "app/Session.h"
 
+#include "app/Days.h"
 #include "app/HeroOption.h"
 #include "bosses/BossFightManager.h"
 #include "platform/services/Clock.h"
@@ -25,9 +26,11 @@ void ApplyAdsMode(const CommandLine& cl, eng::Services& services) {
 }
 
 void ApplyStartDate(const CommandLine& cl, eng::Services& services) {
+    // A date alone means its noon; a date with a time means that time.
     const std::optional<std::int64_t> midnight = eng::Clock::ParseUtcDate(cl.start);
-    if (!midnight) return;
-    const std::int64_t start = *midnight + 12 * 3600;
+    const std::optional<std::int64_t> given = midnight ? std::optional<std::int64_t>(*midnight + 12 * 3600) : ParseDaysStart(cl.start);
+    if (!given) return;
+    const std::int64_t start = *given;
     // A standing clock (headless, offscreen) is set; a running one keeps running from the date.
     if (auto* fixed = dynamic_cast<eng::FixedClock*>(services.clock.get()))
         fixed->Set(start);

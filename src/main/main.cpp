@@ -4,6 +4,7 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/Days.h"
 #include "app/Headless.h"
 #include "app/HeroOption.h"
 #include "app/Session.h"
@@ -52,6 +53,36 @@ int RunWindowed(const app::CommandLine& cl) {
 #endif
 }
 
+// Days of a player: a line per day, the report files at the end; a folder that cannot be written
+// is found before the first day is played.
+int RunDays(const app::CommandLine& cl) {
+    app::DaysOptions options;
+    options.days = cl.days;
+    options.runsPerDay = cl.runsPerDay;
+    options.sessionsPerDay = cl.sessionsPerDay;
+    options.seed = cl.seed;
+    if (!cl.start.empty()) options.start = app::ParseDaysStart(cl.start).value_or(0);
+    options.buy = app::BuyPolicyNamed(cl.buy);
+    options.clockJitter = cl.clockJitter;
+    options.savePath = cl.savePath;
+    options.reportDir = cl.reportDir;
+    options.bot = app::BotOptions(cl);
+    options.logThreshold = app::LogThreshold(cl);
+    options.configureServices = app::ConfigureServices(cl);
+    std::string error;
+    if (!options.reportDir.empty() && !app::CheckReportFolder(options.reportDir, error)) {
+        std::cerr << "runner: " << error << '\n';
+        return 2;
+    }
+    const app::DaysResult result = app::PlayDays(options, &std::cout);
+    if (!result.ok) {
+        std::cerr << "runner: " << result.error << '\n';
+        return 2;
+    }
+    std::cerr << result.days.size() << " days in " << result.wallSeconds << " s of wall time\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +108,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!cl.headless) return RunWindowed(cl);
+    if (cl.days > 0) return RunDays(cl);
 
     app::HeadlessOptions options;
     options.runs = cl.runs;

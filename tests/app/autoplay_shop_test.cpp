@@ -7,6 +7,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
+#include "run/CoinLedger.h"
 #include "run/Money.h"
 #include "shop/AccessoriesManager.h"
 #include "shop/AccessoryItem.h"
@@ -20,19 +21,23 @@ TEST(BotShopTrip, BuysCheapestFirstChoosesTheNewestHeroWearsAnAccessoryAndRedeem
     tw.LoadScene(content::MENU_SCENE);
     tw.RunSeconds(0.3);
     Money::Instance->AddMoney(3000 - Money::Instance->Coins());
+    CoinLedger::Process().Clear();
     app::Autoplay bot;
     int frames = 0;
     for (; frames < 60 * 120 && bot.ShopBetweenRuns(tw.GetWorld()); ++frames) tw.RunFrames(1);
     ASSERT_LT(frames, 60 * 120) << "the visit never ended";
 
     // 3000 buys Skater (720), Courier (800) and TV Man (1000), the three cheapest heroes, and the
-    // toilets then cost more than the 480 left; the promo code pays 200 on top.
+    // toilets then cost more than the 480 left; the promo code pays 200 on top, and of the 680
+    // the cheapest booster level takes 250 (double coins); every next one costs more than the 430 left.
     const std::vector<Hero>& heroes = Heroes::Instance->HeroesList();
     for (int i : {1, 2, 5}) EXPECT_EQ(eng::Prefs::GetInt("Skin" + heroes[static_cast<std::size_t>(i)].Name), 1) << heroes[static_cast<std::size_t>(i)].Name;
     EXPECT_EQ(tw.Counts().Get("shop.purchase"), 3);
     EXPECT_EQ(tw.Counts().Get("shop.coins.spent"), 2520);
     EXPECT_EQ(tw.Counts().Get("shop.promo.redeemed"), 1);
-    EXPECT_EQ(Money::Instance->Coins(), 3000 - 2520 + 200);
+    EXPECT_EQ(CoinLedger::Process().Of(CoinSink::BoosterLevels), 250);
+    EXPECT_EQ(eng::Prefs::GetInt("BoosterLevelDoubleCoins"), 1);
+    EXPECT_EQ(Money::Instance->Coins(), 3000 - 2520 + 200 - 250);
     EXPECT_EQ(Heroes::Instance->CurrentHero().Index, 5) << "the newest hero is the one the next run takes";
 
     const _AccessoriesManager* accessories = tw.GetWorld().FindObjectOfType<_AccessoriesManager>();

@@ -38,6 +38,19 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(window.width, 800);
     EXPECT_EQ(window.height, 600);
 
+    app::CommandLine days;
+    ASSERT_TRUE(app::ParseCommandLine({"--headless", "--autoplay", "--days", "30", "--runs-per-day", "10", "--sessions-per-day", "4",
+                                       "--buy", "save-for-best", "--clock-jitter", "--report", "out", "--start", "2026-12-24T07:30Z"},
+                                      days, error))
+        << error;
+    EXPECT_EQ(days.days, 30);
+    EXPECT_EQ(days.runsPerDay, 10);
+    EXPECT_EQ(days.sessionsPerDay, 4);
+    EXPECT_EQ(days.buy, "save-for-best");
+    EXPECT_TRUE(days.clockJitter);
+    EXPECT_EQ(days.reportDir, "out");
+    EXPECT_EQ(days.start, "2026-12-24T07:30Z");
+
     app::CommandLine full;
     ASSERT_TRUE(app::ParseCommandLine({"--fullscreen"}, full, error)) << error;
     EXPECT_TRUE(full.fullscreen);
@@ -106,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--headless", "--autoplay", "--clock-step", "-5"}, {"--clock-step", "\"-5\""}},
                       BadArgs{{"--start", "2026-02-30"}, {"--start", "yyyy-MM-dd", "\"2026-02-30\""}},
                       BadArgs{{"--start", "24.12.2026"}, {"--start", "yyyy-MM-dd"}},
+                      BadArgs{{"--start", "2026-12-24T25:00Z"}, {"--start", "yyyy-MM-ddTHH:MMZ"}},
+                      BadArgs{{"--headless", "--autoplay", "--days", "0"}, {"--days", "from 1 to 3650", "\"0\""}},
+                      BadArgs{{"--headless", "--autoplay", "--days", "-2"}, {"--days", "\"-2\""}},
+                      BadArgs{{"--headless", "--autoplay", "--days", "4000"}, {"--days", "\"4000\""}},
+                      BadArgs{{"--days", "3"}, {"--days", "--headless"}},
+                      BadArgs{{"--headless", "--autoplay", "--runs-per-day", "3"}, {"--runs-per-day", "--days"}},
+                      BadArgs{{"--headless", "--autoplay", "--days", "3", "--runs-per-day", "1001"}, {"--runs-per-day", "1000"}},
+                      BadArgs{{"--headless", "--autoplay", "--days", "3", "--sessions-per-day", "0"}, {"--sessions-per-day", "\"0\""}},
+                      BadArgs{{"--headless", "--autoplay", "--days", "3", "--buy", "all"}, {"--buy", "all"}},
+                      BadArgs{{"--headless", "--autoplay", "--days", "3", "--report", ""}, {"--report", "folder name"}},
                       BadArgs{{"--headless", "--autoplay", "--offscreen"}, {"--offscreen", "--headless"}},
                       BadArgs{{"--headless", "--autoplay", "--screenshot", "a.png"}, {"--screenshot", "--headless"}},
                       BadArgs{{"--offscreen", "--fullscreen"}, {"--fullscreen", "--offscreen"}},

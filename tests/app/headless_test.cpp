@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
+#include "run/CoinLedger.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Services.h"
 #include "platform/services/SqliteStore.h"
@@ -63,8 +64,12 @@ TEST(Headless, TotalsAreOneJsonObjectAndTheWalletIsSaved) {
                               counts.value("quests.coins", 0LL) + counts.value("cases.coins", 0LL);
     EXPECT_GT(counts.value("cases.coins", 0LL), 0) << "the bot took the free case";
     EXPECT_EQ(counts.value("rewards.daily.coins", 0LL), 100);
-    EXPECT_EQ(report.wallet, 100 + coins + rewards + earned - spent)
-        << "the start coins, the rewards, every run's coins and the shop's chips and codes, less the purchases";
+    const long long levels = report.ledger.Of(CoinSink::BoosterLevels) + report.ledger.Of(CoinSink::HeroLevels);
+    EXPECT_GT(report.ledger.Of(CoinSink::BoosterLevels), 0) << "the bot buys booster levels in the menu";
+    EXPECT_EQ(report.wallet, 100 + coins + rewards + earned - spent - levels)
+        << "the start coins, the rewards, every run's coins and the shop's chips and codes, less the purchases and levels";
+    EXPECT_EQ(totals["coinsSpentOn"]["booster_levels"], report.ledger.Of(CoinSink::BoosterLevels));
+    EXPECT_EQ(totals["coinsEarnedBy"]["promo_codes"], report.ledger.Of(CoinSource::PromoCodes));
 
     EXPECT_EQ(totals["runs"], 2);
     EXPECT_EQ(totals["totalCoins"], coins);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,24 @@ TEST_F(RunnerBinary, CommandLineMistakesAreErrors) {
     const Outcome help = RunCommand(binary + " --help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.output.find("--revive-share"), std::string::npos) << help.output;
+}
+
+// Days of play with a bad number, a start that does not read or a report folder that cannot be
+// written: one line, exit 2, and no report file; the folder is found bad before any day is played.
+TEST_F(RunnerBinary, BadDaysInputIsOneLineAndExitTwo) {
+    const std::string binary = "'" + std::string(BINARY) + "' --headless --autoplay ";
+    const auto blocked = std::filesystem::temp_directory_path() / ("runner_days_blocked_" + std::to_string(::getpid()));
+    { std::ofstream(blocked) << "a file, not a folder"; }
+    for (const std::string& args : std::vector<std::string>{"--days 0", "--days -3", "--days 99999999999", "--days 2 --runs-per-day 0",
+                                   "--days 2 --sessions-per-day 25", "--days 2 --start 2027-13-01",
+                                   "--days 2 --start 2027-01-01T25:00Z", "--days 2 --buy everything",
+                                   "--days 1 --report '" + blocked.string() + "/sub'", "--runs-per-day 3"}) {
+        const Outcome out = RunCommand(binary + args);
+        EXPECT_EQ(out.code, 2) << args << ": " << out.output;
+        EXPECT_EQ(out.output.rfind("runner: ", 0), 0u) << out.output;
+        EXPECT_EQ(out.output.find("day 1"), std::string::npos) << "nothing was played: " << out.output;
+    }
+    std::filesystem::remove(blocked);
 }
 
 // A window that can only come up on a driver with no display is refused with the one-line
