@@ -241,7 +241,7 @@ DaysResult PlayDays(const DaysOptions& options, std::ostream* out) {
         result.days.push_back(std::move(row));
     }
     if (temporary)
-        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal", ".lock"}) {
             std::error_code ignored;
             std::filesystem::remove(save + suffix, ignored);
         }
