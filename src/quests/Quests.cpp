@@ -36,7 +36,7 @@ void Quests::Awake() {
         quest->Active = false;
     }
     _lastTime = SavedTime::ReadNotAfter(_timeKey, Now());
-    if (RemainingTime() > 0) {
+    if (_remainingTime() > 0) {
         if (RestoreSet()) {
             if (QuestsExecutor* executor = _executor.Get()) executor->InitializeQuests(_generatedQuests, false);
             RestoreProgress();
@@ -54,7 +54,7 @@ void Quests::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::int64_t Quests::RemainingTime() const { return _lastTime + _timeToReset - Now(); }
+std::int64_t Quests::_remainingTime() const { return _nextTimeReset() - Now(); }
 
 eng::Routine Quests::Tick() {
     for (;;) {
@@ -69,8 +69,8 @@ void Quests::UpdateTime() {
     _questsUI = QuestsUI::Instance;
     _lastTime = SavedTime::ReadNotAfter(_timeKey, Now());
     // At exactly 0 the period has not run out yet: its new set comes on the tick a second later.
-    if (RemainingTime() < 0) NewSet();
-    if (QuestsUI* ui = _questsUI.Get()) ui->UpdateTime(RemainingTime());
+    if (_remainingTime() < 0) NewSet();
+    if (QuestsUI* ui = _questsUI.Get()) ui->UpdateTime(_toNextReset().count());
 }
 
 void Quests::NewSet() {

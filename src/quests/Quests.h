@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,7 +30,10 @@ public:
     std::string _savedQuestsKey = "SavedQuests";
     std::string _progressKey = "SavedQuestsProgress"; // the set's targets, progress and paid state (JSON)
 
-    std::int64_t RemainingTime() const;
+    // Whole seconds of Unix time, from the clock service.
+    std::int64_t _nextTimeReset() const { return _lastTime + _timeToReset; }
+    std::int64_t _remainingTime() const;
+    std::chrono::seconds _toNextReset() const { return std::chrono::seconds(_remainingTime()); }
     std::vector<QuestConfig*> GenerateQuests();
     void UpdateTime();
     // Writes the set's targets, progress and active flags; the executor calls it after a change.

@@ -34,7 +34,7 @@ void Show(const eng::Ref<eng::Label>& label, bool shown) {
 
 } // namespace
 
-std::int64_t DailyBonus::RemainingTime() const { return _timeLastBonus + _bonusIntervalSeconds - Now(); }
+std::int64_t DailyBonus::_remainingTime() const { return _nextBonusTime() - Now(); }
 
 void DailyBonus::Load() {
     _timeLastBonus = SavedTime::ReadNotAfter(_lastTimeKey, Now());
@@ -121,7 +121,7 @@ void DailyBonus::UpdateTime() {
     Show(_toNextBonusText, !ready);
     Show(_timeToNextBonusText, !ready);
     if (!ready)
-        if (eng::Label* label = _timeToNextBonusText.Get()) RewardsText::SetCountdown(*label, RemainingTime());
+        if (eng::Label* label = _timeToNextBonusText.Get()) RewardsText::SetCountdown(*label, _toNextBonusTime().count());
     // The gift that will be paid next shows as ready the moment it is, also with the panel open.
     if (ready != _shownReady) {
         Colour(_currentDay, ready ? READY : NOT_YET);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,9 +50,12 @@ public:
     void GetBonus();
     void UpdateTime();
 
-    bool BonusReady() const { return !Finished() && RemainingTime() < 0; }
+    bool BonusReady() const { return !Finished() && _remainingTime() < 0; }
     bool Finished() const { return _currentDay >= GIFTS; }
-    std::int64_t RemainingTime() const;
+    // Whole seconds of Unix time, from the clock service.
+    std::int64_t _nextBonusTime() const { return _timeLastBonus + _bonusIntervalSeconds; }
+    std::int64_t _remainingTime() const;
+    std::chrono::seconds _toNextBonusTime() const { return std::chrono::seconds(_remainingTime()); }
 
     void Start() override;
 
