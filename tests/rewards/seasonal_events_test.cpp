@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,17 +64,23 @@ TEST_F(Events, EachDateShowsItsEditionOrNoneAndTheGiftsOfThatEditionOnly) {
     struct Case {
         const char* date;
         SeasonalEventView::Edition edition;
+        bool tree; // the menu's event tile shows New Year's fir tree rather than Easter's egg
     };
-    const Case cases[] = {{"2027-03-25", SeasonalEventView::Edition::Easter},
-                          {"2026-12-25", SeasonalEventView::Edition::NewYear},
-                          {"2027-01-10", SeasonalEventView::Edition::NewYear},
-                          {"2027-01-11", SeasonalEventView::Edition::None},
-                          {"2026-06-01", SeasonalEventView::Edition::None}};
+    // Outside both windows the tile shows the edition that comes next.
+    const Case cases[] = {{"2027-03-25", SeasonalEventView::Edition::Easter, false},
+                          {"2026-12-25", SeasonalEventView::Edition::NewYear, true},
+                          {"2027-01-10", SeasonalEventView::Edition::NewYear, true},
+                          {"2027-01-11", SeasonalEventView::Edition::None, false},
+                          {"2026-06-01", SeasonalEventView::Edition::None, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date);
         At(c.date);
         Menu();
         EXPECT_EQ(SeasonalEventView::Running(), c.edition);
+        std::vector<eng::Label*> glyphs;
+        tw.Find("EasterButton")->GetComponentsInChildren<eng::Label>(glyphs, true);
+        const bool star = std::any_of(glyphs.begin(), glyphs.end(), [](const eng::Label* l) { return l->text == "\xE2\x98\x85"; });
+        EXPECT_EQ(star, c.tree);
         EXPECT_EQ(tw.Find("EasterGroup")->ActiveSelf(), c.edition == SeasonalEventView::Edition::Easter);
         EXPECT_EQ(tw.Find("NewYearGroup")->ActiveSelf(), c.edition == SeasonalEventView::Edition::NewYear);
         EXPECT_EQ(tw.Find("NoEventGroup")->ActiveSelf(), c.edition == SeasonalEventView::Edition::None);

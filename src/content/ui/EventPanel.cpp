@@ -5,6 +5,7 @@
 #include "content/data/Data.h"
 #include "content/data/RewardsData.h"
 #include "content/ui/HeroPictures.h"
+#include "content/ui/MenuIcons.h"
 #include "content/ui/MenuLayout.h"
 #include "content/ui/Ui.h"
 #include "heroes/ToiletSkins.h"
@@ -87,6 +88,15 @@ void BuildSeasonalEvents(eng::GameObject& managers, const eng::Prefab& coinPopUp
     Configure(easterGifts, easter, data.easter, toilets, coinPopUp);
     auto& newYear = managers.AddComponent<NewYearRewards>();
     Configure(newYear, newYear, data.newYear, toilets, coinPopUp);
+}
+
+MenuIcon EventIcon() {
+    const RewardsData& data = Rewards();
+    const eng::Clock* clock = eng::Clock::Current();
+    const std::int64_t now = clock ? clock->UnixSeconds() : 0;
+    if (data.easter.window.Contains(now)) return MenuIcon::Easter;
+    if (data.newYear.window.Contains(now)) return MenuIcon::NewYear;
+    return data.easter.window.NextStart(now) <= data.newYear.window.NextStart(now) ? MenuIcon::Easter : MenuIcon::NewYear;
 }
 
 void BuildEventPanel(const MenuLayout& layout) {

@@ -7,6 +7,7 @@ struct Prefab;
 
 namespace content {
 
+enum class MenuIcon;
 struct MenuLayout;
 
 // Both editions of the seasonal event on the managers' object, from data/rewards.json; a claimed
@@ -16,5 +17,8 @@ void BuildSeasonalEvents(eng::GameObject& managers, const eng::Prefab& coinPopUp
 // count, the five streak days, the countdown and the claim button) and the no-event notice, with
 // the view that shows the edition running today on an object of its own.
 void BuildEventPanel(const MenuLayout& layout);
+// The event tile's picture: the edition that runs today (Easter should two windows meet), or
+// else the one that comes next, as the no-event notice names it.
+MenuIcon EventIcon();
 
 } // namespace content

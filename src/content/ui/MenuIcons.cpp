@@ -77,6 +77,13 @@ void Paint(Painter& p, MenuIcon kind) {
         p.Shape({0, 0.12f}, {0.5f, 0.08f}, {0.9f, 0.35f, 0.55f, 1});
         p.Shape({0, -0.08f}, {0.54f, 0.08f}, {0.3f, 0.6f, 0.9f, 1});
         break;
+    case MenuIcon::NewYear: // a fir tree with a star on top
+        p.Shape({0, -0.36f}, {0.12f, 0.12f}, {0.5f, 0.3f, 0.15f, 1});
+        p.Shape({0, -0.2f}, {0.7f, 0.2f}, {0.15f, 0.55f, 0.3f, 1}, ImageShape::Rounded);
+        p.Shape({0, 0.0f}, {0.52f, 0.2f}, {0.2f, 0.62f, 0.34f, 1}, ImageShape::Rounded);
+        p.Shape({0, 0.18f}, {0.34f, 0.18f}, {0.25f, 0.7f, 0.38f, 1}, ImageShape::Rounded);
+        p.Glyph("\xE2\x98\x85", {0, 0.36f}, 0.34f, GOLD);
+        break;
     case MenuIcon::Donate:
     case MenuIcon::Gem: p.Glyph("\xE2\x99\xA6", {0, 0}, 0.9f, {0.6f, 0.85f, 1, 1}); break; // a diamond
     case MenuIcon::Settings: p.Glyph("\xE2\x9A\x99", {0, 0}, 0.95f, WHITE); break;           // a gear

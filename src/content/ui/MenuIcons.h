@@ -7,7 +7,7 @@ class GameObject;
 
 namespace content {
 
-enum class MenuIcon { Shop, Inventory, Boosters, Chips, Daily, Quests, Cases, Easter, Donate, Settings, Coin, Gem, Video };
+enum class MenuIcon { Shop, Inventory, Boosters, Chips, Daily, Quests, Cases, Easter, NewYear, Donate, Settings, Coin, Gem, Video };
 
 // A small picture made of rectangles, circles and a glyph or two, centred in `parent`, `size`
 // canvas units across. Icons never take presses: they pass them to the button they sit on.

@@ -4,6 +4,7 @@
 
 #include "common/AudioController.h"
 #include "common/BackClose.h"
+#include "content/ui/EventPanel.h"
 #include "content/ui/MenuIcons.h"
 #include "content/ui/Ui.h"
 #include "platform/core/GameObject.h"
@@ -61,7 +62,7 @@ eng::Button& IconButton(eng::GameObject& parent, const MainButton& b, Menu& menu
     caption.GetGameObject().GetComponent<eng::UiRect>()->Place({0, -66}, {BUTTON.x - 16, 50});
     caption.fontSize = 34;
     Localized(caption, b.key);
-    Icon(button.GetGameObject(), b.icon, 120, {0, 18});
+    Icon(button.GetGameObject(), b.icon == MenuIcon::Easter ? EventIcon() : b.icon, 120, {0, 18});
     return Bind(button, menu, b.open);
 }
 
