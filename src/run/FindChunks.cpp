@@ -26,7 +26,7 @@ glm::vec3 FindChunks::PlayerPosition() const {
 // driven out of it), so a chunk farther than that beyond an operation's reach has nothing in it.
 static constexpr float ITEM_REACH = 120;
 
-template <class F> void FindChunks::ForEachItem(F&& f, float reach) {
+template <class Wants, class F> void FindChunks::ForEachItem(Wants&& wants, F&& f, float reach) {
     _chunks.clear();
     eng::World::Current().FindGameObjectsWithTag("Chunk", _chunks);
     const glm::vec3 player = PlayerPosition();
@@ -38,17 +38,26 @@ template <class F> void FindChunks::ForEachItem(F&& f, float reach) {
             if (g == 0) continue; // the road surface itself
             eng::Transform* group = groups[g];
             const auto& items = group->Children();
-            if (items.empty()) continue;
             // An item's world position is its group's matrix times its local position; the matrix
-            // is worked out once per group, since a fight runs this every frame.
-            const glm::mat4 toWorld = group->LocalToWorld();
+            // is worked out once per group, and only for a group with an item wanted.
+            glm::mat4 toWorld(1.0f);
+            bool haveMatrix = false;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 eng::GameObject& item = items[i]->GetGameObject();
+                if (!wants(item)) continue;
+                if (!haveMatrix) {
+                    toWorld = group->LocalToWorld();
+                    haveMatrix = true;
+                }
                 const glm::vec3 at(toWorld * glm::vec4(items[i]->LocalPosition(), 1));
                 f(item, glm::distance(at, player));
             }
         }
     }
+}
+
+template <class F> void FindChunks::ForEachItem(F&& f, float reach) {
+    ForEachItem([](const eng::GameObject&) { return true; }, f, reach);
 }
 
 void FindChunks::SpawnHideEffect(const eng::GameObject& item) {
@@ -82,13 +91,17 @@ void FindChunks::RemoveChildObjectsExceptTownRoad1() {
 }
 
 void FindChunks::RemoveChunkWithoutParticles() {
-    ForEachItem([](eng::GameObject& item, float d) {
-        if (!(d > 30 && d < 150)) return;
+    // A fight runs this every frame: hidden items and those it never hides are passed over
+    // before their distance is worked out (hiding a hidden item changes nothing).
+    const auto hideable = [](const eng::GameObject& item) {
+        if (!item.ActiveSelf()) return false;
+        if (item.CompareTag("Ramp") || item.CompareTag("Obstacles")) return true;
         const eng::Transform* group = item.GetTransform().Parent();
         const eng::GameObject* g = group ? &group->GetGameObject() : nullptr;
-        if (item.CompareTag("Ramp") || item.CompareTag("Obstacles") ||
-            (g && (g->CompareTag("Coin") || g->CompareTag("CarObstacle"))))
-            item.SetActive(false);
+        return g && (g->CompareTag("Coin") || g->CompareTag("CarObstacle"));
+    };
+    ForEachItem(hideable, [](eng::GameObject& item, float d) {
+        if (d > 30 && d < 150) item.SetActive(false);
     }, 150);
     lastPlayerPos = PlayerPosition();
 }

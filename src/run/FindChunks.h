@@ -35,6 +35,8 @@ public:
 private:
     // Every item of every chunk with its distance to the player; chunks far beyond `reach` skipped.
     template <class F> void ForEachItem(F&& f, float reach = std::numeric_limits<float>::infinity());
+    // The same over only the items `wants` takes.
+    template <class Wants, class F> void ForEachItem(Wants&& wants, F&& f, float reach);
     glm::vec3 PlayerPosition() const;
     void SpawnHideEffect(const eng::GameObject& item);
 
