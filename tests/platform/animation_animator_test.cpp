@@ -111,6 +111,31 @@ TEST_F(AnimatorTest, TriggerStaysSetUntilSomeTransitionUsesItOrItIsReset) {
     EXPECT_FALSE(s.animator.GetBool("Jump"));
 }
 
+// A state's routes are worked out ahead of play; states and transitions added to a controller
+// already playing must still be found.
+TEST_F(AnimatorTest, StatesAndTransitionsAddedWhilePlayingAreTaken) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("Go");
+    c->AddTrigger("Back");
+    c->AddState("Run", 1, true);
+    c->AddTransition("Run", "Fly").WhenTrigger("Go");
+    auto s = Spawn(c);
+    s.animator.SetTrigger("Go");
+    Frames(2);
+    EXPECT_EQ(StateName(s.animator), "Run") << "no state Fly yet";
+    EXPECT_TRUE(s.animator.GetBool("Go")) << "a transition to no state uses up nothing";
+
+    c->AddState("Fly", 1, true);
+    Frames(1);
+    EXPECT_EQ(StateName(s.animator), "Fly");
+
+    c->AddTransition("Any State", "Run").WhenTrigger("Back");
+    s.animator.SetTrigger("Back");
+    Frames(1);
+    EXPECT_EQ(StateName(s.animator), "Run");
+    EXPECT_FALSE(s.animator.GetBool("Back"));
+}
+
 TEST_F(AnimatorTest, OneTransitionPerLayerPerEvaluation) {
     auto c = std::make_shared<AnimatorController>();
     c->AddTrigger("A");

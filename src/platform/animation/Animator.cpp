@@ -245,7 +245,7 @@ bool Animator::FireEvents(int layer, const AnimatorState& state, double from, do
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     for (const AnimatorCondition& c : t.conditions) {
-        const int index = _controller->FindParameter(c.parameterHash);
+        const int index = _controller->FindParameter(c);
         if (index < 0) return false;
         const Value& v = _values[static_cast<std::size_t>(index)];
         const ParameterType type = _controller->Parameter(index).type;
@@ -278,8 +278,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
-const AnimatorTransition* Animator::ChooseTransition(int layer, double fromTime, double toTime,
-                                                     bool inclusive) const {
+const AnimatorLayer::Route* Animator::ChooseTransition(int layer, double fromTime, double toTime,
+                                                       bool inclusive) const {
     const AnimatorLayer& data = _controller->Layer(layer);
     const LayerState& l = _layers[static_cast<std::size_t>(layer)];
     const AnimatorState& current = data.State(l.state);
@@ -289,15 +289,12 @@ const AnimatorTransition* Animator::ChooseTransition(int layer, double fromTime,
     const double to = empty ? 1 : toTime / current.length;
     if (empty) inclusive = true;
     // Transitions from any state are looked at first, then the current state's, each in order.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : data.Transitions()) {
-            if (t.fromAnyState != (pass == 0)) continue;
-            if (!t.fromAnyState && t.fromHash != current.hash) continue;
-            if (t.fromAnyState && t.toHash == current.hash && !t.canTransitionToSelf) continue;
-            if (t.hasExitTime && !ExitTimeReached(t.exitTime, from, to, inclusive)) continue;
-            if (!ConditionsHold(t) || data.FindState(t.toHash) < 0) continue;
-            return &t;
-        }
+    for (const AnimatorLayer::Route& route : data.RoutesFrom(l.state)) {
+        const AnimatorTransition& t = data.Transitions()[route.transition];
+        if (t.fromAnyState && t.toHash == current.hash && !t.canTransitionToSelf) continue;
+        if (t.hasExitTime && !ExitTimeReached(t.exitTime, from, to, inclusive)) continue;
+        if (route.to < 0 || !ConditionsHold(t)) continue;
+        return &route;
     }
     return nullptr;
 }
@@ -324,15 +321,15 @@ void Animator::Evaluate(float dt, float unscaledDt) {
             continue; // a callback moved this layer to another state; that counts as its change
         }
         if (_layers[static_cast<std::size_t>(i)].entry != entry) continue;
-        const AnimatorTransition* t = ChooseTransition(i, from, to, inclusive);
-        if (!t) continue;
+        const AnimatorLayer::Route* route = ChooseTransition(i, from, to, inclusive);
+        if (!route) continue;
         // The triggers that fired the transition are used up; other triggers stay set.
-        for (const AnimatorCondition& c : t->conditions) {
-            const int index = controller->FindParameter(c.parameterHash);
+        for (const AnimatorCondition& c : controller->Layer(i).Transitions()[route->transition].conditions) {
+            const int index = controller->FindParameter(c);
             if (controller->Parameter(index).type == ParameterType::Trigger)
                 _values[static_cast<std::size_t>(index)].b = false;
         }
-        Enter(i, controller->Layer(i).FindState(t->toHash), 0);
+        Enter(i, route->to, 0);
     }
 }
 

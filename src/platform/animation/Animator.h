@@ -114,8 +114,8 @@ private:
     bool Deliver(std::string_view eventName);
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool CanRun() const;
-    const AnimatorTransition* ChooseTransition(int layer, double fromTime, double toTime,
-                                               bool inclusive) const;
+    const AnimatorLayer::Route* ChooseTransition(int layer, double fromTime, double toTime,
+                                                 bool inclusive) const;
 
     std::shared_ptr<const AnimatorController> _controller;
     // Pooled: animators come with spawned templates (cars, bosses), which spawn in steady play.

@@ -75,6 +75,7 @@ AnimatorState& AnimatorLayer::AddState(std::string name, float length, bool loop
         _hasDefault = true;
         _defaultStateHash = s.hash;
     }
+    MakeRoutes();
     return s;
 }
 
@@ -85,6 +86,7 @@ AnimatorTransition& AnimatorLayer::AddTransition(std::string from, std::string t
     t.toHash = ShortNameHash(to);
     t.from = std::move(from);
     t.to = std::move(to);
+    MakeRoutes();
     return t;
 }
 
@@ -98,6 +100,29 @@ int AnimatorLayer::FindState(std::int32_t hash) const {
     for (std::size_t i = 0; i < _states.size(); ++i)
         if (_states[i].hash == hash) return static_cast<int>(i);
     return -1;
+}
+
+// Made again whole at every state or transition added: controllers are built while a scene
+// loads, and their animators then read the routes in play without touching the heap.
+void AnimatorLayer::MakeRoutes() {
+    _routes.clear();
+    _routeStart.assign(_states.size() + 1, 0);
+    for (std::size_t s = 0; s < _states.size(); ++s) {
+        _routeStart[s] = static_cast<std::uint32_t>(_routes.size());
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < _transitions.size(); ++i) {
+                const AnimatorTransition& t = _transitions[i];
+                if (t.fromAnyState != (pass == 0)) continue;
+                if (!t.fromAnyState && t.fromHash != _states[s].hash) continue;
+                _routes.push_back({static_cast<std::uint32_t>(i), FindState(t.toHash)});
+            }
+    }
+    _routeStart[_states.size()] = static_cast<std::uint32_t>(_routes.size());
+}
+
+AnimatorLayer::Routes AnimatorLayer::RoutesFrom(int state) const {
+    const std::size_t s = static_cast<std::size_t>(state);
+    return {_routes.data() + _routeStart[s], _routes.data() + _routeStart[s + 1]};
 }
 
 AnimatorController::AnimatorController(std::string name) : _name(std::move(name)) {
@@ -122,6 +147,16 @@ int AnimatorController::FindParameter(std::int32_t hash) const {
     for (std::size_t i = 0; i < _parameters.size(); ++i)
         if (_parameters[i].hash == hash) return static_cast<int>(i);
     return -1;
+}
+
+// Parameters are only ever added at the end, so the first with a hash stays where it was found.
+int AnimatorController::FindParameter(const AnimatorCondition& condition) const {
+    const int hint = condition.parameterIndex;
+    if (hint >= 0 && static_cast<std::size_t>(hint) < _parameters.size() &&
+        _parameters[static_cast<std::size_t>(hint)].hash == condition.parameterHash)
+        return hint;
+    condition.parameterIndex = FindParameter(condition.parameterHash);
+    return condition.parameterIndex;
 }
 
 std::string AnimatorController::Validate() const {

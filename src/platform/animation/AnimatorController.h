@@ -31,6 +31,9 @@ struct AnimatorCondition {
     std::int32_t parameterHash = 0;
     ConditionMode mode = ConditionMode::If;
     float threshold = 0;
+    // Where the parameter was last found (AnimatorController::FindParameter(const
+    // AnimatorCondition&)): animators test conditions every frame.
+    mutable int parameterIndex = -1;
 };
 
 struct AnimationEvent {
@@ -89,6 +92,21 @@ public:
     int FindState(std::int32_t hash) const;
     const std::deque<AnimatorTransition>& Transitions() const { return _transitions; }
 
+    // The transitions that may leave a state, in the order they are tried: those from any state,
+    // then the state's own, each in the order added, with the index of the state each enters
+    // (-1: none by that name).
+    struct Route {
+        std::uint32_t transition;
+        int to;
+    };
+    struct Routes {
+        const Route* begin_;
+        const Route* end_;
+        const Route* begin() const { return begin_; }
+        const Route* end() const { return end_; }
+    };
+    Routes RoutesFrom(int state) const;
+
 private:
     std::string _name;
     float _defaultWeight;
@@ -97,6 +115,10 @@ private:
     // Deques keep the references handed out by the builder valid while more are added.
     std::deque<AnimatorState> _states;
     std::deque<AnimatorTransition> _transitions;
+    void MakeRoutes();
+    // Every state's routes one after another; state i's start at _routeStart[i].
+    std::vector<Route> _routes;
+    std::vector<std::uint32_t> _routeStart;
 };
 
 // The state machines of one kind of animated model: parameters and layers of states and
@@ -139,6 +161,8 @@ public:
         return _parameters[static_cast<std::size_t>(index)];
     }
     int FindParameter(std::int32_t hash) const;
+    // The same for a condition's parameter, through the index it was last found at.
+    int FindParameter(const AnimatorCondition& condition) const;
 
     // Empty when every name a transition or default refers to exists and no two names clash;
     // otherwise the first problem found, naming the layer, state or transition.
