@@ -38,6 +38,10 @@ bool GiftCounter::Grant() {
 void GiftCounter::GrantIfDue() {
     // A damaged or out-of-range count is set right once here rather than said at every read.
     SavedValues::RepairInt(_giftsKey, 0, 0, std::max(1, giftsToUnlockToilet));
+    // Only 1 is a grant: anything else leaves the toilet to be won, which grants it for good.
+    const bool flagged = eng::Prefs::HasKey(_unlockedKey) && !IsNewToiletUnlocked();
+    if (flagged && SavedValues::ReadInt(_unlockedKey, 0, INT_MIN, INT_MAX) != 0)
+        eng::Debug::LogWarning("Saved \"" + std::string(_unlockedKey) + "\" is neither 0 nor 1; the toilet reads as not won yet");
     if (!IsCollectedAllGifts() || IsNewToiletUnlocked()) return;
     eng::Debug::LogWarning("Saved \"" + std::string(_giftsKey) + "\" is at the target but the toilet was never granted; granting it now");
     UnlockNewToilet();

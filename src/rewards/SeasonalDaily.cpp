@@ -63,6 +63,11 @@ std::optional<std::int64_t> SeasonalDailyHalf::StoredDate() const {
 
 bool SeasonalDailyHalf::DatePassed() const {
     const std::optional<std::int64_t> stored = StoredDate();
+    if (stored && *stored > Today() && !_futureDateLogged) {
+        eng::Debug::LogWarning("Saved \"" + std::string(_lastClaimKey) +
+                               "\" lies after today (the clock set back?); the next claim comes the day after it");
+        _futureDateLogged = true;
+    }
     return !stored || *stored < Today();
 }
 
@@ -87,6 +92,7 @@ void SeasonalDailyHalf::GiveDailyReward(int day) {
 
 void SeasonalDailyHalf::StoreClaim(int streak) {
     _badDateLogged = false;
+    _futureDateLogged = false;
     eng::Prefs::SetString(_lastClaimKey, eng::Clock::FormatUtcDate(Today()));
     eng::Prefs::SetInt(_streakKey, streak);
 }

@@ -96,4 +96,5 @@ private:
     eng::Routine Tick();
     bool _ticking = false;
     mutable bool _badDateLogged = false;
+    mutable bool _futureDateLogged = false;
 };

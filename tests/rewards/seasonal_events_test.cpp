@@ -324,6 +324,26 @@ TEST_F(Events, BadSavedStreaksAndCountsReadAsTheNearestBoundWithOneLogLine) {
     }
 }
 
+TEST_F(Events, AClaimDateAfterTodayAndAGrantFlagThatIsNot1AreSaidOnceAndReadSoundly) {
+    At("2026-12-28");
+    eng::Prefs::SetString("NY_LastClaimDate", "2026-12-30"); // claimed with the clock ahead, then set back
+    eng::Prefs::SetInt("NY_ToiletUnlocked", 7);
+    eng::Prefs::SetInt("NY_Gifts", 99);
+    Restart();
+    EXPECT_EQ(Claim(), 0) << "no claim before the day after the stored one";
+    tw.RunSeconds(2);
+    EXPECT_EQ(tw.GetLog().Count("\"NY_LastClaimDate\""), 1);
+    EXPECT_EQ(tw.GetLog().Count("\"NY_ToiletUnlocked\""), 1);
+    NewYearRewards& ny = *NewYearRewards::Instance;
+    EXPECT_FALSE(ny.IsNewToiletUnlocked());
+    ny.AddGifts(1);
+    EXPECT_TRUE(IsOwned(*ny.newToilet)) << "the last gift still wins the toilet";
+    EXPECT_EQ(eng::Prefs::GetInt("NY_ToiletUnlocked"), 1);
+    At("2026-12-31");
+    Menu();
+    EXPECT_EQ(Claim(), 10);
+}
+
 TEST_F(Events, TheRunShowsTheRunningEditionsGiftCount) {
     struct Case {
         const char* date;
