@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     app::ApplyDeveloperOptions(cl);
     try {
         content::Data();
-    } catch (const content::DataError& e) {
+    } catch (const eng::DataError& e) {
         std::cerr << "runner: bad data: " << e.what() << '\n';
         return 3;
     }

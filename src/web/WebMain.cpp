@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     app::ApplyDeveloperOptions(cl);
     try {
         content::Data();
-    } catch (const content::DataError& e) {
+    } catch (const eng::DataError& e) {
         Fail(std::string("bad data: ") + e.what());
         return 3;
     }

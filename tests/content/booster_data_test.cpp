@@ -15,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-json Shipped() { return content::ReadJsonFile(content::DataDirectory() + "/boosters.json"); }
+json Shipped() { return eng::ReadJsonFile(content::DataDirectory() + "/boosters.json"); }
 
 TEST(BoosterData, ShippedTablesAreCompleteAndLoadWithoutComplaint) {
     eng::TestWorld tw;

@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-json Shipped() { return content::ReadJsonFile(content::DataDirectory() + "/bosses.json"); }
+json Shipped() { return eng::ReadJsonFile(content::DataDirectory() + "/bosses.json"); }
 
 TEST(BossData, ShippedFileHoldsEveryKindAndTheFightsNumbers) {
     const content::BossCatalogue c = content::ParseBosses(Shipped());

@@ -10,7 +10,7 @@ namespace gametest {
 inline std::string DataErrorOf(const std::function<void()>& load) {
     try {
         load();
-    } catch (const content::DataError& e) {
+    } catch (const eng::DataError& e) {
         return e.what();
     }
     return "";

@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-json ShippedJson(const std::string& file) { return content::ReadJsonFile(content::DataDirectory() + "/" + file); }
+json ShippedJson(const std::string& file) { return eng::ReadJsonFile(content::DataDirectory() + "/" + file); }
 
 TEST(ShippedData, LoadsAndHoldsWhatTheRoadNeeds) {
     const content::GameData data = content::LoadGameData(content::DataDirectory());

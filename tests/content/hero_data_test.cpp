@@ -16,7 +16,7 @@ using content::AbilityKind;
 using content::HeroCatalogue;
 using nlohmann::json;
 
-json Shipped() { return content::ReadJsonFile(content::DataDirectory() + "/heroes.json"); }
+json Shipped() { return eng::ReadJsonFile(content::DataDirectory() + "/heroes.json"); }
 
 bool Mentions(const HeroCatalogue& c, const std::string& text) {
     return std::any_of(c.problems.begin(), c.problems.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });

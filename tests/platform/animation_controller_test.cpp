@@ -155,72 +155,133 @@ TEST(AnimationController, LoadsFromJson) {
     EXPECT_FLOAT_EQ(c->Layer(1).DefaultWeight(), 0.25f);
 }
 
-struct BadJsonCase {
-    const char* json;
-    const char* expected; // the field the message must name
+// Catches the log lines of one read.
+struct CapturedLog {
+    eng::Log log{eng::LogLevel::Error, true};
+    eng::Log* previous = eng::Log::Current();
+    CapturedLog() {
+        log.SetStderrEnabled(false);
+        eng::Log::SetCurrent(&log);
+    }
+    ~CapturedLog() { eng::Log::SetCurrent(previous); }
+    std::string Lines() const { return ::testing::PrintToString(log.Lines()); }
 };
 
-TEST(AnimationController, RejectsBadJsonNamingTheField) {
+struct BadJsonCase {
+    const char* json;
+    const char* expected; // the file and field the message must name
+};
+
+// Only what no controller can be made of fails the read, with the file and the field named.
+TEST(AnimationController, RejectsWhatNoControllerCanBeMadeOfNamingFileAndField) {
     const BadJsonCase cases[] = {
-        {R"([1, 2])", "controller: expected an object"},
-        {R"({"name": "X"})", "layers: expected an array (missing)"},
-        {R"({"layers": []})", "layers: expected at least one layer"},
-        {R"({"layers": [{"states": [{"length": 1}]}]})", "layers[0].states[0].name"},
-        {R"({"layers": [{"states": [{"name": "A", "length": "long"}]}]})",
-         "layers[0].states[0].length: expected a number"},
-        {R"({"layers": [{"states": [{"name": "A", "length": -2}]}]})", "layers[0].states[0].length"},
-        {R"({"layers": [{"states": [{"name": "A", "length": 1e300}]}]})",
-         "layers[0].states[0].length: expected a finite number within single precision"},
-        {R"({"layers": [{"states": [{"name": "A", "loop": 1}]}]})", "states[0].loop: expected true or false"},
-        {R"({"layers": [{"states": [{"name": "A", "events": [{"name": "E"}]}]}]})", "events[0].time"},
-        {R"({"parameters": [{"name": "P", "type": "string"}], "layers": [{"states": []}]})",
-         "parameters[0].type"},
-        {R"({"parameters": [{"name": "P", "type": "bool", "default": "yes"}], "layers": [{"states": []}]})",
-         "parameters[0].default"},
-        {R"({"parameters": {"name": "P"}, "layers": [{"states": []}]})", "parameters: expected an array"},
-        {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A"}]}]})", "transitions[0].to"},
+        {R"([1, 2])", "pursuer.json: (top level): expected an object"},
+        {R"({"name": "X"})", "pursuer.json: layers: missing"},
+        {R"({"layers": {"states": []}})", "pursuer.json: layers: expected an array"},
+        {R"({"layers": []})", "pursuer.json: layers: needs at least one layer"},
         {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]}]})",
-         "unknown state 'B'"},
-        {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
-            "conditions": [{"parameter": "P", "mode": "bigger"}]}]}]})",
-         "conditions[0].mode"},
+         "pursuer.json: layer 'Base Layer': transition A -> B: unknown state 'B'"},
         {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
             "conditions": [{"trigger": "Missing"}]}]}]})",
          "unknown parameter 'Missing'"},
+        // The one condition is unreadable: left alone, the transition would fire on every frame.
+        {R"({"parameters": [{"name": "P", "type": "float"}], "layers": [{"states": [{"name": "A"}],
+            "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "P", "mode": "bigger"}]}]}]})",
+         "needs a condition or an exit time"},
     };
     for (const BadJsonCase& bc : cases) {
+        CapturedLog captured;
         std::string error;
-        auto c = AnimatorController::FromJson(nlohmann::json::parse(bc.json), error);
+        auto c = AnimatorController::FromJson(nlohmann::json::parse(bc.json), error, "pursuer.json");
         EXPECT_FALSE(c) << bc.json;
         EXPECT_NE(error.find(bc.expected), std::string::npos) << bc.json << "\n  got: " << error;
     }
 }
 
-// Defaults the parameter cannot hold are clamped to the nearest value it can, with a log line;
-// converting 1e20 to an int unchecked would be undefined.
-TEST(AnimationController, OutOfRangeDefaultsAreClampedWithALogLine) {
-    eng::Log log(eng::LogLevel::Error, true);
-    log.SetStderrEnabled(false);
-    eng::Log* previous = eng::Log::Current();
-    eng::Log::SetCurrent(&log);
+struct FallbackCase {
+    const char* json;
+    const char* line; // the warning, naming the file and the field and what is used instead
+    std::function<bool(const AnimatorController&)> read;
+};
+
+// A bad value takes its default and a record without its name or time is skipped, each with one
+// warning; the rest of the controller reads as written.
+TEST(AnimationController, BadValuesFallBackAndUnreadableRecordsAreSkippedWithALine) {
+    const auto state = [](const AnimatorController& c) -> const eng::AnimatorState& { return c.Layer(0).State(0); };
+    const FallbackCase cases[] = {
+        {R"({"layers": [{"states": [{"name": "A", "length": "long"}]}]})",
+         "pursuer.json: layers[0].states[0].length: expected a number; using 1",
+         [&](const AnimatorController& c) { return state(c).length == 1; }},
+        {R"({"layers": [{"states": [{"name": "A", "length": -2}]}]})", "layers[0].states[0].length: expected a number from 0",
+         [&](const AnimatorController& c) { return state(c).length == 1; }},
+        {R"({"layers": [{"states": [{"name": "A", "length": 1e300}]}]})", "layers[0].states[0].length: expected a number from 0",
+         [&](const AnimatorController& c) { return state(c).length == 1; }},
+        {R"({"layers": [{"states": [{"name": "A", "loop": 1}]}]})", "layers[0].states[0].loop: expected true or false; using false",
+         [&](const AnimatorController& c) { return !state(c).loop; }},
+        {R"({"layers": [{"states": [{"name": "A", "speed": "fast"}]}]})", "layers[0].states[0].speed: expected a number; using 1",
+         [&](const AnimatorController& c) { return state(c).speed == 1; }},
+        {R"({"layers": [{"states": [{"name": "A"}]}, {"weight": 3, "states": [{"name": "B"}]}]})",
+         "layers[1].weight: expected a number from 0 to 1, got 3; using 0",
+         [](const AnimatorController& c) { return c.LayerCount() == 2 && c.Layer(1).DefaultWeight() == 0; }},
+        {R"({"parameters": {"name": "P"}, "layers": [{"states": [{"name": "A"}]}]})", "parameters: expected an array; using none",
+         [](const AnimatorController& c) { return c.ParameterCount() == 0; }},
+        {R"({"parameters": [{"name": "P", "type": "bool", "default": "yes"}], "layers": [{"states": [{"name": "A"}]}]})",
+         "parameters[0].default: expected a number; using 0",
+         [](const AnimatorController& c) { return c.ParameterCount() == 1 && c.Parameter(0).defaultValue == 0; }},
+        {R"({"layers": [{"states": [{"length": 1}, {"name": "B"}]}]})", "layers[0].states[0].name: missing; skipped",
+         [](const AnimatorController& c) { return c.Layer(0).StateCount() == 1 && c.Layer(0).State(0).name == "B"; }},
+        {R"({"layers": [{"states": [{"name": "A", "events": [{"name": "E"}, {"name": "F", "time": 0.5}]}]}]})",
+         "layers[0].states[0].events[0].time: missing; skipped",
+         [&](const AnimatorController& c) { return state(c).events.size() == 1 && state(c).events[0].name == "F"; }},
+        {R"({"layers": [{"states": [{"name": "A", "length": 1, "events": [{"name": "E", "time": 2}]}]}]})",
+         "layers[0].states[0].events[0].time: expected a number from 0 to 1, got 2; skipped",
+         [&](const AnimatorController& c) { return state(c).events.empty(); }},
+        {R"({"parameters": [{"name": "P", "type": "string"}, {"name": "Q", "type": "int"}], "layers": [{"states": [{"name": "A"}]}]})",
+         "parameters[0].type: unknown value \"string\"",
+         [](const AnimatorController& c) { return c.ParameterCount() == 1 && c.Parameter(0).name == "Q"; }},
+        {R"({"layers": [{"states": [{"name": "A"}], "transitions": [{"from": "A"}, {"from": "A", "to": "A", "exitTime": 1}]}]})",
+         "layers[0].transitions[0].to: missing; skipped",
+         [](const AnimatorController& c) { return c.Layer(0).Transitions().size() == 1; }},
+        {R"({"parameters": [{"name": "P", "type": "float"}], "layers": [{"states": [{"name": "A"}],
+            "transitions": [{"from": "A", "to": "A", "exitTime": 1, "conditions": [{"parameter": "P", "mode": "bigger"}]}]}]})",
+         "layers[0].transitions[0].conditions[0].mode: unknown value \"bigger\"",
+         [](const AnimatorController& c) { return c.Layer(0).Transitions()[0].conditions.empty(); }},
+    };
+    for (const FallbackCase& fc : cases) {
+        CapturedLog captured;
+        std::string error;
+        auto c = AnimatorController::FromJson(nlohmann::json::parse(fc.json), error, "pursuer.json");
+        ASSERT_TRUE(c) << fc.json << "\n  error: " << error;
+        EXPECT_TRUE(fc.read(*c)) << fc.json;
+        EXPECT_EQ(captured.log.Count("pursuer.json: "), 1) << fc.json << "\n  lines: " << captured.Lines();
+        EXPECT_TRUE(captured.log.Contains(eng::LogLevel::Warning, fc.line)) << fc.json << "\n  lines: " << captured.Lines();
+    }
+}
+
+// A default the parameter cannot hold (beyond the int range, beyond single precision) takes 0 with
+// a line naming it; converting 1e20 to an int unchecked would be undefined.
+TEST(AnimationController, DefaultsTheTypeCannotHoldFallBackWithALine) {
+    CapturedLog captured;
     std::string error;
     auto c = AnimatorController::FromJson(nlohmann::json::parse(R"({
       "parameters": [
         {"name": "Huge", "type": "int", "default": 1e20},
         {"name": "Deep", "type": "int", "default": -3e9},
         {"name": "Wide", "type": "float", "default": 1e300},
-        {"name": "Fine", "type": "int", "default": 2147483647}
+        {"name": "Fine", "type": "int", "default": 2147483647},
+        {"name": "Half", "type": "float", "default": 0.5}
       ],
       "layers": [{"states": [{"name": "A"}]}]})"),
-                                          error);
-    eng::Log::SetCurrent(previous);
+                                          error, "pursuer.json");
     ASSERT_TRUE(c) << error;
-    EXPECT_EQ(c->Parameter(0).defaultValue, 2147483647.0);
-    EXPECT_EQ(c->Parameter(1).defaultValue, -2147483648.0);
-    EXPECT_EQ(c->Parameter(2).defaultValue, static_cast<double>(std::numeric_limits<float>::max()));
+    EXPECT_EQ(c->Parameter(0).defaultValue, 0);
+    EXPECT_EQ(c->Parameter(1).defaultValue, 0);
+    EXPECT_EQ(c->Parameter(2).defaultValue, 0);
     EXPECT_EQ(c->Parameter(3).defaultValue, 2147483647.0);
-    EXPECT_EQ(log.Count("out of range for its type"), 3) << ::testing::PrintToString(log.Lines());
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "parameters[0].default 1e+20"));
+    EXPECT_EQ(c->Parameter(4).defaultValue, 0.5);
+    EXPECT_EQ(captured.log.Count("; using 0"), 3) << captured.Lines();
+    EXPECT_TRUE(captured.log.Contains(eng::LogLevel::Warning, "pursuer.json: parameters[0].default: expected a whole number"))
+        << captured.Lines();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/data/Data.h"
-#include "content/data/DataField.h"
+#include "platform/services/DataField.h"
 #include "platform/services/Log.h"
 
 namespace content {
@@ -21,7 +21,7 @@ constexpr std::array<const char*, BoosterCatalogue::KINDS> NAMES{"Toilet", "Blas
 
 // Whole numbers per level: a bad entry takes the one before it (or `first`), a short list is
 // padded with its last entry up to `count`.
-std::vector<int> Levels(const Field& list, std::size_t count, int min, int max, int first) {
+std::vector<int> Levels(const eng::Field& list, std::size_t count, int min, int max, int first) {
     std::vector<int> out;
     if (!list.IsArray()) {
         if (count > 0) list.Warn(list.Present() ? "expected an array" : "missing", "[" + std::to_string(first) + "]");
@@ -36,7 +36,7 @@ std::vector<int> Levels(const Field& list, std::size_t count, int min, int max, 
     return out;
 }
 
-eng::Primitive ParseMesh(const Field& f, eng::Primitive fallback) {
+eng::Primitive ParseMesh(const eng::Field& f, eng::Primitive fallback) {
     const std::optional<std::string> name = f.String();
     if (name == "box") return eng::Primitive::Box;
     if (name == "cylinder") return eng::Primitive::Cylinder;
@@ -46,14 +46,14 @@ eng::Primitive ParseMesh(const Field& f, eng::Primitive fallback) {
     return fallback;
 }
 
-BoosterMesh ParseLook(const Field& f, const BoosterMesh& fallback) {
+BoosterMesh ParseLook(const eng::Field& f, const BoosterMesh& fallback) {
     if (!f.IsObject()) {
         f.Warn(f.Present() ? "expected an object" : "missing", "the default look");
         return fallback;
     }
     BoosterMesh look;
     look.Mesh = ParseMesh(f.Child("Mesh"), fallback.Mesh);
-    const Field materials = f.Child("Materials");
+    const eng::Field materials = f.Child("Materials");
     if (materials.IsArray()) {
         for (std::size_t i = 0; i < materials.Size(); ++i)
             look.Materials.push_back(materials.At(i).Colour(fallback.Materials.empty() ? glm::vec4(1) : fallback.Materials.front()));
@@ -67,7 +67,7 @@ BoosterMesh ParseLook(const Field& f, const BoosterMesh& fallback) {
     return look;
 }
 
-BoosterConfig ParseConfig(const Field& f, std::size_t index, const std::vector<std::string>& taken) {
+BoosterConfig ParseConfig(const eng::Field& f, std::size_t index, const std::vector<std::string>& taken) {
     BoosterConfig c;
     std::optional<std::string> name = f.Child("Name").String();
     if (!name || std::find(taken.begin(), taken.end(), *name) != taken.end()) {
@@ -81,7 +81,7 @@ BoosterConfig ParseConfig(const Field& f, std::size_t index, const std::vector<s
     c.Name = *name;
     // Without a readable MaxLevel the price list tells how many levels there are to buy, so the
     // levels players bought keep counting.
-    const Field prices = f.Child("Price");
+    const eng::Field prices = f.Child("Price");
     c.MaxLevel = f.Child("MaxLevel").Integer(0, MAX_LEVELS, std::min(static_cast<int>(prices.Size()), MAX_LEVELS));
     c.Duration = Levels(f.Child("Duration"), static_cast<std::size_t>(c.MaxLevel) + 1, 0, MAX_DURATION, DEFAULT_DURATION);
     // A level with no price can never be bought: the table stops below it.
@@ -112,7 +112,7 @@ BoosterCatalogue DefaultBoosters() {
 
 BoosterCatalogue ParseBoosters(const json& value, std::string_view file) {
     BoosterCatalogue c = DefaultBoosters();
-    const Field list = Field(&value, "", file).Child("boosters");
+    const eng::Field list = eng::Field(&value, "", file).Child("boosters");
     if (!list.IsArray()) {
         list.Warn(list.Present() ? "expected an array of four kinds" : "missing", "the built-in boosters");
         return c;
@@ -122,7 +122,7 @@ BoosterCatalogue ParseBoosters(const json& value, std::string_view file) {
                   "the first four and built-in ones for any missing");
     std::vector<std::string> taken;
     for (std::size_t i = 0; i < BoosterCatalogue::KINDS && i < list.Size(); ++i) {
-        const Field kind = list.At(i);
+        const eng::Field kind = list.At(i);
         if (!kind.IsObject()) {
             kind.Warn("expected an object", "the built-in " + std::string(NAMES[i]));
         } else {
@@ -135,7 +135,7 @@ BoosterCatalogue ParseBoosters(const json& value, std::string_view file) {
 }
 
 BoosterCatalogue LoadBoosters(const std::string& path) {
-    if (std::optional<json> file = ReadOptionalJsonFile(path, "the built-in boosters")) return ParseBoosters(*file);
+    if (std::optional<json> file = eng::ReadOptionalJsonFile(path, "the built-in boosters")) return ParseBoosters(*file);
     return DefaultBoosters();
 }
 

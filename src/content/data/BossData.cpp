@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/data/DataField.h"
+#include "platform/services/DataField.h"
 
 namespace content {
 
@@ -14,14 +14,14 @@ constexpr const char* KIND_NAMES[] = {"Shooter", "Spawner", "Laser"};
 
 BossCatalogue ParseBosses(const nlohmann::json& json, std::string_view file) {
     BossCatalogue c;
-    const Field top(&json, "", file, &c.warnings);
+    const eng::Field top(&json, "", file, &c.warnings);
     if (!top.IsObject()) {
         top.Warn("expected an object", "the built-in fights");
         return c;
     }
-    const Field fight = top.Child("fight");
+    const eng::Field fight = top.Child("fight");
     c.BossFightTargetScore = fight.Child("BossFightTargetScore").Number(1, 1000000, c.BossFightTargetScore);
-    const Field countdown = fight.Child("countdown");
+    const eng::Field countdown = fight.Child("countdown");
     const int minutes = countdown.Child("minutes").Integer(0, 59, c.countdownMinutes);
     const int seconds = countdown.Child("seconds").Integer(0, 59, c.countdownSeconds);
     if (minutes * 60 + seconds < 5) {
@@ -38,7 +38,7 @@ BossCatalogue ParseBosses(const nlohmann::json& json, std::string_view file) {
     // Where the boss stands, near the hero's stretch of road.
     c.bossPos = fight.Child("bossPos").Vec3(-100, 100, c.bossPos);
 
-    const Field attacks = top.Child("attacks");
+    const eng::Field attacks = top.Child("attacks");
     c.moveSpeed = attacks.Child("moveSpeed").Number(1, 1000, c.moveSpeed);
     c.TimeToFire = attacks.Child("TimeToFire").Number(0, 5, c.TimeToFire);
     c.numberOfPrefabs = attacks.Child("numberOfPrefabs").Integer(0, 20, c.numberOfPrefabs);
@@ -47,16 +47,16 @@ BossCatalogue ParseBosses(const nlohmann::json& json, std::string_view file) {
     c.ZubboHeadsMinCount = attacks.Child("ZubboHeadsMinCount").Integer(0, 100, c.ZubboHeadsMinCount);
     c.laserLength = attacks.Child("laserLength").Number(1, 100, c.laserLength);
 
-    const Field pool = top.Child("pool");
+    const eng::Field pool = top.Child("pool");
     c.pooledBullets = pool.Child("bullets").Integer(0, 500, c.pooledBullets);
     c.pooledHeads = pool.Child("heads").Integer(0, 100, c.pooledHeads);
     c.pooledLasers = pool.Child("lasers").Integer(0, 100, c.pooledLasers);
     c.pooledEffects = pool.Child("effects").Integer(0, 100, c.pooledEffects);
 
-    const Field templates = top.Child("templates");
+    const eng::Field templates = top.Child("templates");
     for (int kind = 0; kind < 3; ++kind) {
         const std::string name = KIND_NAMES[kind];
-        const Field look = templates.Child(name);
+        const eng::Field look = templates.Child(name);
         BossLook& out = c.looks[static_cast<std::size_t>(kind)];
         if (!look.Present()) {
             look.Note(look.Where() + ": missing; the " + name + " boss keeps its built-in look");
@@ -71,7 +71,7 @@ BossCatalogue ParseBosses(const nlohmann::json& json, std::string_view file) {
 
 BossCatalogue LoadBosses(const std::string& path) {
     BossCatalogue c;
-    if (std::optional<nlohmann::json> json = ReadOptionalJsonFile(path, "the built-in fights", &c.warnings)) return ParseBosses(*json);
+    if (std::optional<nlohmann::json> json = eng::ReadOptionalJsonFile(path, "the built-in fights", &c.warnings)) return ParseBosses(*json);
     return c;
 }
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/data/DataField.h"
+#include "platform/services/DataField.h"
 
 namespace content {
 
@@ -18,30 +18,30 @@ constexpr std::array<const char*, 3> SHAPES{"low", "bar", "wall"};
 
 // A chunk item, or nothing (with a line naming the field) when one of its fields is bad: a
 // half-read item could block a lane the layout meant to leave open.
-std::optional<ChunkItem> ParseItem(const Field& f, float halfLength) {
-    auto skip = [&](const Field& field, const std::string& problem) {
+std::optional<ChunkItem> ParseItem(const eng::Field& f, float halfLength) {
+    auto skip = [&](const eng::Field& field, const std::string& problem) {
         field.Note(field.Where() + ": " + problem + "; skipped the item");
         return std::nullopt;
     };
     ChunkItem item;
-    const Field kind = f.Child("kind");
+    const eng::Field kind = f.Child("kind");
     if (std::string p = kind.NameProblem(KINDS.data(), KINDS.size()); !p.empty()) return skip(kind, p);
     item.kind = static_cast<ItemKind>(kind.OneOf(KINDS, 0));
-    const Field lane = f.Child("lane");
+    const eng::Field lane = f.Child("lane");
     if (std::string p = lane.IntegerProblem(-1, 1); !p.empty()) return skip(lane, p);
     item.lane = lane.IntegerValue();
-    const Field x = f.Child("x");
+    const eng::Field x = f.Child("x");
     if (std::string p = x.NumberProblem(-halfLength, halfLength); !p.empty()) return skip(x, p);
     item.x = x.NumberValue();
     switch (item.kind) {
     case ItemKind::Barrier: {
-        const Field shape = f.Child("shape");
+        const eng::Field shape = f.Child("shape");
         if (std::string p = shape.NameProblem(SHAPES.data(), SHAPES.size()); !p.empty()) return skip(shape, p);
         item.shape = static_cast<BarrierShape>(shape.OneOf(SHAPES, 0));
-        const Field id = f.Child("obstacleID");
+        const eng::Field id = f.Child("obstacleID");
         if (std::string p = id.IntegerProblem(1, 3); !p.empty()) return skip(id, p);
         item.obstacleID = id.IntegerValue();
-        const Field slide = f.Child("slideMode");
+        const eng::Field slide = f.Child("slideMode");
         if (std::string p = slide.BooleanProblem(); !p.empty()) return skip(slide, p);
         item.slideMode = slide.Boolean(false);
         if (item.slideMode && item.shape != BarrierShape::Bar) return skip(slide, "only a bar can be slid under");
@@ -49,17 +49,17 @@ std::optional<ChunkItem> ParseItem(const Field& f, float halfLength) {
     }
     case ItemKind::Car: break;
     case ItemKind::Ramp: {
-        const Field cars = f.Child("cars");
+        const eng::Field cars = f.Child("cars");
         if (std::string p = cars.IntegerProblem(0, 3); !p.empty()) return skip(cars, p);
         item.cars = cars.IntegerValue();
         break;
     }
     case ItemKind::Coins:
     case ItemKind::AirCoins: {
-        const Field count = f.Child("count");
+        const eng::Field count = f.Child("count");
         if (std::string p = count.IntegerProblem(1, 40); !p.empty()) return skip(count, p);
         item.count = count.IntegerValue();
-        const Field spacing = f.Child("spacing");
+        const eng::Field spacing = f.Child("spacing");
         if (std::string p = spacing.NumberProblem(1, 10); !p.empty()) return skip(spacing, p);
         item.spacing = spacing.NumberValue();
         const float end = item.x + item.spacing * static_cast<float>(item.count - 1);
@@ -74,12 +74,12 @@ std::optional<ChunkItem> ParseItem(const Field& f, float halfLength) {
 
 // The list's chunks; one without a name, with a taken name or without a list of items is
 // skipped. None at all is a DataError.
-std::vector<ChunkLayout> ParseLayouts(const Field& list, float halfLength, const std::vector<ChunkLayout>& others) {
+std::vector<ChunkLayout> ParseLayouts(const eng::Field& list, float halfLength, const std::vector<ChunkLayout>& others) {
     std::vector<ChunkLayout> out;
     if (!list.IsArray()) list.Fail(list.Present() ? "expected an array" : "missing");
-    for (const Field& c : list.Elements()) {
+    for (const eng::Field& c : list.Elements()) {
         ChunkLayout layout;
-        const Field name = c.Child("name");
+        const eng::Field name = c.Child("name");
         if (std::optional<std::string> n = name.String()) layout.name = *n;
         else {
             name.Note(name.Where() + ": " + (name.Present() ? "expected a name" : "missing") + "; skipped the chunk");
@@ -94,12 +94,12 @@ std::vector<ChunkLayout> ParseLayouts(const Field& list, float halfLength, const
             name.Note(name.Where() + ": duplicate chunk name \"" + layout.name + "\"; skipped the chunk");
             continue;
         }
-        const Field items = c.Child("items");
+        const eng::Field items = c.Child("items");
         if (!items.IsArray()) {
             items.Note(items.Where() + ": " + (items.Present() ? "expected an array" : "missing") + "; skipped the chunk");
             continue;
         }
-        for (const Field& i : items.Elements())
+        for (const eng::Field& i : items.Elements())
             if (std::optional<ChunkItem> item = ParseItem(i, halfLength)) layout.items.push_back(*item);
         out.push_back(std::move(layout));
     }
@@ -120,12 +120,12 @@ std::string& DirectoryStore() {
 
 Tuning ParseTuning(const json& value, std::string_view file) {
     Tuning t;
-    const Field top(&value, "", file);
+    const eng::Field top(&value, "", file);
     if (!top.IsObject()) {
         top.Warn("expected an object", "the built-in tuning");
         return t;
     }
-    const Field road = top.Child("road");
+    const eng::Field road = top.Child("road");
     RoadTuning& r = t.road;
     r.movingSpeed = road.Child("movingSpeed").Number(0.01f, 5, r.movingSpeed);
     r.targetSpeed = road.Child("targetSpeed").Number(0.16f, 10, r.targetSpeed);
@@ -140,19 +140,19 @@ Tuning ParseTuning(const json& value, std::string_view file) {
     r.destroyZoneX = road.Child("destroyZoneX").Number(-1000, -1, r.destroyZoneX);
     // A chunk spawned at the refill line (x 70 + chunkSize) has to reach the show zone.
     if (const float reach = 70 + 1.5f * r.chunkSize; r.showZoneX > reach) {
-        road.Child("showZoneX").Warn("chunks spawned at the refill line would never reach the show zone", Shown(reach));
+        road.Child("showZoneX").Warn("chunks spawned at the refill line would never reach the show zone", eng::Shown(reach));
         r.showZoneX = reach;
     }
 
-    const Field mv = top.Child("movement");
+    const eng::Field mv = top.Child("movement");
     t.movement.scaleSpeed = mv.Child("scaleSpeed").Number(0, 1, t.movement.scaleSpeed);
     t.movement.maxSpeed = mv.Child("maxSpeed").Number(0, 10, t.movement.maxSpeed);
 
-    const Field player = top.Child("player");
+    const eng::Field player = top.Child("player");
     t.player.Yoffset = player.Child("Yoffset").Number(-5, 5, t.player.Yoffset);
     t.player.DeathYOffset = player.Child("DeathYOffset").Number(-5, 5, t.player.DeathYOffset);
 
-    const Field p = top.Child("pursuer");
+    const eng::Field p = top.Child("pursuer");
     PursuerTuning& z = t.pursuer;
     z.startX = p.Child("startX").Number(-100, 0, z.startX);
     z.speed = p.Child("speed").Number(0, 1, z.speed);
@@ -165,7 +165,7 @@ Tuning ParseTuning(const json& value, std::string_view file) {
     t.cars.zoneLength = top.Child("cars").Child("zoneLength").Number(1, 200, t.cars.zoneLength);
 
     // The camera stays near the hero: the street is built out to where it can see.
-    const Field cam = top.Child("camera");
+    const eng::Field cam = top.Child("camera");
     CameraTuning& c = t.camera;
     c.followOffset = cam.Child("followOffset").Vec3(-50, 50, c.followOffset);
     c.lookOffset = cam.Child("lookOffset").Vec3(-50, 50, c.lookOffset);
@@ -180,7 +180,7 @@ Tuning ParseTuning(const json& value, std::string_view file) {
 }
 
 ChunkCatalogue ParseChunks(const json& value, float chunkSize, std::string_view file) {
-    const Field top(&value, "", file);
+    const eng::Field top(&value, "", file);
     if (!top.IsObject()) top.Fail("expected an object");
     ChunkCatalogue c;
     c.laneWidth = top.Child("laneWidth").Number(0.5f, 10, c.laneWidth);
@@ -192,11 +192,11 @@ ChunkCatalogue ParseChunks(const json& value, float chunkSize, std::string_view 
 
 GameData LoadGameData(const std::string& directory) {
     GameData d;
-    if (std::optional<json> tuning = ReadOptionalJsonFile(directory + "/tuning.json", "the built-in tuning"))
+    if (std::optional<json> tuning = eng::ReadOptionalJsonFile(directory + "/tuning.json", "the built-in tuning"))
         d.tuning = ParseTuning(*tuning);
-    d.chunks = ParseChunks(ReadJsonFile(directory + "/chunks.json"), d.tuning.road.chunkSize);
+    d.chunks = ParseChunks(eng::ReadJsonFile(directory + "/chunks.json"), d.tuning.road.chunkSize);
     // Without its file the hero catalogue still has hero 0, a plain runner, and toilet 0.
-    const std::optional<json> heroes = ReadOptionalJsonFile(directory + "/heroes.json", "a plain runner and the classic toilet");
+    const std::optional<json> heroes = eng::ReadOptionalJsonFile(directory + "/heroes.json", "a plain runner and the classic toilet");
     d.heroes = heroes ? ParseHeroCatalogue(*heroes) : BuiltInHeroCatalogue();
     d.boosters = LoadBoosters(directory + "/boosters.json");
     d.bosses = LoadBosses(directory + "/bosses.json");

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include "content/data/DataField.h"
+#include "platform/services/DataField.h"
 
 #include "content/data/BoosterData.h"
 #include "content/data/BossData.h"
@@ -122,7 +122,7 @@ struct GameData {
 // first Data() call.
 void SetDataDirectory(std::string directory);
 const std::string& DataDirectory();
-// Throws DataError on the first call if the game cannot run on the data. A missing, empty or
+// Throws eng::DataError on the first call if the game cannot run on the data. A missing, empty or
 // invalid file counts the same for every file: chunks.json is needed; tuning.json, heroes.json,
 // boosters.json and bosses.json fall back to their built-in values with one line.
 const GameData& Data();

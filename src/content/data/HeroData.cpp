@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/data/DataField.h"
+#include "platform/services/DataField.h"
 
 namespace content {
 
@@ -18,12 +18,12 @@ constexpr std::array<const char*, 13> PROPS{"none",  "backpack", "skateboard", "
                                             "scarf", "tv",       "flamer",     "jets",   "tank", "tie"};
 constexpr std::array<const char*, 6> TOILET_STYLES{"classic", "throne", "neon", "racer", "egg", "snow"};
 
-template <class E, std::size_t N> E Named(const Field& f, const std::array<const char*, N>& names, E fallback) {
+template <class E, std::size_t N> E Named(const eng::Field& f, const std::array<const char*, N>& names, E fallback) {
     return static_cast<E>(f.OneOf(names, static_cast<std::size_t>(fallback)));
 }
 
-HeroLook ParseLook(const Field& h, const HeroLook& base) {
-    const Field look = h.Child("look");
+HeroLook ParseLook(const eng::Field& h, const HeroLook& base) {
+    const eng::Field look = h.Child("look");
     if (!look.Present()) {
         look.Warn("missing", "hero 0's look");
         return base;
@@ -42,7 +42,7 @@ HeroLook ParseLook(const Field& h, const HeroLook& base) {
     return l;
 }
 
-std::optional<float> Seconds(const Field& f, float max) {
+std::optional<float> Seconds(const eng::Field& f, float max) {
     if (const std::string problem = f.NumberProblem(0.1f, max); !problem.empty()) {
         f.Warn(problem, "the ability's own");
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<float> Seconds(const Field& f, float max) {
     return f.NumberValue();
 }
 
-AbilityTimes ParseAbilityTimes(const Field& f) {
+AbilityTimes ParseAbilityTimes(const eng::Field& f) {
     if (!f.IsObject()) {
         f.Warn(f.Present() ? "expected an object" : "missing", "the ability's own times");
         return {};
@@ -60,7 +60,7 @@ AbilityTimes ParseAbilityTimes(const Field& f) {
 }
 
 // Hero 0 is read against the built-in defaults; every later hero against hero 0.
-HeroData ParseHero(const Field& h, std::size_t index, const HeroData& base) {
+HeroData ParseHero(const eng::Field& h, std::size_t index, const HeroData& base) {
     HeroData d = base;
     d.description.clear();
     d.russianDescription.clear();
@@ -71,7 +71,7 @@ HeroData ParseHero(const Field& h, std::size_t index, const HeroData& base) {
     d.XPTarget = h.Child("XPTarget").Integer(1, 1000000, base.XPTarget);
     d.XPMaxPerCase = h.Child("XPMaxPerCase").Integer(1, 1000000, base.XPMaxPerCase);
     d.Offset = h.Child("Offset").Number(-10, 10, base.Offset);
-    const Field ability = h.Child("ability");
+    const eng::Field ability = h.Child("ability");
     if (const std::string problem = ability.NameProblem(ABILITIES.data(), ABILITIES.size()); !problem.empty()) {
         ability.Warn(problem, "no ability");
         d.ability = AbilityKind::None;
@@ -83,12 +83,12 @@ HeroData ParseHero(const Field& h, std::size_t index, const HeroData& base) {
     return d;
 }
 
-ToiletData ParseToilet(const Field& t, std::size_t index) {
+ToiletData ParseToilet(const eng::Field& t, std::size_t index) {
     ToiletData d;
     d.Name = t.Child("Name").String("Toilet " + std::to_string(index));
     d.Price = t.Child("Price").Integer(0, 100000000, 5000);
     d.rarity = Named(t.Child("ItemRarity"), ITEM_RARITY_NAMES, ItemRarity::Common);
-    const Field look = t.Child("look");
+    const eng::Field look = t.Child("look");
     if (!look.Present()) {
         look.Warn("missing", "the classic look");
         return d;
@@ -103,7 +103,7 @@ ToiletData ParseToilet(const Field& t, std::size_t index) {
 }
 
 // Two records of one name would share one ownership key: the later one is renamed.
-template <class Record> void KeepNamesApart(std::vector<Record>& records, const Field& list) {
+template <class Record> void KeepNamesApart(std::vector<Record>& records, const eng::Field& list) {
     for (std::size_t i = 1; i < records.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (records[i].Name == records[j].Name) {
@@ -116,14 +116,14 @@ template <class Record> void KeepNamesApart(std::vector<Record>& records, const 
 }
 
 // The records of a list; a list that is not one is noted, and gives none.
-std::vector<Field> ListOf(const Field& top, const char* key) {
-    const Field list = top.Child(key);
+std::vector<eng::Field> ListOf(const eng::Field& top, const char* key) {
+    const eng::Field list = top.Child(key);
     if (!list.IsArray()) list.Note(list.Where() + ": " + (list.Present() ? "expected an array" : "missing"));
     return list.Elements();
 }
 
-void ReadDescriptions(const Field& top, HeroCatalogue& c) {
-    for (const Field& d : ListOf(top, "abilityDescriptions")) {
+void ReadDescriptions(const eng::Field& top, HeroCatalogue& c) {
+    for (const eng::Field& d : ListOf(top, "abilityDescriptions")) {
         const int hero = d.Child("hero").Integer(0, 1000, -1);
         if (hero < 0) continue;
         if (hero >= static_cast<int>(c.heroes.size())) {
@@ -134,7 +134,7 @@ void ReadDescriptions(const Field& top, HeroCatalogue& c) {
         h.description = d.Child("description").String(std::string());
         h.russianDescription = d.Child("RussianDescription").String(h.description);
     }
-    const Field s = top.Child("superAbility");
+    const eng::Field s = top.Child("superAbility");
     if (!s.Present()) {
         s.Note(s.Where() + ": missing; no super ability text");
         return;
@@ -161,7 +161,7 @@ HeroCatalogue BuiltInHeroCatalogue() {
 
 HeroCatalogue ParseHeroCatalogue(const nlohmann::json& json, std::string_view file) {
     HeroCatalogue c;
-    const Field top(&json, "", file, &c.problems);
+    const eng::Field top(&json, "", file, &c.problems);
     if (!top.IsObject()) {
         top.Warn("expected an object", "a plain runner and the classic toilet");
         HeroCatalogue builtIn = BuiltInHeroCatalogue();
@@ -169,7 +169,7 @@ HeroCatalogue ParseHeroCatalogue(const nlohmann::json& json, std::string_view fi
         return builtIn;
     }
     const HeroData builtIn;
-    for (const Field& h : ListOf(top, "heroes")) {
+    for (const eng::Field& h : ListOf(top, "heroes")) {
         const std::size_t i = c.heroes.size();
         c.heroes.push_back(ParseHero(h, i, i == 0 ? builtIn : c.heroes.front()));
     }
@@ -177,7 +177,7 @@ HeroCatalogue ParseHeroCatalogue(const nlohmann::json& json, std::string_view fi
         top.Child("heroes").Warn("no hero 0", "a plain runner");
         c.heroes.push_back(BuiltInHeroCatalogue().heroes.front());
     }
-    for (const Field& t : ListOf(top, "toilets")) c.toilets.push_back(ParseToilet(t, c.toilets.size()));
+    for (const eng::Field& t : ListOf(top, "toilets")) c.toilets.push_back(ParseToilet(t, c.toilets.size()));
     if (c.toilets.empty()) {
         top.Child("toilets").Warn("no toilet 0", "the classic one");
         c.toilets.emplace_back();

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/data/Data.h"
-#include "content/data/DataField.h"
+#include "platform/services/DataField.h"
 #include "platform/services/Log.h"
 
 namespace content {
@@ -52,7 +52,7 @@ std::unique_ptr<QuestConfig> Definition(QuestType type) {
     return quest;
 }
 
-std::unique_ptr<QuestConfig> Parse(const Field& f) {
+std::unique_ptr<QuestConfig> Parse(const eng::Field& f) {
     const std::optional<std::string> typeName = f.Child("type").String();
     const std::optional<QuestType> type = typeName ? TypeNamed(*typeName) : std::nullopt;
     if (!type) {
@@ -96,9 +96,9 @@ std::unique_ptr<QuestConfig> Parse(const Field& f) {
 
 QuestData ParseQuests(const nlohmann::json& json, std::string_view file) {
     QuestData data;
-    const Field root(&json, "", file);
+    const eng::Field root(&json, "", file);
     data.periodSeconds = root.Child("periodSeconds").Integer(60, INT_MAX / 2, data.periodSeconds);
-    const Field list = root.Child("quests");
+    const eng::Field list = root.Child("quests");
     if (!list.IsArray()) list.Warn(list.Present() ? "expected an array" : "missing", "the built-in quests");
     for (std::size_t i = 0; i < list.Size(); ++i)
         if (auto quest = Parse(list.At(i))) data.pool.push_back(std::move(quest));
@@ -120,8 +120,8 @@ QuestData ParseQuests(const nlohmann::json& json, std::string_view file) {
 QuestData& QuestDefinitions() {
     static QuestData data = [] {
         try {
-            return ParseQuests(ReadJsonFile(DataDirectory() + "/quests.json"));
-        } catch (const DataError& e) {
+            return ParseQuests(eng::ReadJsonFile(DataDirectory() + "/quests.json"));
+        } catch (const eng::DataError& e) {
             eng::Debug::LogWarning(std::string(e.what()) + "; the quests use their built-in definitions");
             return ParseQuests(nlohmann::json::object());
         }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/data/Data.h"
-#include "content/data/DataField.h"
+#include "platform/services/DataField.h"
 #include "platform/services/Log.h"
 
 namespace content {
@@ -14,7 +14,7 @@ namespace {
 
 // Exactly `count` amounts of coins: a bad entry, and each one missing from a short list, takes the
 // built-in value of its place.
-std::vector<int> Amounts(const Field& list, const std::vector<int>& builtIn) {
+std::vector<int> Amounts(const eng::Field& list, const std::vector<int>& builtIn) {
     std::vector<int> out;
     if (!list.IsArray()) {
         list.Warn(list.Present() ? "expected an array" : "missing", "the built-in amounts");
@@ -29,7 +29,7 @@ std::vector<int> Amounts(const Field& list, const std::vector<int>& builtIn) {
 }
 
 // "MM-dd".
-bool MonthDay(const Field& f, int& month, int& day) {
+bool MonthDay(const eng::Field& f, int& month, int& day) {
     const std::optional<std::string> text = f.String();
     if (text && text->size() == 5 && (*text)[2] == '-') {
         const int m = std::atoi(text->substr(0, 2).c_str()), d = std::atoi(text->substr(3, 2).c_str());
@@ -43,7 +43,7 @@ bool MonthDay(const Field& f, int& month, int& day) {
     return false;
 }
 
-EventEditionData Edition(const Field& f, EventEditionData e, int toiletCount) {
+EventEditionData Edition(const eng::Field& f, EventEditionData e, int toiletCount) {
     if (const std::optional<std::string> n = f.Child("name").String()) e.name = *n;
     if (const std::optional<std::string> n = f.Child("russianName").String()) e.russianName = *n;
     if (e.window.kind == EventWindow::Kind::FromEaster) {
@@ -77,12 +77,12 @@ RewardsData BuiltIn() {
 
 RewardsData ParseRewards(const nlohmann::json& json, int heroCount, int toiletCount, std::string_view file) {
     RewardsData d = BuiltIn();
-    const Field root(&json, "", file);
-    const Field daily = root.Child("daily");
+    const eng::Field root(&json, "", file);
+    const eng::Field daily = root.Child("daily");
     d.daily.bonus = Amounts(daily.Child("bonus"), d.daily.bonus);
     d.daily.bonusHero = daily.Child("bonusHero").Integer(0, std::max(0, heroCount - 1), std::min(d.daily.bonusHero, std::max(0, heroCount - 1)));
     d.daily.intervalSeconds = daily.Child("intervalSeconds").Integer(1, INT_MAX / 2, d.daily.intervalSeconds);
-    const Field events = root.Child("events");
+    const eng::Field events = root.Child("events");
     d.easter = Edition(events.Child("easter"), d.easter, toiletCount);
     d.newYear = Edition(events.Child("newYear"), d.newYear, toiletCount);
     return d;
@@ -92,8 +92,8 @@ const RewardsData& Rewards() {
     static const RewardsData data = [] {
         const int heroes = static_cast<int>(Data().heroes.heroes.size()), toilets = static_cast<int>(Data().heroes.toilets.size());
         try {
-            return ParseRewards(ReadJsonFile(DataDirectory() + "/rewards.json"), heroes, toilets);
-        } catch (const DataError& e) {
+            return ParseRewards(eng::ReadJsonFile(DataDirectory() + "/rewards.json"), heroes, toilets);
+        } catch (const eng::DataError& e) {
             eng::Debug::LogWarning(std::string(e.what()) + "; the daily bonus and the events use their built-in values");
             return ParseRewards(nlohmann::json::object(), heroes, toilets);
         }

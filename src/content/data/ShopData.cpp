@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/data/DataField.h"
+#include "platform/services/DataField.h"
 
 namespace content {
 
@@ -27,15 +27,15 @@ std::string AccessoryPicture(int id) { return "accessory_" + std::to_string(id);
 
 std::vector<AccessoryData> ParseAccessories(const nlohmann::json& json, std::string_view file) {
     std::vector<AccessoryData> out;
-    const Field root(&json, "", file);
-    const Field list = root.Child("accessories");
+    const eng::Field root(&json, "", file);
+    const eng::Field list = root.Child("accessories");
     if (!list.IsArray()) {
         list.Warn("expected a list of accessories", "no accessories");
         return out;
     }
-    const std::vector<Field> records = list.Elements();
+    const std::vector<eng::Field> records = list.Elements();
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const Field& r = records[i];
+        const eng::Field& r = records[i];
         AccessoryData d;
         AccessoryItem& item = d.item;
         // The position is the ID the store saves; a record that says otherwise keeps its place.
@@ -53,7 +53,7 @@ std::vector<AccessoryData> ParseAccessories(const nlohmann::json& json, std::str
         item.RussianName = r.Child("RussianName").String(item.Name);
         item.promo = r.Child("promo").Text("");
         item.icon = AccessoryPicture(item.ID);
-        const Field look = r.Child("look");
+        const eng::Field look = r.Child("look");
         d.look.kind = static_cast<AccessoryKind>(look.Child("kind").OneOf(KIND_NAMES, 0));
         d.look.colour = look.Child("colour").Colour(d.look.colour);
         d.look.accent = look.Child("accent").Colour(d.look.accent);
@@ -64,8 +64,8 @@ std::vector<AccessoryData> ParseAccessories(const nlohmann::json& json, std::str
 
 std::vector<Promocode> ParsePromocodes(const nlohmann::json& json, int accessoryCount, std::string_view file) {
     std::vector<Promocode> out;
-    const Field root(&json, "", file);
-    for (const Field& r : root.Child("promocodes").Elements()) {
+    const eng::Field root(&json, "", file);
+    for (const eng::Field& r : root.Child("promocodes").Elements()) {
         Promocode c;
         c.Key = r.Child("Key").Text("");
         if (c.Key.empty()) {
@@ -92,9 +92,9 @@ std::vector<Promocode> ParsePromocodes(const nlohmann::json& json, int accessory
 }
 
 std::vector<ChipsPackageData> ParseChipsPackages(const nlohmann::json& json, std::string_view file) {
-    const Field root(&json, "", file);
+    const eng::Field root(&json, "", file);
     std::vector<ChipsPackageData> out;
-    for (const Field& r : root.Child("packages").Elements()) {
+    for (const eng::Field& r : root.Child("packages").Elements()) {
         ChipsPackageData p;
         p.package = r.Child("package").Integer(1, 1000, 1);
         p.videos = r.Child("videos").Integer(1, 1000, 1);
@@ -113,9 +113,9 @@ std::vector<ChipsPackageData> ParseChipsPackages(const nlohmann::json& json, std
 ShopCatalogue LoadShopCatalogue(const std::string& directory) {
     ShopCatalogue c;
     const nlohmann::json none = nlohmann::json::object();
-    const std::optional<nlohmann::json> accessories = ReadOptionalJsonFile(directory + "/accessories.json", "no accessories");
-    const std::optional<nlohmann::json> codes = ReadOptionalJsonFile(directory + "/promocodes.json", "no promo codes");
-    const std::optional<nlohmann::json> chips = ReadOptionalJsonFile(directory + "/chips.json", "the built-in packages");
+    const std::optional<nlohmann::json> accessories = eng::ReadOptionalJsonFile(directory + "/accessories.json", "no accessories");
+    const std::optional<nlohmann::json> codes = eng::ReadOptionalJsonFile(directory + "/promocodes.json", "no promo codes");
+    const std::optional<nlohmann::json> chips = eng::ReadOptionalJsonFile(directory + "/chips.json", "the built-in packages");
     c.accessories = ParseAccessories(accessories ? *accessories : none);
     c.promocodes = ParsePromocodes(codes ? *codes : none, static_cast<int>(c.accessories.size()));
     c.packages = chips ? ParseChipsPackages(*chips) : BuiltInPackages();

@@ -57,19 +57,18 @@ PauseFlow& BuildPauseFlow(eng::GameObject& pauseCanvas) {
     return flow;
 }
 
-} // namespace
-
-Hud BuildHud(eng::World& world) {
-    Hud h;
-    eng::GameObject& canvas = UiCanvas(world.CreateObject("Canvas"));
-    h.canvas = &canvas;
+// The score, the coins and the pause button along the top.
+void BuildTopBar(eng::GameObject& canvas, Hud& h) {
     h.score = &Text(canvas, "ScoreText", "000000", {-280, 870}, {480, 100}, 72);
     Text(canvas, "CoinIcon", "$", {160, 870}, {60, 100}, 64, {1, 0.8f, 0.15f, 1});
     h.coins = &Text(canvas, "CoinText", "0", {300, 870}, {220, 100}, 64);
     h.pause = &MakeButton(canvas, "PauseButton", "\xE2\x9D\x9A\xE2\x9D\x9A", {470, 870}, {110, 110}, GREY);
     canvas.AddComponent<PauseButton>().button = &h.pause->GetGameObject();
+}
 
-    // Its own canvas above the run's, so whatever a subsystem adds to the HUD stays under it.
+// The Paused window with its settings, on a canvas of its own above the run's, so whatever a
+// subsystem adds to the HUD stays under it.
+void BuildPauseWindow(eng::World& world, Hud& h) {
     eng::GameObject& pauseCanvas = UiCanvas(world.CreateObject("PauseCanvas"), PAUSE_CANVAS_ORDER);
     eng::GameObject& pause = Window(pauseCanvas, "PauseWindow");
     Localized(Text(pause, "PauseTitle", "Paused", {0, 300}, {800, 160}, 96), "paused");
@@ -81,10 +80,10 @@ Hud BuildHud(eng::World& world) {
     h.pauseFlow = &BuildPauseFlow(pauseCanvas);
     h.pauseMenu->onClick.Add(h.pauseFlow, &PauseFlow::AskLeave);
     h.resume->onClick.Add(h.pauseFlow, &PauseFlow::StartResume);
+}
 
-    // The fight's HUD lies under the run's windows: the revive offer and the end cover it.
-    h.boss = BuildBossHud(canvas);
-
+// The revive offer: its countdown, the video button and "No, thanks".
+void BuildReviveWindow(eng::GameObject& canvas, Hud& h) {
     eng::GameObject& revive = Window(canvas, "ReviveWindow");
     eng::GameObject& panel = Panel(revive, "RevivePanel", {0, 0}, {820, 1000}, PANEL);
     Localized(Text(panel, "ReviveTitle", "Keep running?", {0, 360}, {760, 140}, 80), "keep_running");
@@ -96,7 +95,10 @@ Hud BuildHud(eng::World& world) {
     h.giveUp = &Localized(MakeButton(panel, "GiveUpButton", "No, thanks", {0, -360}, {480, 120}, GREY), "no_thanks");
     h.reviveWindow = &revive;
     h.revivePanel = &panel;
+}
 
+// The end of a run: the score and the coins (shown by the run once counted), Menu and Again.
+void BuildEndWindow(eng::GameObject& canvas, Hud& h) {
     eng::GameObject& end = Window(canvas, "EndWindow");
     Panel(end, "EndPanel", {0, 60}, {860, 1100}, PANEL);
     Localized(Text(end, "EndTitle", "Caught!", {0, 480}, {760, 160}, 100, {1, 0.85f, 0.3f, 1}), "caught");
@@ -111,7 +113,11 @@ Hud BuildHud(eng::World& world) {
     h.endMenu = &Localized(MakeButton(end, "MenuButton", "Menu", {-210, -330}, {360, 160}, GREY), "menu");
     h.restart = &Localized(MakeButton(end, "RestartButton", "Again", {210, -330}, {360, 160}, GREEN), "again");
     h.endWindow = &end;
+}
 
+// The ability's pink tint and the ability and super ability buttons, each with its cooldown fill
+// and timer; hidden until the run shows them.
+void BuildAbilityButtons(eng::GameObject& canvas, Hud& h) {
     eng::GameObject& pink = Panel(canvas, "PinkEffect", {0, 0}, {1080, 1920}, {1, 0.3f, 0.7f, 0.18f});
     pink.SetActive(false);
     h.pinkEffect = &pink;
@@ -129,8 +135,10 @@ Hud BuildHud(eng::World& world) {
     h.superAbilityTimer = &Text(h.superAbility->GetGameObject(), "SuperAbilityTimer", "", {0, 0}, {170, 90}, 48);
     h.ability->GetGameObject().SetActive(false);
     h.superAbility->GetGameObject().SetActive(false);
+}
 
-    // The pursuer's countdown label; nothing in the run shows it.
+// The pursuer's countdown label; nothing in the run shows it.
+void BuildPursuerTimer(eng::GameObject& canvas) {
     eng::GameObject& pursuerTimer = Panel(canvas, "PursuerTimer", {0, 700}, {400, 80}, {0, 0, 0, 0.3f});
     auto& slider = pursuerTimer.AddComponent<eng::Slider>();
     slider.interactable = false;
@@ -142,6 +150,23 @@ Hud BuildHud(eng::World& world) {
     zubbo.slider = &slider;
     zubbo._text = &Text(pursuerTimer, "PursuerTimerText", "20s", {0, 0}, {400, 80}, 48);
     pursuerTimer.SetActive(false);
+}
+
+} // namespace
+
+// The parts in the order their objects are made, which is the order they draw in.
+Hud BuildHud(eng::World& world) {
+    Hud h;
+    eng::GameObject& canvas = UiCanvas(world.CreateObject("Canvas"));
+    h.canvas = &canvas;
+    BuildTopBar(canvas, h);
+    BuildPauseWindow(world, h);
+    // The fight's HUD lies under the run's windows: the revive offer and the end cover it.
+    h.boss = BuildBossHud(canvas);
+    BuildReviveWindow(canvas, h);
+    BuildEndWindow(canvas, h);
+    BuildAbilityButtons(canvas, h);
+    BuildPursuerTimer(canvas);
     BuildFirstRunHud(canvas, h);
     return h;
 }

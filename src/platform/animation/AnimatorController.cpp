@@ -1,6 +1,9 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -9,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/Crc32.h"
+#include "platform/services/DataField.h"
 #include "platform/services/Log.h"
 
 namespace eng {
@@ -215,248 +219,150 @@ std::string AnimatorController::Validate() const {
 
 namespace {
 
-// Field readers for FromJson: each writes a message naming the field and returns false on bad data.
-struct JsonReader {
-    std::string& error;
+// FromJson reads as the data files are read (platform/services/DataField.h): a missing optional
+// value takes its default quietly, a mistyped or out-of-range one takes it with a warning naming
+// the file and the field, and a record that cannot be read without a name or a time is skipped
+// with a warning.
 
-    bool Fail(const std::string& path, std::string_view expected) {
-        error = path + ": expected " + std::string(expected);
-        return false;
+constexpr float FLOAT_RANGE = std::numeric_limits<float>::max();
+constexpr std::array<const char*, 4> PARAMETER_TYPES{"trigger", "bool", "float", "int"}; // ParameterType order
+constexpr std::array<const char*, 6> CONDITION_MODES{"if", "ifNot", "greater", "less", "equals", "notEqual"};
+
+// An optional value: its default when absent, else read by `read` (which warns on a bad value).
+template <class T, class Read> T Optional(const Field& f, T fallback, Read read) {
+    return f.Present() ? read(f, fallback) : fallback;
+}
+
+float OptionalNumber(const Field& f, float min, float fallback) {
+    return Optional(f, fallback, [min](const Field& v, float d) { return v.Number(min, FLOAT_RANGE, d); });
+}
+
+bool OptionalBool(const Field& f, bool fallback) {
+    return Optional(f, fallback, [](const Field& v, bool d) { return v.Boolean(d); });
+}
+
+// A name the record cannot do without; none skips the record with a line.
+std::optional<std::string> RequiredName(const Field& record, const char* key) {
+    const Field name = record.Child(key);
+    std::optional<std::string> text = name.String();
+    if (!text) name.Note(name.Where() + ": " + (name.Present() ? "expected a string that is not empty" : "missing") + "; skipped");
+    return text;
+}
+
+// A parameter's default: true/false or a number the type can hold; 0 otherwise.
+double ReadDefault(const Field& f, ParameterType type) {
+    if (!f.Present()) return 0;
+    if (f.BooleanProblem().empty()) return f.Boolean(false) ? 1 : 0;
+    if (type == ParameterType::Int)
+        return f.Integer(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0);
+    return f.Number(-FLOAT_RANGE, FLOAT_RANGE, 0);
+}
+
+void ReadParameter(const Field& p, AnimatorController& controller) {
+    if (!p.IsObject()) return p.Note(p.Where() + ": expected an object; skipped");
+    std::optional<std::string> name = RequiredName(p, "name");
+    if (!name) return;
+    const Field typeField = p.Child("type");
+    if (const std::string problem = typeField.NameProblem(PARAMETER_TYPES.data(), PARAMETER_TYPES.size()); !problem.empty())
+        return typeField.Note(typeField.Where() + ": " + problem + "; skipped");
+    const auto type = static_cast<ParameterType>(typeField.OneOf(PARAMETER_TYPES, 0));
+    controller.AddParameter(std::move(*name), type, ReadDefault(p.Child("default"), type));
+}
+
+void ReadCondition(const Field& c, AnimatorTransition& t) {
+    if (!c.IsObject()) return c.Note(c.Where() + ": expected an object; skipped");
+    if (c.Has("trigger")) {
+        if (std::optional<std::string> name = RequiredName(c, "trigger")) t.WhenTrigger(std::move(*name));
+        return;
     }
-    bool String(const nlohmann::json& obj, const char* key, const std::string& path, std::string& out,
-                bool required) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return required ? Fail(path + "." + key, "a string (missing)") : true;
-        if (!it->is_string()) return Fail(path + "." + key, "a string");
-        out = it->get<std::string>();
-        return true;
+    if (c.Has("bool")) {
+        if (std::optional<std::string> name = RequiredName(c, "bool")) t.WhenBool(std::move(*name), OptionalBool(c.Child("value"), true));
+        return;
     }
-    bool Number(const nlohmann::json& obj, const char* key, const std::string& path, float& out,
-                bool& present) {
-        auto it = obj.find(key);
-        present = it != obj.end();
-        if (!present) return true;
-        if (!it->is_number()) return Fail(path + "." + key, "a number");
-        const double v = it->get<double>();
-        if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max())
-            return Fail(path + "." + key, "a finite number within single precision");
-        out = static_cast<float>(v);
-        return true;
-    }
-    bool Number(const nlohmann::json& obj, const char* key, const std::string& path, float& out) {
-        bool present = false;
-        return Number(obj, key, path, out, present);
-    }
-    bool Bool(const nlohmann::json& obj, const char* key, const std::string& path, bool& out) {
-        auto it = obj.find(key);
-        if (it == obj.end()) return true;
-        if (!it->is_boolean()) return Fail(path + "." + key, "true or false");
-        out = it->get<bool>();
-        return true;
-    }
-    const nlohmann::json* Array(const nlohmann::json& obj, const char* key, const std::string& path,
-                                bool required, bool& ok) {
-        ok = true;
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            if (required) ok = Fail(path + "." + key, "an array (missing)");
-            return nullptr;
+    std::optional<std::string> name = RequiredName(c, "parameter");
+    if (!name) return;
+    const Field modeField = c.Child("mode");
+    if (const std::string problem = modeField.NameProblem(CONDITION_MODES.data(), CONDITION_MODES.size()); !problem.empty())
+        return modeField.Note(modeField.Where() + ": " + problem + "; skipped");
+    const auto mode = static_cast<ConditionMode>(modeField.OneOf(CONDITION_MODES, 0));
+    t.When(std::move(*name), mode, OptionalNumber(c.Child("threshold"), -FLOAT_RANGE, 0));
+}
+
+void ReadState(const Field& s, AnimatorLayer& layer) {
+    if (!s.IsObject()) return s.Note(s.Where() + ": expected an object; skipped");
+    std::optional<std::string> name = RequiredName(s, "name");
+    if (!name) return;
+    const float length = OptionalNumber(s.Child("length"), 0, 1);
+    AnimatorState& state = layer.AddState(std::move(*name), length, OptionalBool(s.Child("loop"), false));
+    state.speed = OptionalNumber(s.Child("speed"), -FLOAT_RANGE, 1);
+    for (const Field& e : s.Child("events").Elements()) {
+        if (!e.IsObject()) {
+            e.Note(e.Where() + ": expected an object; skipped");
+            continue;
         }
-        if (!it->is_array()) {
-            ok = Fail(path + "." + key, "an array");
-            return nullptr;
+        std::optional<std::string> eventName = RequiredName(e, "name");
+        const Field time = e.Child("time");
+        if (!eventName) continue;
+        if (const std::string problem = time.NumberProblem(0, length); !problem.empty()) {
+            time.Note(time.Where() + ": " + problem + "; skipped");
+            continue;
         }
-        return &*it;
+        state.AddEvent(time.NumberValue(), std::move(*eventName));
     }
-};
-
-template <class E> struct NamedValue {
-    std::string_view name;
-    E value;
-};
-
-template <class E, std::size_t N>
-bool ReadNamed(std::string_view text, const NamedValue<E> (&names)[N], E& out) {
-    for (const NamedValue<E>& n : names) {
-        if (n.name != text) continue;
-        out = n.value;
-        return true;
-    }
-    return false;
 }
 
-// A default the parameter cannot hold (an int beyond the int range, a float beyond single
-// precision) is clamped to the nearest it can, with a log line naming it.
-double ClampDefault(double value, ParameterType type, const std::string& path) {
-    double low = -std::numeric_limits<float>::max();
-    double high = std::numeric_limits<float>::max();
-    if (type == ParameterType::Int) {
-        low = std::numeric_limits<int>::min();
-        high = std::numeric_limits<int>::max();
-    }
-    if (value >= low && value <= high) return value;
-    const double clamped = std::clamp(value, low, high);
-    Debug::LogWarning("Animator controller: " + path + " " + nlohmann::json(value).dump() + " is out of range for its type; clamped to " +
-                      nlohmann::json(clamped).dump());
-    return clamped;
+void ReadTransition(const Field& t, AnimatorLayer& layer) {
+    if (!t.IsObject()) return t.Note(t.Where() + ": expected an object; skipped");
+    std::optional<std::string> from = RequiredName(t, "from");
+    std::optional<std::string> to = RequiredName(t, "to");
+    if (!from || !to) return;
+    AnimatorTransition& transition = layer.AddTransition(std::move(*from), std::move(*to));
+    if (t.Has("exitTime")) transition.ExitTime(t.Child("exitTime").Number(0, FLOAT_RANGE, 1));
+    transition.CanTransitionToSelf(OptionalBool(t.Child("canTransitionToSelf"), false));
+    for (const Field& c : t.Child("conditions").Elements()) ReadCondition(c, transition);
 }
 
-constexpr NamedValue<ParameterType> PARAMETER_TYPES[] = {
-    {"trigger", ParameterType::Trigger}, {"bool", ParameterType::Bool}, {"float", ParameterType::Float},
-    {"int", ParameterType::Int}};
-
-constexpr NamedValue<ConditionMode> CONDITION_MODES[] = {
-    {"if", ConditionMode::If},     {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
-    {"less", ConditionMode::Less}, {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual}};
-
-bool ReadCondition(JsonReader& r, const nlohmann::json& c, const std::string& path, AnimatorTransition& t) {
-    if (!c.is_object()) return r.Fail(path, "an object");
-    std::string name;
-    if (c.contains("trigger")) {
-        if (!r.String(c, "trigger", path, name, true)) return false;
-        t.WhenTrigger(std::move(name));
-        return true;
-    }
-    if (c.contains("bool")) {
-        bool value = true;
-        if (!r.String(c, "bool", path, name, true) || !r.Bool(c, "value", path, value)) return false;
-        t.WhenBool(std::move(name), value);
-        return true;
-    }
-    std::string modeText;
-    float threshold = 0;
-    if (!r.String(c, "parameter", path, name, true) || !r.String(c, "mode", path, modeText, true) ||
-        !r.Number(c, "threshold", path, threshold))
-        return false;
-    ConditionMode mode;
-    if (!ReadNamed(modeText, CONDITION_MODES, mode))
-        return r.Fail(path + ".mode", "one of if, ifNot, greater, less, equals, notEqual");
-    t.When(std::move(name), mode, threshold);
-    return true;
-}
-
-bool ReadState(JsonReader& r, const nlohmann::json& s, const std::string& path, AnimatorLayer& layer) {
-    if (!s.is_object()) return r.Fail(path, "an object");
-    std::string name;
-    float length = 1, speed = 1;
-    bool loop = false, ok = true;
-    if (!r.String(s, "name", path, name, true) || !r.Number(s, "length", path, length) ||
-        !r.Bool(s, "loop", path, loop) || !r.Number(s, "speed", path, speed))
-        return false;
-    if (length < 0) return r.Fail(path + ".length", "a non-negative number");
-    AnimatorState& state = layer.AddState(std::move(name), length, loop);
-    state.speed = speed;
-    const nlohmann::json* events = r.Array(s, "events", path, false, ok);
-    if (!ok) return false;
-    if (!events) return true;
-    for (std::size_t i = 0; i < events->size(); ++i) {
-        const std::string at = path + ".events[" + std::to_string(i) + "]";
-        const nlohmann::json& e = (*events)[i];
-        if (!e.is_object()) return r.Fail(at, "an object");
-        std::string eventName;
-        float time = 0;
-        bool present = false;
-        if (!r.String(e, "name", at, eventName, true) || !r.Number(e, "time", at, time, present))
-            return false;
-        if (!present) return r.Fail(at + ".time", "a number (missing)");
-        state.AddEvent(time, std::move(eventName));
-    }
-    return true;
-}
-
-bool ReadTransition(JsonReader& r, const nlohmann::json& t, const std::string& path, AnimatorLayer& layer) {
-    if (!t.is_object()) return r.Fail(path, "an object");
-    std::string from, to;
-    float exitTime = 1;
-    bool hasExitTime = false, toSelf = false, ok = true;
-    if (!r.String(t, "from", path, from, true) || !r.String(t, "to", path, to, true) ||
-        !r.Number(t, "exitTime", path, exitTime, hasExitTime) ||
-        !r.Bool(t, "canTransitionToSelf", path, toSelf))
-        return false;
-    AnimatorTransition& transition = layer.AddTransition(std::move(from), std::move(to));
-    if (hasExitTime) transition.ExitTime(exitTime);
-    transition.CanTransitionToSelf(toSelf);
-    const nlohmann::json* conditions = r.Array(t, "conditions", path, false, ok);
-    if (!ok) return false;
-    if (conditions)
-        for (std::size_t i = 0; i < conditions->size(); ++i)
-            if (!ReadCondition(r, (*conditions)[i], path + ".conditions[" + std::to_string(i) + "]",
-                               transition))
-                return false;
-    return true;
+// A list the controller may leave out; anything but an array reads as empty, with a line.
+std::vector<Field> List(const Field& owner, const char* key) {
+    const Field list = owner.Child(key);
+    if (list.Present() && !list.IsArray()) list.Warn("expected an array", "none");
+    return list.Elements();
 }
 
 } // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& json,
-                                                                 std::string& error) {
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& json, std::string& error,
+                                                                 std::string_view file) {
     error.clear();
-    JsonReader r{error};
-    auto fail = [&r](const std::string& path, std::string_view expected) {
-        r.Fail(path, expected);
-        return std::shared_ptr<AnimatorController>();
-    };
-    if (!json.is_object()) return fail("controller", "an object");
-    std::string name = "Controller";
-    if (!r.String(json, "name", "controller", name, false)) return nullptr;
-    auto controller = std::make_shared<AnimatorController>(name);
-    const std::string root = "controller " + Quote(name);
-
-    bool ok = true;
-    if (const nlohmann::json* params = r.Array(json, "parameters", root, false, ok)) {
-        for (std::size_t i = 0; i < params->size(); ++i) {
-            const std::string at = root + ".parameters[" + std::to_string(i) + "]";
-            const nlohmann::json& p = (*params)[i];
-            if (!p.is_object()) return fail(at, "an object");
-            std::string paramName, typeText;
-            if (!r.String(p, "name", at, paramName, true) || !r.String(p, "type", at, typeText, true))
-                return nullptr;
-            ParameterType type;
-            if (!ReadNamed(typeText, PARAMETER_TYPES, type)) return fail(at + ".type", "trigger, bool, float or int");
-            double value = 0;
-            if (auto it = p.find("default"); it != p.end()) {
-                if (it->is_boolean())
-                    value = it->get<bool>() ? 1 : 0;
-                else if (it->is_number() && std::isfinite(it->get<double>()))
-                    value = it->get<double>();
-                else
-                    return fail(at + ".default", "a number or true/false");
-            }
-            value = ClampDefault(value, type, at + ".default");
-            controller->AddParameter(std::move(paramName), type, value);
-        }
+    const Field top(&json, "", file);
+    if (!top.IsObject()) {
+        error = top.Where() + ": expected an object";
+        return nullptr;
     }
-    if (!ok) return nullptr;
+    const Field nameField = top.Child("name");
+    auto controller = std::make_shared<AnimatorController>(nameField.Present() ? nameField.String("Controller") : "Controller");
+    for (const Field& p : List(top, "parameters")) ReadParameter(p, *controller);
 
-    const nlohmann::json* layers = r.Array(json, "layers", root, true, ok);
-    if (!ok) return nullptr;
-    if (layers->empty()) return fail(root + ".layers", "at least one layer");
+    const Field layers = top.Child("layers");
+    if (!layers.IsArray() || layers.Size() == 0) {
+        error = layers.Where() + ": " + (!layers.Present() ? "missing" : layers.IsArray() ? "needs at least one layer" : "expected an array");
+        return nullptr;
+    }
     controller->_layers.clear();
-    for (std::size_t i = 0; i < layers->size(); ++i) {
-        const std::string at = root + ".layers[" + std::to_string(i) + "]";
-        const nlohmann::json& l = (*layers)[i];
-        if (!l.is_object()) return fail(at, "an object");
+    for (const Field& l : layers.Elements()) {
+        const std::size_t i = controller->_layers.size();
         std::string layerName = i == 0 ? "Base Layer" : "Layer " + std::to_string(i);
         float weight = i == 0 ? 1.0f : 0.0f;
-        std::string defaultState;
-        if (!r.String(l, "name", at, layerName, false) || !r.Number(l, "weight", at, weight) ||
-            !r.String(l, "defaultState", at, defaultState, false))
-            return nullptr;
+        if (!l.IsObject()) l.Warn("expected an object", "an empty layer");
+        layerName = Optional(l.Child("name"), layerName, [](const Field& v, const std::string& d) { return v.String(d); });
+        weight = Optional(l.Child("weight"), weight, [](const Field& v, float d) { return v.Number(0, 1, d); });
         AnimatorLayer& layer = controller->_layers.emplace_back(std::move(layerName), weight);
-        const nlohmann::json* states = r.Array(l, "states", at, true, ok);
-        if (!ok) return nullptr;
-        for (std::size_t s = 0; s < states->size(); ++s)
-            if (!ReadState(r, (*states)[s], at + ".states[" + std::to_string(s) + "]", layer)) return nullptr;
-        if (!defaultState.empty()) layer.SetDefaultState(defaultState);
-        if (const nlohmann::json* transitions = r.Array(l, "transitions", at, false, ok))
-            for (std::size_t t = 0; t < transitions->size(); ++t)
-                if (!ReadTransition(r, (*transitions)[t], at + ".transitions[" + std::to_string(t) + "]",
-                                    layer))
-                    return nullptr;
-        if (!ok) return nullptr;
+        for (const Field& s : List(l, "states")) ReadState(s, layer);
+        if (const std::optional<std::string> state = l.Child("defaultState").String()) layer.SetDefaultState(*state);
+        for (const Field& t : List(l, "transitions")) ReadTransition(t, layer);
     }
     if (std::string problem = controller->Validate(); !problem.empty()) {
-        error = root + ": " + problem;
+        error = std::string(file) + ": " + problem;
         return nullptr;
     }
     return controller;

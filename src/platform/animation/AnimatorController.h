@@ -168,9 +168,13 @@ public:
     // otherwise the first problem found, naming the layer, state or transition.
     std::string Validate() const;
 
-    // Reads {"name", "parameters": [...], "layers": [{"states": [...], "transitions": [...]}]}.
-    // Returns null and a message naming the offending field when the data is malformed.
-    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json, std::string& error);
+    // Reads {"name", "parameters": [...], "layers": [{"states": [...], "transitions": [...]}]} from
+    // `file`, through the data reader (platform/services/DataField.h): a bad value takes its
+    // default and a record without its name is skipped, each with a warning naming the file and the
+    // field. Returns null and the reason, naming the file, only when no controller can be made: not
+    // an object, no layers, or names that do not resolve (Validate).
+    static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& json, std::string& error,
+                                                        std::string_view file = "controller");
 
 private:
     std::string _name;

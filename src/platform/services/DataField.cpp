@@ -1,4 +1,4 @@
-#include "content/data/DataField.h"
+#include "platform/services/DataField.h"
 
 #include <cfloat>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "platform/services/Log.h"
 
-namespace content {
+namespace eng {
 
 std::string Shown(double v) {
     std::ostringstream s;
@@ -44,7 +44,7 @@ std::string Field::Where() const {
 }
 
 void Field::Note(const std::string& line) const {
-    eng::Debug::LogWarning(line);
+    Debug::LogWarning(line);
     if (_notes) _notes->push_back(line);
 }
 
@@ -251,10 +251,10 @@ std::optional<nlohmann::json> ReadOptionalJsonFile(const std::string& path, std:
     std::optional<nlohmann::json> value = Read(path, problem);
     if (!value) {
         const std::string line = FileName(path) + ": " + problem + "; using " + std::string(instead);
-        eng::Debug::LogWarning(line);
+        Debug::LogWarning(line);
         if (notes) notes->push_back(line);
     }
     return value;
 }
 
-} // namespace content
+} // namespace eng

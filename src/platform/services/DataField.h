@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-namespace content {
+namespace eng {
 
 // Bad shipped data in a file the game cannot run without: the message names the file and the
 // field, e.g. "chunks.json: chunks: needs at least one chunk".
@@ -99,4 +99,4 @@ nlohmann::json ReadJsonFile(const std::string& path);
 std::optional<nlohmann::json> ReadOptionalJsonFile(const std::string& path, std::string_view instead,
                                                    std::vector<std::string>* notes = nullptr);
 
-} // namespace content
+} // namespace eng
