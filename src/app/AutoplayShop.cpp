@@ -31,6 +31,9 @@ namespace {
 constexpr int LOOK = 24;   // a pop-up opens in 0.2 s, then a moment to look
 constexpr int FAREWELL = 40; // a bought card goes in half a second
 constexpr int VIDEO_FRAMES = 60 * 12;
+// The shop's grid is dragged at most this far at a time (canvas units), this many times a card.
+constexpr float DRAG_STRIDE = 800;
+constexpr int BEST_DRAGS = 12;
 
 // A button or a text field that a finger can press now.
 bool OnScreen(eng::World& world, const char* name) {
@@ -127,13 +130,14 @@ bool ShopTrip::BuyBest(eng::World& world, Autoplay& bot, int drags) {
     _newestHero = item->_item->Name;
     if (view.Contains(at)) {
         TapObject(world, bot, buy->GetGameObject());
-        _steps.push_back({[this](eng::World& w, Autoplay& b) { return BuyBest(w, b, 6); }, FAREWELL, 1});
+        _steps.push_back({[this](eng::World& w, Autoplay& b) { return BuyBest(w, b, BEST_DRAGS); }, FAREWELL, 1});
         return true;
     }
     if (drags <= 0) return false;
     // A card below the view: the grid is dragged up, as a finger does, and the card looked for again.
     const glm::vec2 from = world.Ui().CanvasToScreen(view.Center());
-    const glm::vec2 to = world.Ui().CanvasToScreen(view.Center() + glm::vec2(0, at.y < view.min.y ? 400 : -400));
+    const float stride = std::min(DRAG_STRIDE, std::max(at.y < view.min.y ? view.min.y - at.y : at.y - view.max.y, 0.0f) + 200);
+    const glm::vec2 to = world.Ui().CanvasToScreen(view.Center() + glm::vec2(0, at.y < view.min.y ? stride : -stride));
     _steps.push_back({[this, drags](eng::World& w, Autoplay& b) { return BuyBest(w, b, drags - 1); }, LOOK, 1});
     _steps.push_back({[to](eng::World& w, Autoplay&) { return w.GetInput().QueuePointerUp(to), true; }, 2, 1});
     _steps.push_back({[to](eng::World& w, Autoplay&) { return w.GetInput().QueuePointerMove(to), true; }, 1, 1});
@@ -224,7 +228,7 @@ void ShopTrip::Plan() {
     Then([this](eng::World& w, Autoplay& b) {
              switch (b.GetOptions().buy) {
              case BuyPolicy::Cheapest: return BuyCheapest<ShopItemUI>(w, b);
-             case BuyPolicy::SaveForBest: return BuyBest(w, b, 6);
+             case BuyPolicy::SaveForBest: return BuyBest(w, b, BEST_DRAGS);
              case BuyPolicy::Never: return false;
              }
              return false;

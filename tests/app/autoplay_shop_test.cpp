@@ -51,3 +51,59 @@ TEST(BotShopTrip, BuysCheapestFirstChoosesTheNewestHeroWearsAnAccessoryAndRedeem
 }
 
 } // namespace
+
+namespace {
+
+// The spending policies: saving for the dearest hero buys nothing else while it cannot be paid,
+// then that hero first; never buys nothing at all.
+struct PolicyCase {
+    app::BuyPolicy policy;
+    int coins; // DEAREST_AND_SOME: the dearest hero's price and 300 more
+    bool dearestOwned;
+    bool anythingBought;
+};
+
+constexpr int DEAREST_AND_SOME = -1;
+
+const Hero& DearestHero() {
+    const Hero* dearest = nullptr;
+    for (const Hero& hero : Heroes::Instance->HeroesList())
+        if (hero.ShopItemUI && (!dearest || hero.FinalPrice() > dearest->FinalPrice())) dearest = &hero;
+    return *dearest;
+}
+
+class BotPolicy : public ::testing::TestWithParam<PolicyCase> {};
+
+TEST_P(BotPolicy, SpendsAsItsPolicySays) {
+    const PolicyCase& p = GetParam();
+    eng::TestWorld tw(gametest::GameScenes());
+    gametest::TodaysGiftTaken();
+    tw.LoadScene(content::MENU_SCENE);
+    tw.RunSeconds(0.3);
+    const Hero& dearest = DearestHero();
+    const int coins = p.coins == DEAREST_AND_SOME ? dearest.FinalPrice() + 300 : p.coins;
+    Money::Instance->AddMoney(coins - Money::Instance->Coins());
+    CoinLedger::Process().Clear();
+    app::Autoplay::Options options;
+    options.buy = p.policy;
+    app::Autoplay bot(options);
+    int frames = 0;
+    for (; frames < 60 * 240 && bot.ShopBetweenRuns(tw.GetWorld()); ++frames) tw.RunFrames(1);
+    ASSERT_LT(frames, 60 * 240) << "the visit never ended";
+
+    EXPECT_EQ(eng::Prefs::GetInt("Skin" + dearest.Name) == 1, p.dearestOwned) << dearest.Name;
+    const CoinLedger& ledger = CoinLedger::Process();
+    EXPECT_EQ(ledger.Spent() > 0, p.anythingBought);
+    if (p.policy == app::BuyPolicy::SaveForBest && p.dearestOwned) {
+        EXPECT_EQ(ledger.Of(CoinSink::Heroes), dearest.FinalPrice()) << "the dearest hero, and no other, on this visit";
+        EXPECT_EQ(ledger.Of(CoinSink::Toilets) + ledger.Of(CoinSink::BoosterLevels), 0) << "still saving for the next hero";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, BotPolicy,
+                         ::testing::Values(PolicyCase{app::BuyPolicy::SaveForBest, 3000, false, false},
+                                           PolicyCase{app::BuyPolicy::SaveForBest, DEAREST_AND_SOME, true, true},
+                                           PolicyCase{app::BuyPolicy::Never, 1000000, false, false},
+                                           PolicyCase{app::BuyPolicy::Cheapest, 1000000, true, true}));
+
+} // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,6 +129,52 @@ TEST_F(RunnerBinary, BadDaysInputIsOneLineAndExitTwo) {
         EXPECT_EQ(out.output.find("day 1"), std::string::npos) << "nothing was played: " << out.output;
     }
     std::filesystem::remove(blocked);
+}
+
+// Every row of a save file, in key order. (The file's bytes are not compared: the store commits
+// from a thread of its own, so the pages' layout follows the commits' timing.)
+std::string SavedRows(const std::string& file) {
+    std::string rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, type, int_value, real_value, text_value FROM prefs ORDER BY key", -1, &query, nullptr);
+        while (query && sqlite3_step(query) == SQLITE_ROW) {
+            for (int c = 0; c < 5; ++c) {
+                const unsigned char* text = sqlite3_column_text(query, c);
+                rows += text ? reinterpret_cast<const char*>(text) : "NULL";
+                rows += c < 4 ? '|' : '\n';
+            }
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// The days' lines and save do not depend on the machine's time zone: 14 hours ahead of UTC and
+// 12 behind play the same days, byte for byte.
+TEST_F(RunnerBinary, DaysAreTheSameInEveryTimeZone) {
+    const auto dir = std::filesystem::temp_directory_path() / ("runner_days_tz_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> lines, saves;
+    for (const char* zone : {"UTC", "Etc/GMT-14", "Etc/GMT+12"}) {
+        const std::string save = (dir / (std::to_string(lines.size()) + ".db")).string();
+        const Outcome out = RunCommand(std::string("(TZ=") + zone + " '" + BINARY +
+                                       "' --headless --autoplay --days 2 --runs-per-day 1 --seed 3 --clock-jitter "
+                                       "--start 2026-12-31T08:00Z --save '" + save + "' 2>/dev/null)");
+        EXPECT_EQ(out.code, 0) << zone << ": " << out.output;
+        EXPECT_NE(out.output.find("day 2 2027-01-01"), std::string::npos) << zone << ": " << out.output;
+        lines.push_back(out.output);
+        saves.push_back(SavedRows(save));
+    }
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_EQ(lines[2], lines[0]);
+    EXPECT_NE(saves[0].find("CurrentDay"), std::string::npos) << saves[0];
+    EXPECT_EQ(saves[1], saves[0]) << "every saved key, its type and value";
+    EXPECT_EQ(saves[2], saves[0]) << "every saved key, its type and value";
+    std::filesystem::remove_all(dir);
 }
 
 // A window that can only come up on a driver with no display is refused with the one-line
