@@ -328,6 +328,16 @@ TEST_F(CaseView, ExperienceFromACaseLetsTheHeroScreenLevelUp) {
     tw.PressButton("CaseOpenTap");
     tw.RunFrames(2);
     EXPECT_TRUE(Shown("CaseCardReady")) << "the card says the hero can level up";
+    // The hero screen buys the level with that experience and the coins.
+    tw.PressButton("CaseOpenTap");
+    tw.RunFrames(2);
+    Money::Instance->AddMoney(HeroProgress::UpgradePrice(1));
+    const int xp = HeroProgress::Experience(hero);
+    ASSERT_TRUE(tw.PressButton("HeroButton")) << tw.LastError();
+    tw.RunSeconds(0.5);
+    ASSERT_TRUE(tw.PressButton("UpgradeBuyButton")) << tw.LastError();
+    EXPECT_EQ(HeroProgress::Level(hero), 2);
+    EXPECT_EQ(HeroProgress::Experience(hero), xp - hero.XPTarget);
 }
 
 TEST_F(CaseView, TheFreeCasePaysOncePerIntervalWhateverTheClockDoes) {
