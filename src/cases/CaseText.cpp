@@ -25,9 +25,11 @@ namespace {
 
 // The locale's day mark, shared with the rewards' countdowns ("d", "д").
 std::string_view DayMark() {
+    // Asked only once the tables are there: the slots and the free case count down from the
+    // menu's first frame, before the locale has loaded.
     eng::Localization* localization = eng::Localization::Current();
-    const std::string_view mark = localization ? localization->Text("days_short") : std::string_view();
-    return mark.empty() || mark == "days_short" ? std::string_view("d") : mark;
+    const std::string_view mark = localization && localization->HasKey("days_short") ? localization->Text("days_short") : std::string_view();
+    return mark.empty() ? std::string_view("d") : mark;
 }
 
 } // namespace

@@ -478,6 +478,31 @@ TEST(CaseStore, TheWaitLockFollowsTheSavedCasesWhateverWasStored) {
     }
 }
 
+// The menu's first frames count down before the locale has loaded: that is no fault to log.
+TEST(CaseStore, CountdownsFromTheFirstFrameLogNothing) {
+    eng::TestWorld tw{Scenes()};
+    const std::int64_t now = tw.Clock().UnixSeconds();
+    CaseWrapper w;
+    CaseDTO dto;
+    dto.Name = "Titan Case";
+    dto.TimeToOpen = 86400;
+    dto.Rarity = 3;
+    dto.Sprite = 3;
+    dto.OpenStarted = true;
+    dto.TimeStartOpen = now - 100;
+    w.Cases = {dto};
+    eng::Prefs::SetString("SavedCases", CaseSaved::Write(w));
+    eng::Prefs::SetInt("CanOpenCase", 0);
+    SavedTime::Write("CaseLastTime", now - 100);
+    tw.LoadScene(content::MENU_SCENE);
+    tw.RunSeconds(1);
+    EXPECT_FALSE(tw.GetLog().Contains(eng::LogLevel::Warning, "days_short")) << ::testing::PrintToString(tw.GetLog().Lines());
+    ASSERT_TRUE(tw.PressButton("CasesButton")) << tw.LastError();
+    tw.RunSeconds(0.6);
+    EXPECT_EQ(tw.LabelText("CaseSlotTime0"), "23:58:20");
+    EXPECT_EQ(tw.LabelText("DailyCaseTime"), "03:58:20");
+}
+
 TEST(SavedTime, TimesPast2038KeepTheirValue) {
     eng::TestWorld tw;
     for (const std::int64_t t : {std::int64_t{0}, std::int64_t{1780315200}, std::int64_t{2147483647}, std::int64_t{2147483648}, std::int64_t{4102444800}}) {
