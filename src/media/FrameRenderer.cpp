@@ -14,10 +14,9 @@
 namespace frontend {
 
 FrameRenderer::FrameRenderer(std::unique_ptr<TextFace> face)
-    : _scene(std::make_unique<SceneRenderer>()), _post(std::make_unique<PostPass>()),
-      _ui(std::make_unique<UiRenderer>(std::move(face))) {}
+    : _scene(std::make_unique<SceneRenderer>()), _ui(std::make_unique<UiRenderer>(std::move(face))) {}
 
-bool FrameRenderer::Valid() const { return _scene->Valid() && _post->Valid() && _ui->Valid(); }
+bool FrameRenderer::Valid() const { return _scene->Valid() && _ui->Valid(); }
 
 void FrameRenderer::Collect(eng::World& world, float cameraDelta) {
     const eng::Device& device = *world.GetServices().device;
@@ -50,7 +49,10 @@ int FrameRenderer::Draw(eng::World& world, glm::ivec2 screen) {
     const bool glitching = settings.analogScanLineJitter > 0 || settings.analogVerticalJump > 0 ||
                            settings.analogHorizontalShake > 0 || settings.analogColorDrift > 0 ||
                            settings.digitalIntensity > 0;
-    const bool direct = !glitching && quality.resolutionScale >= 1;
+    // The post pass is built when first needed (a glitch, the low quality), as every program costs
+    // the start a compile; one that does not build leaves the scene drawn straight.
+    if (!_post && (glitching || quality.resolutionScale < 1)) _post = std::make_unique<PostPass>();
+    const bool direct = !_post || !_post->Valid() || (!glitching && quality.resolutionScale >= 1);
     if (direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, screen.x, screen.y);

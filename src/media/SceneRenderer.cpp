@@ -10,9 +10,10 @@
 namespace frontend {
 namespace {
 
-// One vertex stage for every pass, cut down by the pass's define: SHADED lights and fogs each
-// vertex, FACETED hands the fragment stage the world position and the fog, SHADOW flattens the
-// mesh onto the shadow plane along the light.
+// One vertex stage for both programs, cut down by the program's define: SHADED lights and fogs
+// each vertex (or, for the shadow pass, flattens the mesh onto the shadow plane along the light),
+// FACETED hands the fragment stage the world position and the fog. The shadow pass shares the
+// shaded program: each program a frame draws with costs the software driver a compile at start.
 const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,15 +26,13 @@ uniform mat4 uViewProj;
 uniform vec3 uEye;
 uniform vec4 uBend;        // horizontal size, vertical size, pivot distance, scale
 uniform vec3 uLightDir;
-#ifdef SHADOW
-uniform float uShadowPlane;
-#else
 uniform vec2 uFog;         // start, 1 / (end - start); 0 turns fog off
-#endif
 #ifdef SHADED
 uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uLit;        // 0 keeps the colour as it is
+uniform float uShadow;     // 1 draws the mesh's shadow instead
+uniform float uShadowPlane;
 out vec4 vColor;
 #endif
 #ifdef FACETED
@@ -44,8 +43,8 @@ out float vFog;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-#ifdef SHADOW
-    world.xyz -= uLightDir * ((world.y - uShadowPlane) / uLightDir.y);
+#ifdef SHADED
+    if (uShadow > 0.5) world.xyz -= uLightDir * ((world.y - uShadowPlane) / uLightDir.y);
 #endif
     // The curved world: geometry ahead of the pivot drifts sideways (and down) with the square of
     // its distance along the road.
@@ -54,11 +53,9 @@ void main() {
     world.z += uBend.x * bend;
     world.y -= uBend.y * bend;
     gl_Position = uViewProj * world;
-#ifndef SHADOW
     vec3 toEye = uEye - world.xyz;
     float distance = length(toEye);
     float fog = clamp((distance - uFog.x) * uFog.y, 0.0, 1.0);
-#endif
 #ifdef SHADED
     vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
     if (dot(n, toEye) < 0.0) n = -n;
@@ -67,7 +64,7 @@ void main() {
     float fill = max(dot(n, toEye / max(distance, 1e-4)), 0.0);
     vec3 light = min(uAmbient + vec3(0.8) * diffuse + vec3(0.3) * fill, vec3(1.2));
     vec3 color = aColor.rgb * mix(vec3(1.0), light, uLit);
-    vColor = vec4(mix(color, uFogColor, fog), aColor.a);
+    vColor = uShadow > 0.5 ? vec4(0.0, 0.0, 0.05, 0.28) : vec4(mix(color, uFogColor, fog), aColor.a);
 #endif
 #ifdef FACETED
     vWorld = world.xyz;
@@ -106,12 +103,6 @@ void main() {
 }
 )";
 
-const char* SHADOW_FRAGMENT = R"(#version 300 es
-precision mediump float;
-out vec4 fragColor;
-void main() { fragColor = vec4(0.0, 0.0, 0.05, 0.28); }
-)";
-
 std::string VertexFor(const char* define) {
     return std::string("#version 300 es\n#define ") + define + "\n" + VERTEX_SHADER;
 }
@@ -130,11 +121,12 @@ SceneRenderer::Pass SceneRenderer::MakePass(const char* define, const char* frag
     pass.fog = p.Uniform("uFog");
     pass.lit = p.Uniform("uLit");
     pass.shadowPlane = p.Uniform("uShadowPlane");
+    pass.shadow = p.Uniform("uShadow");
     return pass;
 }
 
 SceneRenderer::SceneRenderer()
-    : _shaded(MakePass("SHADED", SHADED_FRAGMENT)), _shadow(MakePass("SHADOW", SHADOW_FRAGMENT)) {
+    : _shaded(MakePass("SHADED", SHADED_FRAGMENT)) {
     glGenBuffers(1, &_instanceBuffer);
     for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
         const auto slot = static_cast<MeshSlot>(s);
@@ -258,7 +250,8 @@ int SceneRenderer::DrawShadows(const eng::RenderSettings& settings, const Frame&
     bool any = false;
     for (const Span& span : _shadowSpans) any = any || span.count > 0;
     if (!any) return 0;
-    UsePass(_shadow, settings, frame);
+    UsePass(_shaded, settings, frame);
+    glUniform1f(_shaded.shadow, 1);
     // Each pixel is darkened once: a body's limbs, or a sphere's two sides, overlap in the
     // shadow, and stacking their alpha drew black patches.
     glEnable(GL_STENCIL_TEST);
@@ -272,6 +265,7 @@ int SceneRenderer::DrawShadows(const eng::RenderSettings& settings, const Frame&
     glEnable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
+    glUniform1f(_shaded.shadow, 0);
     return calls;
 }
 

@@ -19,9 +19,9 @@ namespace frontend {
 // the road's curved-world bend in the vertex stage, then planar shadows and blended looks.
 //
 // A software renderer pays for every instruction of a fragment program on every pixel, branches
-// not taken included, so light and fog are worked out per vertex and each pass has a program of
-// its own with no branch in its fragment stage: shaded (light and fog per vertex), faceted (the
-// low quality's flat faces, lit per pixel from the surface's slope) and shadow.
+// not taken included, so light and fog are worked out per vertex and no fragment stage branches:
+// the shaded program (light and fog per vertex, also the shadows) and the faceted one (the low
+// quality's flat faces, lit per pixel from the surface's slope).
 class SceneRenderer {
 public:
     // How strongly the bend size curves the road: sideways offset per unit of size and squared
@@ -33,7 +33,7 @@ public:
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
-    bool Valid() const { return _shaded.program.Valid() && _shadow.program.Valid(); }
+    bool Valid() const { return _shaded.program.Valid(); }
 
     struct Frame {
         glm::mat4 view{1};
@@ -57,7 +57,7 @@ private:
     struct Pass {
         GlProgram program;
         GLint viewProj = -1, eye = -1, bend = -1, lightDir = -1, ambient = -1, fogColor = -1, fog = -1, lit = -1,
-              shadowPlane = -1;
+              shadowPlane = -1, shadow = -1;
     };
     static Pass MakePass(const char* define, const char* fragmentSource);
     // Makes `pass` current with the frame's uniforms set.
@@ -69,7 +69,7 @@ private:
     int DrawLook(Look look, const eng::RenderSettings& settings, const Frame& frame);
     int DrawShadows(const eng::RenderSettings& settings, const Frame& frame);
 
-    Pass _shaded, _shadow;
+    Pass _shaded;
     // The faceted pass is built when the low quality first asks for it.
     Pass _faceted;
     bool _facetedBuilt = false;

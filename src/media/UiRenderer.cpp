@@ -125,8 +125,8 @@ eng::Rect Shifted(eng::Rect r, float dy) {
 } // namespace
 
 UiRenderer::UiRenderer(std::unique_ptr<TextFace> face)
-    : _programs{GlProgram(VERTEX_SHADER, SHAPE_SHADER), GlProgram(VERTEX_SHADER, TEXT_SHADER),
-                GlProgram(VERTEX_SHADER, FILLED_SHADER), GlProgram(VERTEX_SHADER, FLAT_SHADER)},
+    : _programs{GlProgram(VERTEX_SHADER, SHAPE_SHADER), GlProgram(VERTEX_SHADER, TEXT_SHADER), GlProgram(),
+                GlProgram(VERTEX_SHADER, FLAT_SHADER)},
       _texts(std::move(face)) {
     for (std::size_t i = 0; i < PROGRAM_COUNT; ++i) _uScreen[i] = _programs[i].Uniform("uScreen");
     _uTexture = _programs[TEXT].Uniform("uTexture");
@@ -181,11 +181,21 @@ void UiRenderer::Submit() {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    // Partial fills are rare on screen (cooldowns, sliders): their program is built when the first
+    // one shows, sparing the start a compile.
+    if (!_filledBuilt && std::any_of(_batches.begin(), _batches.end(), [](const Batch& b) { return b.pass == FILLED; })) {
+        _programs[FILLED] = GlProgram(VERTEX_SHADER, FILLED_SHADER);
+        _uScreen[FILLED] = _programs[FILLED].Uniform("uScreen");
+        _programs[FILLED].Use();
+        glUniform2f(_uScreen[FILLED], _screen.x, _screen.y);
+        _filledBuilt = true;
+    }
     GLuint bound = 0;
     int used = -1;
     bool scissor = false;
     eng::Rect scissorRect;
     for (const Batch& b : _batches) {
+        if (!_programs[b.pass].Valid()) continue;
         if (b.pass != used) {
             _programs[b.pass].Use();
             used = b.pass;
@@ -442,6 +452,7 @@ int UiRenderer::Draw(const std::vector<eng::UiDrawItem>& items, const eng::UiSys
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (std::size_t i = 0; i < PROGRAM_COUNT; ++i) {
+        if (!_programs[i].Valid()) continue;
         _programs[i].Use();
         glUniform2f(_uScreen[i], _screen.x, _screen.y);
     }

@@ -20,7 +20,7 @@ public:
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
-    bool Valid() const { return _programs[SHAPE].Valid() && _programs[TEXT].Valid() && _programs[FILLED].Valid() && _programs[FLAT].Valid(); }
+    bool Valid() const { return _programs[SHAPE].Valid() && _programs[TEXT].Valid() && _programs[FLAT].Valid(); }
 
     // `time` makes the caret blink. Returns the number of draw calls.
     int Draw(const std::vector<eng::UiDrawItem>& items, const eng::UiSystem& ui, int screenWidth, int screenHeight,
@@ -66,6 +66,7 @@ private:
     void DrawInputField(const eng::UiDrawItem& item, const eng::Rect& r, float scale, double time);
 
     GlProgram _programs[PROGRAM_COUNT];
+    bool _filledBuilt = false;
     TextCache _texts;
     GLuint _vao = 0, _buffer = 0, _white = 0;
     std::size_t _capacity = 0;
