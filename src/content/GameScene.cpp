@@ -7,6 +7,7 @@
 #include "content/BoosterScene.h"
 #include "content/BossTemplates.h"
 #include "content/Content.h"
+#include "content/GameScene.h"
 #include "content/HeroRecords.h"
 #include "content/HeroTemplates.h"
 #include "content/Templates.h"
@@ -60,6 +61,8 @@ eng::GameObject& Zone(eng::World& world, std::string name, float x, float z) {
     return o;
 }
 
+} // namespace
+
 void SetSky(eng::World& world) {
     eng::RenderSettings& render = world.Render();
     render.skyColor = {0.58f, 0.78f, 0.96f};
@@ -68,12 +71,6 @@ void SetSky(eng::World& world) {
     render.fogEnd = 170;
 }
 
-struct RunManagers {
-    GameManager& manager;
-    BossFightManager& fight;
-};
-
-// The run's managers, the air coins' spawner and the road clearer.
 RunManagers AddManagers(eng::World& world, const Library& lib, float laneZ) {
     auto& manager = world.CreateObject("GameManager").AddComponent<GameManager>();
     auto& fight = world.CreateObject("BossFightManager").AddComponent<BossFightManager>();
@@ -85,7 +82,6 @@ RunManagers AddManagers(eng::World& world, const Library& lib, float laneZ) {
     return {manager, fight};
 }
 
-// The floor the pivot rests on and the zones that show and remove the chunks.
 void AddRoadFrame(eng::World& world, const Tuning& t) {
     const float laneZ = t.road.middleLaneZ;
     // The pivot rests on this; the road's chunks only slide past above it.
@@ -96,12 +92,6 @@ void AddRoadFrame(eng::World& world, const Tuning& t) {
     Zone(world, "DestroyZone", t.road.destroyZoneX, laneZ).AddComponent<DestroyChunk>();
 }
 
-struct RunCameras {
-    eng::VirtualCamera& main;
-    eng::VirtualCamera& catchClose;
-};
-
-// The follow camera with its shake, and the catch close-up.
 RunCameras AddCameras(eng::World& world, const CameraTuning& t) {
     auto& mainCam = Camera(world, "MainCamera", t, 10);
     CameraTuning close = t;
@@ -141,7 +131,6 @@ PoliceZubbo& AddPursuer(eng::World& world, const Library& lib, const Tuning& t, 
     return pursuer;
 }
 
-// The chunk spawner and the street that moves with it.
 ChunkSpawner& AddRoad(eng::World& world, const Library& lib, const Tuning& t) {
     eng::GameObject& spawnerObject = world.CreateObject("ChunkSpawner");
     spawnerObject.GetTransform().SetPosition({0, 0, t.road.middleLaneZ});
@@ -159,7 +148,6 @@ ChunkSpawner& AddRoad(eng::World& world, const Library& lib, const Tuning& t) {
     return spawner;
 }
 
-// The run's managers meet the HUD's labels, windows and buttons.
 void WireRun(const RunManagers& run, ChunkSpawner& spawner, PoliceZubbo& pursuer, const Hud& hud) {
     GameManager& manager = run.manager;
     manager._textCoin = hud.coins;
@@ -182,8 +170,7 @@ void WireRun(const RunManagers& run, ChunkSpawner& spawner, PoliceZubbo& pursuer
     run.fight.gameManager = &manager;
 }
 
-// The player's rig: the pivot with its contacts, booster mounts, lane mover and coin pickup.
-void AddPlayer(eng::World& world, const Library& lib, const Tuning& t, const Hud& hud,
+Player& AddPlayer(eng::World& world, const Library& lib, const Tuning& t, const Hud& hud,
                const RunCameras& cameras) {
     eng::GameObject& root = world.CreateObject("PlayerRoot");
     root.GetTransform().SetPosition({0, 0, t.road.middleLaneZ});
@@ -220,9 +207,8 @@ void AddPlayer(eng::World& world, const Library& lib, const Tuning& t, const Hud
     hud.superAbility->onClick.Add(&movement, &Movement::ClickSuperAbility);
     // The coin magnets ride on the hero bodies (content/AbilityRig.cpp), which change lanes.
     pivot.AddComponent<PlayerTakeCoins>().effect = &lib.CoinPickup();
+    return player;
 }
-
-} // namespace
 
 // The parts in the order their objects are made, which is the order they update in.
 void BuildGameScene(eng::World& world) {

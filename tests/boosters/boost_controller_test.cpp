@@ -377,9 +377,9 @@ TEST_F(BoostFixture, DoubleCoinsDoublesCoinsAndTheScoreRate) {
     const float plain = scoreOver(0.5);
     TheBoost().ActiveBoost(Boost::DOUBLE_COINS);
     EXPECT_NEAR(scoreOver(0.5), 2 * plain, plain * 0.05f);
-    eng::GameObject& pickup = *tw.Find("Player");
+    eng::GameObject& pickup = *tw.Find("PlayerPivot");
     auto& taker = pickup.AddComponent<PlayerTakeCoins>();
-    eng::GameObject& coin = tw.GetWorld().Instantiate(coinPrefab);
+    eng::GameObject& coin = tw.GetWorld().Instantiate(content::Library::Get().Coin());
     const int coins = Gm()._coin;
     taker.OnTriggerEnter(*coin.GetComponent<eng::SphereCollider>());
     EXPECT_EQ(Gm()._coin, coins + 2);

@@ -14,18 +14,13 @@
 
 namespace boosttest {
 
-// The run of the run-manager fixture with the booster controller fully wired: four upgrade tables
-// of two seconds, a bar per booster (fill inside a track inside its group, as the HUD has it),
-// the hero controller's booster states, and the air-coin spawner on a road chunk.
+// The run of the run-manager fixture with the scene's booster controller, its bars and the air-coin
+// spawner, four upgrade tables of two seconds, the hero controller's booster states and a road
+// chunk for the air coins.
 struct BoostFixture : runtest::RunFixture {
     std::array<BoosterConfig, 4> configs;
     std::array<eng::Image*, 4> fills{};
     std::array<eng::GameObject*, 4> groups{};
-    eng::Prefab coinPrefab{"Coin", [](eng::GameObject& root) {
-                               root.SetTag("Coin");
-                               root.AddComponent<eng::SphereCollider>(0.5f, glm::vec3(0), true);
-                               root.AddComponent<Coin>();
-                           }};
     eng::GameObject* chunk = nullptr;
 
     BoostFixture() {
@@ -45,20 +40,11 @@ struct BoostFixture : runtest::RunFixture {
         Boost& b = TheBoost();
         for (std::size_t i = 0; i < configs.size(); ++i) {
             b._boosters[i] = &configs[i];
-            eng::GameObject& group = w.CreateObject("BarGroup" + std::to_string(i), &tw.Find("Canvas")->GetTransform());
-            eng::GameObject& track = w.CreateObject("Track", &group.GetTransform());
-            fills[i] = &w.CreateObject("Fill", &track.GetTransform()).AddComponent<eng::Image>();
-            group.SetActive(false);
-            groups[i] = &group;
-            b.progressBarBoostUI[i] = fills[i];
+            fills[i] = b.progressBarBoostUI[i].Get();
+            groups[i] = tw.Find("BoosterBar" + std::to_string(i));
         }
-        // The models start hidden, as the scene builds them.
-        for (const auto& model : ThePlayer().boosts->BoostItems().boostItems) model->SetActive(false);
         chunk = &w.CreateObject("Chunk");
         chunk->SetTag("Chunk");
-        auto& coins = w.CreateObject("CoinsJetpackSpawner").AddComponent<CoinsJetpackSpawner>();
-        coins.coinPrefab = &coinPrefab;
-        coins.GetTransform().SetPosition({20, 0, 0});
         StartRun();
     }
 
@@ -69,7 +55,7 @@ struct BoostFixture : runtest::RunFixture {
         eng::GameObject* model = ThePlayer().boosts->BoostItems().boostItems[static_cast<std::size_t>(index)].Get();
         return model && model->ActiveSelf();
     }
-    bool ToiletShown() { return Shown("ToiletSkin0"); }
+    bool ToiletShown() { return DefaultSkinShown(); }
     bool Flag(const char* name) { return BodyAnimator().GetBool(name); }
     float Speed() { return Spawner().movingSpeed; }
     float Multiplier() { return Gm().ScoreMultiplayer(); }

@@ -62,14 +62,14 @@ TEST_F(RunFixture, LaneChangeHopsTiltsAndMovesTheTrigger) {
     EXPECT_EQ(Played("PlayerMove"), 1);
     tw.RunFixedSteps(8);
     EXPECT_GT(BodyY(*this), Y_OFFSET + 0.2f);
-    EXPECT_NE(tw.Find("PlayerParent")->GetTransform().LocalEulerAngles().y, 0);
+    EXPECT_NE(tw.Find("PlayerRoot")->GetTransform().LocalEulerAngles().y, 0);
     EXPECT_FLOAT_EQ(tw.Find("PlayerPivot")->GetComponent<eng::BoxCollider>()->Center().x, 2);
     tw.RunSeconds(0.6);
     EXPECT_FALSE(Mover().IsMoving());
     EXPECT_NEAR(Body().GetTransform().LocalPosition().x, 2, 1e-4f);
-    EXPECT_NEAR(Body().GetTransform().Position().z, -2, 1e-4f);
+    EXPECT_NEAR(Body().GetTransform().Position().z, LaneZ() - 2, 1e-4f);
     EXPECT_NEAR(BodyY(*this), Y_OFFSET, 1e-4f);
-    EXPECT_NEAR(tw.Find("PlayerParent")->GetTransform().LocalEulerAngles().y, 0, 0.01f);
+    EXPECT_NEAR(tw.Find("PlayerRoot")->GetTransform().LocalEulerAngles().y, 0, 0.01f);
 }
 
 // At the edge the lane stays put, but the hop, the tilt and the sound still happen.
@@ -270,9 +270,9 @@ TEST_P(RampRefusal, ARampBesideTheHeroBlocksTheLaneChange) {
     Mover().jump = c.jumping;
     Mover().MoveRight();
     EXPECT_FLOAT_EQ(Mover().posSide, c.refused ? 0 : 2);
-    EXPECT_EQ(tw.Find("VCam")->GetComponent<eng::VirtualCamera>()->noise.amplitudeGain, c.refused ? 1 : 0);
+    EXPECT_EQ(tw.Find("MainCamera")->GetComponent<eng::VirtualCamera>()->noise.amplitudeGain, c.refused ? 1 : 0);
     tw.RunSeconds(0.15);
-    EXPECT_EQ(tw.Find("VCam")->GetComponent<eng::VirtualCamera>()->noise.amplitudeGain, 0);
+    EXPECT_EQ(tw.Find("MainCamera")->GetComponent<eng::VirtualCamera>()->noise.amplitudeGain, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ramps, RampRefusal,
@@ -345,7 +345,7 @@ TEST_F(RunFixture, HeroBodyIsSpawnedRaisedAndFollowedByTheCameras) {
     eng::GameObject& body = Body();
     EXPECT_EQ(body.GetTransform().Parent(), &tw.Find("PlayerPivot")->GetTransform());
     EXPECT_NEAR(body.GetTransform().Position().y, Y_OFFSET, 1e-5f);
-    const auto* camera = tw.Find("VCam")->GetComponent<eng::VirtualCamera>();
+    const auto* camera = tw.Find("MainCamera")->GetComponent<eng::VirtualCamera>();
     EXPECT_EQ(camera->follow.Get(), &body);
     EXPECT_EQ(camera->lookAt.Get(), &body);
     EXPECT_TRUE(BodyAnimator().GetBool("Run"));

@@ -32,8 +32,12 @@ struct CrashFixture : RunFixture {
     int deaths = 0;
     eng::GameObject* MakeTarget(Target target) {
         eng::World& w = tw.GetWorld();
+        // Far down the road: only the contact the test reports reaches the player, not one the
+        // physics would find with the hero's own volume.
+        const glm::vec3 AHEAD{40, 0, 0};
         if (target == Target::Car) {
             eng::GameObject& slotObject = w.CreateObject("CarSlot");
+            slotObject.GetTransform().SetPosition(AHEAD);
             auto& slot = slotObject.AddComponent<CarObstacle>();
             eng::GameObject& carObject = w.CreateObject("Car", &slotObject.GetTransform());
             carObject.SetTag("CarObstacle");
@@ -44,6 +48,7 @@ struct CrashFixture : RunFixture {
             return &carObject;
         }
         eng::GameObject& barrier = w.CreateObject("Barrier");
+        barrier.GetTransform().SetPosition(AHEAD);
         barrier.SetTag("Obstacles");
         barrier.AddComponent<eng::BoxCollider>(glm::vec3(2, 1, 1));
         barrier.AddComponent<Obstacles>().slideMode = target == Target::SlideBarrier;
@@ -154,13 +159,13 @@ TEST_F(CrashFixture, ToiletMountsTheCurrentSkin) {
     Prepare();
     PlayerBoost& mounted = *ThePlayer().boosts.Get();
     mounted.ShowToilet();
-    EXPECT_TRUE(Shown("ToiletSkin0"));
+    EXPECT_TRUE(DefaultSkinShown());
     mounted.HideToilet();
-    EXPECT_FALSE(Shown("ToiletSkin0"));
+    EXPECT_FALSE(DefaultSkinShown());
     // A saved toilet the catalogue does not hold falls back to the default one.
     eng::Prefs::SetInt("CurrentToilet", 9);
     mounted.ShowToilet();
-    EXPECT_TRUE(Shown("ToiletSkin0"));
+    EXPECT_TRUE(DefaultSkinShown());
 }
 
 TEST_F(CrashFixture, SlideAnimationOpensAndClosesThePassThroughWindow) {

@@ -35,39 +35,39 @@ struct ReviveFixture : RunFixture {
 TEST_F(ReviveFixture, UnansweredReviveRunsTheWholeTimeline) {
     Running();
     Crash();
-    EXPECT_TRUE(Shown("RespWin"));
+    EXPECT_TRUE(Shown("ReviveWindow"));
     EXPECT_FLOAT_EQ(Spawner().movingSpeed, 0);
     EXPECT_FLOAT_EQ(Pursuer().SavedSpeed(), 0.8f);
     tw.RunSeconds(0.65);
     EXPECT_EQ(eng::Time::TimeScale(), 1);
     tw.RunSeconds(0.1);
     EXPECT_EQ(eng::Time::TimeScale(), 0);
-    EXPECT_EQ(tw.LabelText("RespTimer"), "3");
+    EXPECT_EQ(tw.LabelText("ReviveTimer"), "3");
     const char* expected[] = {"2", "1", "0"};
     for (const char* digit : expected) {
         tw.RunSeconds(1);
-        EXPECT_EQ(tw.LabelText("RespTimer"), digit);
+        EXPECT_EQ(tw.LabelText("ReviveTimer"), digit);
     }
     EXPECT_FALSE(Pursuer()._Lost);
     tw.RunSeconds(1);
     EXPECT_TRUE(Pursuer()._Lost);
     EXPECT_EQ(eng::Time::TimeScale(), 1);
-    EXPECT_FALSE(Shown("RespWin"));
+    EXPECT_FALSE(Shown("ReviveWindow"));
     EXPECT_TRUE(Pursuer().IsCatching());
     tw.RunSeconds(0.25);
-    EXPECT_TRUE(Shown("NewCam"));
+    EXPECT_TRUE(Shown("CatchCamera"));
     tw.RunSeconds(2.85);
     EXPECT_FALSE(Gm().GameEnd);
     tw.RunSeconds(0.15);
     EXPECT_TRUE(Gm().GameEnd);
-    EXPECT_TRUE(Shown("EndWin"));
+    EXPECT_TRUE(Shown("EndWindow"));
 }
 
 TEST_F(ReviveFixture, GivingUpAtTwoEndsTheRunThreePointTwoSecondsLater) {
     Running();
     Crash();
     tw.RunSeconds(1.75);
-    ASSERT_EQ(tw.LabelText("RespTimer"), "2");
+    ASSERT_EQ(tw.LabelText("ReviveTimer"), "2");
     Pursuer().FinalLost();
     tw.RunSeconds(3.15);
     EXPECT_FALSE(Gm().GameEnd);
@@ -85,7 +85,7 @@ TEST_F(ReviveFixture, VideoRevivesAtTheCrashSpeedAndTheCountdownThenDoesNothing)
     EXPECT_TRUE(Pursuer().Respawned);
     EXPECT_FALSE(ThePlayer()._death);
     EXPECT_EQ(eng::Time::TimeScale(), 1);
-    EXPECT_FALSE(Shown("RespWin"));
+    EXPECT_FALSE(Shown("ReviveWindow"));
     EXPECT_FALSE(Mover().jump);
     EXPECT_TRUE(Spawner().speedIncreasing);
     tw.RunSeconds(5);
@@ -100,7 +100,7 @@ TEST_F(ReviveFixture, OnlyOneRevivePerRun) {
     WatchVideo();
     tw.RunSeconds(0.5);
     Crash();
-    EXPECT_FALSE(Shown("RespWin"));
+    EXPECT_FALSE(Shown("ReviveWindow"));
     EXPECT_TRUE(Pursuer()._Lost);
     tw.RunSeconds(3.25);
     EXPECT_TRUE(Gm().GameEnd);
@@ -131,7 +131,7 @@ TEST_F(ReviveFixture, WKeyDoesNothingForPlayers) {
     tw.PressKey(eng::Key::W);
     EXPECT_TRUE(ThePlayer()._death);
     EXPECT_FALSE(Pursuer().alive);
-    EXPECT_TRUE(Shown("RespWin"));
+    EXPECT_TRUE(Shown("ReviveWindow"));
 }
 
 TEST_F(ReviveFixture, DeveloperWRevivesOnlyDuringTheOffer) {
@@ -154,7 +154,7 @@ TEST_F(ReviveFixture, CrashDuringTheCatchOnlyClearsAlive) {
     Pursuer().alive = true;
     Pursuer().PreLost();
     EXPECT_FALSE(Pursuer().alive);
-    EXPECT_FALSE(Shown("RespWin"));
+    EXPECT_FALSE(Shown("ReviveWindow"));
 }
 
 TEST_F(ReviveFixture, RunStartSurgesAndTheSurgeTimerStopsWhileFrozen) {
@@ -166,8 +166,8 @@ TEST_F(ReviveFixture, RunStartSurgesAndTheSurgeTimerStopsWhileFrozen) {
     EXPECT_TRUE(Pursuer().wasStart);
     tw.RunSeconds(4.2);
     const float timer = Pursuer().StartTime();
-    EXPECT_GE(timer, 10 * 0.9f);
-    EXPECT_LE(timer, 15.0f);
+    EXPECT_GE(timer, Pursuer().scaleTime * 0.9f);
+    EXPECT_LE(timer, Pursuer().scaleTime * 1.5f);
     eng::Time::SetTimeScale(0);
     tw.RunSeconds(2);
     EXPECT_FLOAT_EQ(Pursuer().StartTime(), timer);
@@ -179,7 +179,7 @@ TEST_F(ReviveFixture, PursuerFollowsTheHerosLane) {
     ASSERT_TRUE(Pursuer().IsFollowingLane());
     Mover().MoveRight();
     tw.RunSeconds(3);
-    EXPECT_NEAR(tw.Find("Pursuer")->GetTransform().Position().z, Body().GetTransform().Position().z, 0.05f);
+    EXPECT_NEAR(tw.Find("PoliceZubbo")->GetTransform().Position().z, Body().GetTransform().Position().z, 0.05f);
 }
 
 // After the start, each surge runs up to the surge post in a second, stays four seconds and
@@ -188,17 +188,21 @@ TEST_F(ReviveFixture, SurgeRunsUpToThePostAndFallsBack) {
     Load();
     Pursuer().scaleTime = 2;
     StartRun();
-    eng::Transform& pursuer = tw.Find("Pursuer")->GetTransform();
-    ASSERT_TRUE(tw.RunUntil([&] { return pursuer.Position().x > -5.99f; }, 8));
+    const float rest = Tuned().pursuer.startX;
+    const float post = Tuned().pursuer.posTraX;
+    eng::Transform& pursuer = tw.Find("PoliceZubbo")->GetTransform();
+    // The start's own surge first: up at once, back to rest after four seconds.
+    ASSERT_TRUE(tw.RunUntil([&] { return pursuer.Position().x <= rest + 1e-3f; }, 8));
+    ASSERT_TRUE(tw.RunUntil([&] { return pursuer.Position().x > rest + 0.01f; }, 8));
     EXPECT_FALSE(Pursuer().IsFollowingLane());
     tw.RunSeconds(1.05);
-    EXPECT_NEAR(pursuer.Position().x, -3, 1e-3f);
+    EXPECT_NEAR(pursuer.Position().x, post, 1e-3f);
     EXPECT_TRUE(Pursuer().IsFollowingLane());
     tw.RunSeconds(2.5);
-    EXPECT_NEAR(pursuer.Position().x, -3, 1e-3f);
+    EXPECT_NEAR(pursuer.Position().x, post, 1e-3f);
     EXPECT_GT(Pursuer().StartTime(), 2);
     tw.RunSeconds(1.6);
-    EXPECT_NEAR(pursuer.Position().x, -6, 1e-3f);
+    EXPECT_NEAR(pursuer.Position().x, rest, 1e-3f);
     EXPECT_TRUE(Pursuer().IsFollowingLane());
     EXPECT_LE(Pursuer().StartTime(), 2);
     EXPECT_GT(Pursuer().StartTime(), 0);
@@ -211,7 +215,7 @@ TEST_F(ReviveFixture, CatchSinksTheHeroShootsAndClearsTheBoss) {
     auto controller = std::make_shared<eng::AnimatorController>("Pursuer");
     controller->AddTrigger("Shoot");
     controller->AddState("Chase", 1.0f, true);
-    auto& shooter = tw.Find("Pursuer")->AddComponent<eng::Animator>(controller);
+    auto& shooter = tw.Find("PoliceZubbo")->AddComponent<eng::Animator>(controller);
     const eng::Ref<eng::GameObject> boss(&tw.GetWorld().CreateObject("Boss(Clone)"));
     eng::GameObject& fightTimer = tw.GetWorld().CreateObject("FightTimer");
     auto& countdown = fightTimer.AddComponent<Countdown>();
@@ -229,8 +233,8 @@ TEST_F(ReviveFixture, CatchSinksTheHeroShootsAndClearsTheBoss) {
     tw.RunSeconds(0.15);
     EXPECT_TRUE(shooter.GetBool("Shoot"));
     tw.RunSeconds(0.4);
-    EXPECT_NEAR(tw.Find("PlayerParent")->GetTransform().LocalPosition().y, -1, 1e-3f);
-    EXPECT_NEAR(tw.Find("Pursuer")->GetTransform().Position().x, -1, 1e-3f);
+    EXPECT_NEAR(tw.Find("PlayerRoot")->GetTransform().LocalPosition().y, runtest::DEATH_Y_OFFSET, 1e-3f);
+    EXPECT_NEAR(tw.Find("PoliceZubbo")->GetTransform().Position().x, Tuned().pursuer.endPosTraX, 1e-3f);
     EXPECT_FLOAT_EQ(Spawner().movingSpeed, 0);
 }
 

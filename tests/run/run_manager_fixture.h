@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "ads/AdsHandler.h"
+#include "content/BoosterScene.h"
+#include "content/GameScene.h"
+#include "content/Templates.h"
+#include "content/ui/GameHud.h"
 #include "boosters/Boost.h"
 #include "bosses/BossFightManager.h"
 #include "cases/DropCaseAfterGame.h"
@@ -40,6 +44,7 @@ namespace runtest {
 constexpr float Y_OFFSET = 0.2f;
 constexpr float START_SPEED = 0.16f;
 constexpr const char* HERO_NAME = "Runner";
+constexpr float DEATH_Y_OFFSET = -1;
 
 // Counts how often the run stops the hero's ability, and shows whether its buttons are up.
 class CountingAbility : public Ability {
@@ -71,8 +76,9 @@ inline std::shared_ptr<eng::AnimatorController> MakeHeroController() {
     return c;
 }
 
-// The game scene reduced to what the run manager, the hero, the player and the pursuer need:
-// managers, the player rig with a hero body, an empty road, the pursuer and the HUD windows.
+// The game scene, built from the scene builder's own parts (content/GameScene.h), reduced to what
+// the run manager, the hero, the player and the pursuer need: no boss fight, an empty road, and
+// one hero whose body is the test's own (a small controller, the ability when a test asks for it).
 struct RunFixture : ::testing::Test {
     eng::TestWorld tw;
     std::shared_ptr<eng::AnimatorController> controller = MakeHeroController();
@@ -92,116 +98,46 @@ struct RunFixture : ::testing::Test {
 
     void Load() { tw.LoadScene("Game"); }
 
-    static eng::Label& AddLabel(eng::World& w, const char* name, eng::Transform* parent) {
-        return w.CreateObject(name, parent).AddComponent<eng::Label>();
+    void BuildGame(eng::World& w) {
+        const content::Library& lib = content::Library::Get();
+        const content::Tuning& t = lib.Data().tuning;
+        UseTestHero(w.Instantiate(lib.Managers()));
+        const content::RunManagers run = content::AddManagers(w, lib, t.road.middleLaneZ);
+        content::AddRoadFrame(w, t);
+        const content::RunCameras cameras = content::AddCameras(w, t.camera);
+        const content::Hud hud = content::BuildHud(w);
+        content::BuildBoosters(w, hud);
+        PoliceZubbo& pursuer = content::AddPursuer(w, lib, t, hud, cameras.catchClose);
+        ChunkSpawner& spawner = content::AddRoad(w, lib, t);
+        // An empty road: nothing comes at the hero unless a test puts it there.
+        spawner.chunks.clear();
+        spawner.Startchunks.clear();
+        spawner.BossFightCleanChunks.clear();
+        content::WireRun(run, spawner, pursuer, hud);
+        Player& player = content::AddPlayer(w, lib, t, hud, cameras);
+        // The hero rides higher and sinks lower when caught than in the game, so the tests see both.
+        player.Yoffset = Y_OFFSET;
+        player.DeathYOffset = DEATH_Y_OFFSET;
+        // The road keeps the speed a test gives it: no rise of its own after the ramp.
+        auto& movement = *player.GetGameObject().GetComponent<Movement>();
+        movement.scaleSpeed = 0;
+        movement.maxSpeed = 1.5f;
     }
 
-    void BuildGame(eng::World& w) {
-        eng::GameObject& managers = w.CreateObject("Managers");
-        managers.AddComponent<Money>().StartCoins = 100;
+    // The catalogue's one hero is the test's: its body, its name for the saved keys. (A second
+    // load's managers give way to the first, which keep it.)
+    void UseTestHero(eng::GameObject& managers) {
         Hero hero;
         hero.Index = 0;
         hero.Name = HERO_NAME;
         hero.RussianName = "Бегун";
         hero.GamePrefab = &heroBody;
-        managers.AddComponent<Heroes>()._heroes = {hero};
-        Toilet toilet;
-        toilet.Name = "Classic";
-        managers.AddComponent<ToiletSkins>()._toilets = {toilet};
-        managers.AddComponent<AudioController>();
-        managers.AddComponent<TransitionHandler>();
-        managers.AddComponent<AdsHandler>();
-        managers.AddComponent<QuestsExecutor>();
-        managers.AddComponent<DropCaseAfterGame>();
-
-        eng::GameObject& canvas = w.CreateObject("Canvas");
-        canvas.AddComponent<eng::Canvas>();
-        eng::Transform* ui = &canvas.GetTransform();
-        eng::Label& coinText = AddLabel(w, "CoinText", ui);
-        eng::Label& scoreText = AddLabel(w, "ScoreText", ui);
-        eng::GameObject& endWin = w.CreateObject("EndWin", ui);
-        eng::GameObject& scoreObj = w.CreateObject("ScoreObj", &endWin.GetTransform());
-        eng::Label& scoreEnd = AddLabel(w, "ScoreEnd", &scoreObj.GetTransform());
-        eng::GameObject& moneyObj = w.CreateObject("MoneyObj", &endWin.GetTransform());
-        eng::Label& moneyEnd = AddLabel(w, "MoneyEnd", &moneyObj.GetTransform());
-        eng::GameObject& respWin = w.CreateObject("RespWin", ui);
-        eng::GameObject& revivePanel = w.CreateObject("RevivePanel", &respWin.GetTransform());
-        eng::Label& respTimer = AddLabel(w, "RespTimer", &revivePanel.GetTransform());
-        eng::GameObject& pauseWin = w.CreateObject("PauseWin", ui);
-        eng::GameObject& abilityButton = w.CreateObject("AbilityButton", ui);
-        abilityButton.AddComponent<eng::UiRect>().Place({980, 200}, {120, 120});
-        abilityButton.AddComponent<eng::Button>();
-        eng::GameObject& superButton = w.CreateObject("SuperAbilityButton", ui);
-        superButton.AddComponent<eng::UiRect>().Place({980, 400}, {120, 120});
-        superButton.AddComponent<eng::Button>();
-        for (eng::GameObject* hidden : {&endWin, &scoreObj, &moneyObj, &respWin, &pauseWin, &abilityButton, &superButton})
-            hidden->SetActive(false);
-
-        eng::GameObject& cameraObject = w.CreateObject("VCam");
-        auto& camera = cameraObject.AddComponent<eng::VirtualCamera>();
-
-        eng::GameObject& pivot = w.CreateObject("PlayerPivot");
-        pivot.SetTag("Player");
-        // Lanes run along world z: the pivot's local +x (the right lane) points to world -z.
-        pivot.GetTransform().SetLocalEulerAngles({0, 90, 0});
-        pivot.AddComponent<eng::Rigidbody>().SetKinematic(true);
-        pivot.AddComponent<eng::BoxCollider>(glm::vec3(1, 2, 1), glm::vec3(0, 1, 0), true);
-        auto& movement = pivot.AddComponent<Movement>();
-        movement.scaleSpeed = 0;
-        movement.maxSpeed = 1.5f;
-        movement.virtualCameras = {&camera};
-        movement.vcam = &camera;
-        movement.abilityButton = &abilityButton;
-        movement.superAbilityButton = &superButton;
-        eng::GameObject& playerParent = w.CreateObject("PlayerParent", &pivot.GetTransform());
-        eng::GameObject& playerObject = w.CreateObject("Player", &playerParent.GetTransform());
-        auto& player = playerObject.AddComponent<Player>();
-        player.Yoffset = Y_OFFSET;
-        player.DeathYOffset = -1;
-        auto& mounted = playerObject.AddComponent<PlayerBoost>();
-        for (const char* name : {"ToiletSlot", "BlasterModel", "JetpackModel", "CoinsModel"}) {
-            eng::GameObject& model = w.CreateObject(name, &playerObject.GetTransform());
-            mounted._boostItems.boostItems.emplace_back(&model);
-        }
-        eng::GameObject& toiletSkin = w.CreateObject("ToiletSkin0", &playerObject.GetTransform());
-        toiletSkin.SetActive(false);
-        mounted._toiletSkins = {&toiletSkin};
-        player.boosts = &mounted;
-
-        auto& spawner = w.CreateObject("ChunkSpawner").AddComponent<ChunkSpawner>();
-        spawner.movingSpeed = START_SPEED;
-        w.CreateObject("BossFightManager").AddComponent<BossFightManager>();
-        w.CreateObject("FindChunks").AddComponent<FindChunks>();
-        w.CreateObject("Boost").AddComponent<Boost>();
-
-        auto& gm = w.CreateObject("GameManager").AddComponent<GameManager>();
-        gm._textCoin = &coinText;
-        gm._textScore = &scoreText;
-        gm._chunkSpawner = &spawner;
-        gm.textMoneyEnd = &moneyEnd;
-        gm.textScoreEnd = &scoreEnd;
-        gm._scoreObj = &scoreObj;
-        gm._moneyObj = &moneyObj;
-        gm._endWin = &endWin;
-        gm._respWin = &respWin;
-        gm._pauseWin = &pauseWin;
-
-        eng::GameObject& pursuerObject = w.CreateObject("Pursuer");
-        pursuerObject.GetTransform().SetPosition({-6, 0, 0});
-        auto& pursuer = pursuerObject.AddComponent<PoliceZubbo>();
-        eng::GameObject& posTra = w.CreateObject("PosTra");
-        posTra.GetTransform().SetPosition({-3, 0, 0});
-        eng::GameObject& endPosTra = w.CreateObject("EndPosTra");
-        endPosTra.GetTransform().SetPosition({-1, 0, 0});
-        eng::GameObject& newCam = w.CreateObject("NewCam");
-        newCam.SetActive(false);
-        pursuer.respTimer = &respTimer;
-        pursuer.RevivePanel = &revivePanel;
-        pursuer.PosTra = &posTra;
-        pursuer.endPosTra = &endPosTra;
-        pursuer.newCam = &newCam;
-        pursuer.scaleTime = 10;
+        managers.GetComponent<Heroes>()->_heroes = {hero};
     }
+
+    // The game's own numbers the scene is built with.
+    static const content::Tuning& Tuned() { return content::Library::Get().Data().tuning; }
+    static float LaneZ() { return Tuned().road.middleLaneZ; }
 
     GameManager& Gm() { return *GameManager::Instance; }
     Movement& Mover() { return *Movement::Instance; }
@@ -215,6 +151,11 @@ struct RunFixture : ::testing::Test {
         return o && o->ActiveInHierarchy();
     }
     int Played(const char* clip) { return tw.Audio().CountOf(clip); }
+    // The default toilet's skin under the hero (the catalogue's first).
+    bool DefaultSkinShown() {
+        const eng::GameObject* skin = ThePlayer().boosts->_toiletSkins.at(0).Get();
+        return skin && skin->ActiveInHierarchy();
+    }
 
     // The first tap: the road takes its start speed and the pursuer starts.
     void StartRun() {

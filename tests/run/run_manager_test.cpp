@@ -107,8 +107,8 @@ TEST_F(RunFixture, EndRunsItsStepsInOrder) {
         EXPECT_EQ(quests.gameEndedCalls, 1);
         EXPECT_EQ(quests.gamePlayCalls, 0);
         EXPECT_TRUE(Gm().GameEnd);
-        EXPECT_FALSE(Shown("JetpackModel"));
-        EXPECT_TRUE(Shown("EndWin"));
+        EXPECT_FALSE(Shown("Jetpack"));
+        EXPECT_TRUE(Shown("EndWindow"));
         EXPECT_EQ(DropCaseAfterGame::Instance->DropRequests(), 0);
         seen.push_back("Paid");
     });
@@ -147,38 +147,39 @@ TEST_F(RunFixture, EndWindowCountsUpAfterAPause) {
     Load();
     Gm()._score = 420;
     Gm().SetCoin(40);
+    const std::string built = tw.LabelText("EndCoinsText");
     Gm().End();
-    EXPECT_TRUE(Shown("ScoreObj"));
-    EXPECT_TRUE(Shown("MoneyObj"));
+    EXPECT_TRUE(Shown("ScoreGroup"));
+    EXPECT_TRUE(Shown("MoneyGroup"));
     tw.RunSeconds(1.2);
-    EXPECT_EQ(tw.LabelText("MoneyEnd"), "");
+    EXPECT_EQ(tw.LabelText("EndCoinsText"), built) << "the count starts after the pause";
     tw.RunSeconds(0.35);
-    const std::string midCoins = tw.LabelText("MoneyEnd");
-    const std::string midScore = tw.LabelText("ScoreEnd");
+    const std::string midCoins = tw.LabelText("EndCoinsText");
+    const std::string midScore = tw.LabelText("EndScoreText");
     EXPECT_EQ(midCoins.rfind('+', 0), 0u);
     EXPECT_NE(midCoins, "+40");
     EXPECT_NE(midScore, "SCORE: 000420");
     tw.RunSeconds(1.0);
-    EXPECT_EQ(tw.LabelText("MoneyEnd"), "+40");
-    EXPECT_EQ(tw.LabelText("ScoreEnd"), "SCORE: 000420");
+    EXPECT_EQ(tw.LabelText("EndCoinsText"), "+40");
+    EXPECT_EQ(tw.LabelText("EndScoreText"), "SCORE: 000420");
 }
 
 TEST_F(RunFixture, EndWindowOpensWithTheScoreCaptionBeforeCounting) {
     Load();
-    tw.Find("ScoreEnd")->GetComponent<eng::Label>()->text = "000000";
+    tw.Find("EndScoreText")->GetComponent<eng::Label>()->text = "000000";
     Gm()._score = 420;
     Gm().End();
-    EXPECT_EQ(tw.LabelText("ScoreEnd"), "SCORE: 000000");
+    EXPECT_EQ(tw.LabelText("EndScoreText"), "SCORE: 000000");
     tw.RunSeconds(1.2);
-    EXPECT_EQ(tw.LabelText("ScoreEnd"), "SCORE: 000000");
+    EXPECT_EQ(tw.LabelText("EndScoreText"), "SCORE: 000000");
 }
 
 TEST_F(RunFixture, EmptyRunShowsZerosOnTheEndWindow) {
     Load();
     Gm().End();
     tw.RunSeconds(1.35);
-    EXPECT_EQ(tw.LabelText("MoneyEnd"), "+0");
-    EXPECT_EQ(tw.LabelText("ScoreEnd"), "SCORE: 000000");
+    EXPECT_EQ(tw.LabelText("EndCoinsText"), "+0");
+    EXPECT_EQ(tw.LabelText("EndScoreText"), "SCORE: 000000");
 }
 
 TEST_F(RunFixture, PauseFreezesTheScoreAndContinueResumes) {
@@ -186,13 +187,13 @@ TEST_F(RunFixture, PauseFreezesTheScoreAndContinueResumes) {
     StartRun();
     Gm().Pause();
     EXPECT_EQ(eng::Time::TimeScale(), 0);
-    EXPECT_TRUE(Shown("PauseWin"));
+    EXPECT_TRUE(Shown("PauseWindow"));
     const float score = Gm()._score;
     tw.RunSeconds(1);
     EXPECT_EQ(Gm()._score, score);
     Gm().Continue();
     EXPECT_EQ(eng::Time::TimeScale(), 1);
-    EXPECT_FALSE(Shown("PauseWin"));
+    EXPECT_FALSE(Shown("PauseWindow"));
     tw.RunSeconds(0.5);
     EXPECT_GT(Gm()._score, score);
 }
