@@ -104,6 +104,27 @@ TEST(DaysSeries, SameOptionsSameReportAndAResumedSeriesEqualsOneGo) {
             EXPECT_EQ(oneGo.GetString(key, "-"), sameAgain.GetString(key, "-")) << key;
         }
     }
+    {
+        // The save reloads with every value the last day showed.
+        app::HeadlessOptions reload;
+        reload.savePath = o.savePath;
+        // Later than any session of the series, jittered ones included: no clock set back.
+        const std::int64_t later = o.start + 5 * 86400;
+        reload.configureServices = [later](eng::Services& services) { static_cast<eng::FixedClock&>(*services.clock).Set(later); };
+        app::HeadlessGame game(reload);
+        app::DayRow state;
+        app::ReadPlayerState(state);
+        const app::DayRow& last = whole.days.back();
+        EXPECT_EQ(state.wallet, last.wallet);
+        EXPECT_EQ(state.heroesOwned, last.heroesOwned);
+        EXPECT_EQ(state.toiletsOwned, last.toiletsOwned);
+        EXPECT_EQ(state.heroLevels, last.heroLevels);
+        EXPECT_EQ(state.boosterLevels, last.boosterLevels);
+        EXPECT_EQ(state.casesInSlots, last.casesInSlots);
+        EXPECT_EQ(state.dailyStep, last.dailyStep);
+        EXPECT_EQ(state.eventStreak, last.eventStreak);
+    }
+
     for (const auto& file : {o.savePath, again.savePath, first.savePath}) RemoveSave(file);
     std::filesystem::remove_all(dir);
 }
