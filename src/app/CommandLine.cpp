@@ -116,6 +116,8 @@ void DeclareDaysOptions(CLI::App& parser, CommandLine& cl, const Modes& modes) {
             ->check(Within(1, 3650, "a whole number of days from 1 to 3650"))
             ->type_name("D")
             ->needs(modes.headless)
+            ->excludes(parser.get_option("--runs"))
+            ->excludes(parser.get_option("--clock-step"))
             ->group(DAYS);
     parser.add_option("--runs-per-day", cl.runsPerDay, "Runs a day, shared out over the day's sessions (with --days)")
         ->check(Within(1, 1000, "a whole number of runs a day from 1 to 1000"))

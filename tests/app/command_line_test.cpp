@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{{"--headless", "--autoplay", "--days", "-2"}, {"--days", "\"-2\""}},
                       BadArgs{{"--headless", "--autoplay", "--days", "4000"}, {"--days", "\"4000\""}},
                       BadArgs{{"--days", "3"}, {"--days", "--headless"}},
+                      BadArgs{{"--headless", "--autoplay", "--days", "3", "--runs", "5"}, {"--days", "--runs"}},
+                      BadArgs{{"--headless", "--autoplay", "--days", "3", "--clock-step", "60"}, {"--days", "--clock-step"}},
                       BadArgs{{"--headless", "--autoplay", "--runs-per-day", "3"}, {"--runs-per-day", "--days"}},
                       BadArgs{{"--headless", "--autoplay", "--days", "3", "--runs-per-day", "1001"}, {"--runs-per-day", "1000"}},
                       BadArgs{{"--headless", "--autoplay", "--days", "3", "--sessions-per-day", "0"}, {"--sessions-per-day", "\"0\""}},
