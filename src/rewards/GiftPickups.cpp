@@ -13,7 +13,9 @@
 
 namespace {
 
-bool Live(const GiftCounter* counter) { return counter && counter->IsEventRunning() && !counter->IsCollectedAllGifts(); }
+bool Live(const GiftCounter* counter) { return counter && !counter->IsCollectedAllGifts(); }
+
+bool Running(const GiftCounter* counter) { return counter && counter->IsEventRunning(); }
 
 } // namespace
 
@@ -35,12 +37,19 @@ void GiftPickup::Start() {
 
 void GiftPickup::OnTriggerEnter(eng::Collider& other) {
     if (!other.GetGameObject().CompareTag("Player")) return;
-    // A contact can come before the first frame's Start has hidden the other edition's look.
+    // A gift at the target is ignored by the count; the contact can come before Start has hidden it.
     GiftCounter* counter = Counter();
-    if (!Live(counter)) return;
+    if (!counter) return;
     counter->AddGifts(1);
     if (AudioController::Instance) AudioController::Instance->PlayPickupCoin();
     GetGameObject().SetActive(false);
+}
+
+void SeasonalGifts::Apply() {
+    // Easter wins should the two windows ever meet, as in the menu's event panel.
+    const bool easterRuns = Running(EasterRewardsSingleton::Instance);
+    if (eng::GameObject* o = easter.Get()) o->SetActive(easterRuns);
+    if (eng::GameObject* o = newYear.Get()) o->SetActive(!easterRuns && Running(NewYearRewards::Instance));
 }
 
 void GiftsDisplay::Start() {

@@ -21,6 +21,7 @@
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
 #include "rewards/EasterRewards.h"
+#include "rewards/GiftPickups.h"
 #include "rewards/NewYearRewards.h"
 #include "rewards/SeasonalEventView.h"
 #include "run/Money.h"
@@ -267,6 +268,35 @@ TEST_F(Events, AGiftTakenAtOnceCountsOnceForItsOwnEdition) {
     ASSERT_TRUE(tw.RunFixedSteps(2));
     EXPECT_EQ(NewYearRewards::Instance->GetGifts(), 1);
     EXPECT_EQ(EasterRewardsSingleton::Instance->GetGifts(), 0);
+}
+
+// The date decides which edition's gifts a chunk or the HUD carries; a gift or a count on its own
+// works on any date.
+TEST_F(Events, AGiftAndACountOnTheirOwnWorkOnAnyDate) {
+    At("2026-06-01"); // outside both windows
+    Menu();
+    eng::Prefs::SetInt("Easter_Gifts1", 41);
+    eng::GameObject& egg = tw.GetWorld().CreateObject("LoneEgg");
+    egg.AddComponent<eng::BoxCollider>(glm::vec3(1), glm::vec3(0, 0.85f, 0), true);
+    egg.AddComponent<EasterGift>();
+    eng::GameObject& hud = tw.GetWorld().CreateObject("LoneCount");
+    auto& count = hud.AddComponent<eng::Label>();
+    hud.AddComponent<EasterGiftsDisplay>()._text = &count;
+    tw.RunFrames(1);
+    EXPECT_TRUE(egg.ActiveSelf());
+    EXPECT_EQ(count.text, "41/100");
+    eng::GameObject& hero = tw.GetWorld().CreateObject("TestHero");
+    hero.SetTag("Player");
+    hero.AddComponent<eng::BoxCollider>(glm::vec3(0.6f, 1.7f, 0.6f), glm::vec3(0, 0.85f, 0), true);
+    ASSERT_TRUE(tw.RunFixedSteps(2));
+    EXPECT_EQ(EasterRewardsSingleton::Instance->GetGifts(), 42);
+    EXPECT_FALSE(egg.ActiveSelf()) << "a gift taken hides";
+    EXPECT_EQ(count.text, "42/100");
+    // A chunk's gift made on this date carries neither edition's look.
+    eng::GameObject& group = tw.GetWorld().CreateObject("TestGifts");
+    content::AddGiftPickup(group, {40, 0, 0});
+    EXPECT_FALSE(group.GetTransform().Children()[0]->Children()[0]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(group.GetTransform().Children()[0]->Children()[1]->GetGameObject().ActiveSelf());
 }
 
 TEST_F(Events, ACountAtTheTargetWithoutTheToiletGrantsItAtStart) {

@@ -45,6 +45,10 @@ void AddGiftPickup(eng::GameObject& group, glm::vec3 at) {
     BuildNewYearPresent(present);
     Volume(present);
     present.AddComponent<NewYearGift>();
+    auto& editions = gift.AddComponent<SeasonalGifts>();
+    editions.easter = &egg;
+    editions.newYear = &present;
+    editions.Apply();
 }
 
 } // namespace content
