@@ -124,7 +124,10 @@ TEST_F(SqliteStoreFile, AFramesPurchaseLandsWhole) {
     s.EndFrame();
     bool sawPurchase = false;
     bool sawHalf = false;
-    for (int attempt = 0; attempt < 500 && !sawPurchase; ++attempt) {
+    // Reopen as fast as we can until the writer's commit shows: a loaded machine may take a while,
+    // and every look on the way must see the frame whole or not at all.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!sawPurchase && std::chrono::steady_clock::now() < giveUp) {
         SqliteStore reader(path);
         const bool spent = reader.GetInt("Coin") == 900;
         const bool owned = reader.GetInt("SkinNinja") == 1;
