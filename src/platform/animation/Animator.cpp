@@ -62,6 +62,7 @@ void Animator::Rebind() {
     _values.assign(_controller ? static_cast<std::size_t>(_controller->ParameterCount()) : 0, Value{});
     for (std::size_t i = 0; i < _values.size(); ++i) {
         const AnimatorParameter& p = _controller->Parameter(static_cast<int>(i));
+        _values[i].type = p.type;
         _values[i].b = p.defaultValue != 0;
         // Controllers built in code are not clamped on the way in, so convert without overflow.
         const double d = std::isfinite(p.defaultValue) ? p.defaultValue : 0;
@@ -248,7 +249,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const int index = _controller->FindParameter(c);
         if (index < 0) return false;
         const Value& v = _values[static_cast<std::size_t>(index)];
-        const ParameterType type = _controller->Parameter(index).type;
+        const ParameterType type = v.type;
         const float number = type == ParameterType::Float ? v.f
                              : type == ParameterType::Int ? static_cast<float>(v.i)
                                                           : (v.b ? 1.0f : 0.0f);
@@ -325,9 +326,8 @@ void Animator::Evaluate(float dt, float unscaledDt) {
         if (!route) continue;
         // The triggers that fired the transition are used up; other triggers stay set.
         for (const AnimatorCondition& c : controller->Layer(i).Transitions()[route->transition].conditions) {
-            const int index = controller->FindParameter(c);
-            if (controller->Parameter(index).type == ParameterType::Trigger)
-                _values[static_cast<std::size_t>(index)].b = false;
+            Value& v = _values[static_cast<std::size_t>(controller->FindParameter(c))];
+            if (v.type == ParameterType::Trigger) v.b = false;
         }
         Enter(i, route->to, 0);
     }

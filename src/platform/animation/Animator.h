@@ -82,6 +82,7 @@ private:
         float f = 0;
         int i = 0;
         bool b = false; // bools and triggers
+        ParameterType type = ParameterType::Trigger;
     };
     struct LayerState {
         int state = -1;

@@ -153,14 +153,16 @@ int AnimatorController::FindParameter(std::int32_t hash) const {
     return -1;
 }
 
-// Parameters are only ever added at the end, so the first with a hash stays where it was found.
+// Parameters are only ever added at the end, so the first with a hash stays where this controller
+// found it. One not found yet is looked for again: it may be added later.
 int AnimatorController::FindParameter(const AnimatorCondition& condition) const {
-    const int hint = condition.parameterIndex;
-    if (hint >= 0 && static_cast<std::size_t>(hint) < _parameters.size() &&
-        _parameters[static_cast<std::size_t>(hint)].hash == condition.parameterHash)
-        return hint;
-    condition.parameterIndex = FindParameter(condition.parameterHash);
-    return condition.parameterIndex;
+    if (condition.parameterOf == this) return condition.parameterIndex;
+    const int index = FindParameter(condition.parameterHash);
+    if (index >= 0) {
+        condition.parameterIndex = index;
+        condition.parameterOf = this;
+    }
+    return index;
 }
 
 std::string AnimatorController::Validate() const {

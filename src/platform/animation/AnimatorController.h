@@ -23,6 +23,8 @@ struct AnimatorParameter {
     double defaultValue = 0;
 };
 
+class AnimatorController;
+
 // If / IfNot test a bool or trigger; the others compare a float or int with the threshold.
 enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
 
@@ -31,9 +33,10 @@ struct AnimatorCondition {
     std::int32_t parameterHash = 0;
     ConditionMode mode = ConditionMode::If;
     float threshold = 0;
-    // Where the parameter was last found (AnimatorController::FindParameter(const
-    // AnimatorCondition&)): animators test conditions every frame.
+    // Where the parameter was found, and by which controller (AnimatorController::FindParameter(
+    // const AnimatorCondition&)): animators test conditions every frame.
     mutable int parameterIndex = -1;
+    mutable const AnimatorController* parameterOf = nullptr;
 };
 
 struct AnimationEvent {
