@@ -99,10 +99,12 @@ TEST(BroadPhase, RaysThroughTheSortedBoxesAgreeWithTestingEveryCollider) {
     field.ExpectRaysAgree(2, 400);
 }
 
+enum class Volume { Box, Sphere, OffsetSphere };
 struct Change {
     const char* name;
     std::function<void(eng::GameObject& root, eng::GameObject& child, eng::GameObject& other)> apply;
     bool rebuilds; // the child's box must be made afresh, not only moved with its root
+    Volume volume = Volume::Box;
 };
 void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
 
@@ -117,7 +119,12 @@ TEST_P(BoxCache, ChildBoxesFollowEveryChangeAndOnlyARootsMoveIsTakenAsAShift) {
     other.GetTransform().SetLocalEulerAngles({0, 45, 0});
     eng::GameObject& child = world.CreateObject("child", &root.GetTransform());
     child.GetTransform().SetLocalPosition({1, 0, 0});
-    auto& box = child.AddComponent<eng::BoxCollider>(glm::vec3(2, 1, 1), glm::vec3(0), true);
+    eng::Collider* box = nullptr;
+    if (GetParam().volume == Volume::Box)
+        box = &child.AddComponent<eng::BoxCollider>(glm::vec3(2, 1, 1), glm::vec3(0), true);
+    else
+        box = &child.AddComponent<eng::SphereCollider>(
+            0.75f, GetParam().volume == Volume::Sphere ? glm::vec3(0) : glm::vec3(0.5f, 0, 0.25f), true);
     eng::PhysicsWorld& physics = world.Physics();
     physics.Step(0.02f);
     const std::uint64_t rebuiltBefore = physics.ShapesRebuilt();
@@ -127,13 +134,13 @@ TEST_P(BoxCache, ChildBoxesFollowEveryChangeAndOnlyARootsMoveIsTakenAsAShift) {
 
     EXPECT_EQ(physics.ShapesRebuilt() > rebuiltBefore, GetParam().rebuilds);
     // Where the physics sees the box: cast at it from both ends along x, against its fresh box.
-    const eng::Aabb fresh = box.WorldBounds();
+    const eng::Aabb fresh = box->WorldBounds();
     const glm::vec3 centre = (fresh.min + fresh.max) * 0.5f;
     for (float side : {-1.0f, 1.0f}) {
         const glm::vec3 origin{centre.x - side * 50, centre.y, centre.z};
         eng::RaycastHit hit;
         ASSERT_TRUE(eng::Physics::Raycast(origin, {side, 0, 0}, hit)) << side;
-        EXPECT_EQ(hit.collider, &box);
+        EXPECT_EQ(hit.collider, box);
         const float expected = side > 0 ? fresh.min.x - origin.x : origin.x - fresh.max.x;
         EXPECT_NEAR(hit.distance, expected, 1e-4f) << side;
     }
@@ -153,7 +160,30 @@ INSTANTIATE_TEST_SUITE_P(
                [](auto& root, auto&, auto& other) { root.GetTransform().SetParent(&other.GetTransform(), true); }, true},
         Change{"box_resized", [](auto&, auto& child, auto&) { child.template GetComponent<eng::BoxCollider>()->SetSize({3, 1, 1}); }, true},
         Change{"box_recentred",
-               [](auto&, auto& child, auto&) { child.template GetComponent<eng::BoxCollider>()->SetCenter({0.5f, 0, 0}); }, true}),
+               [](auto&, auto& child, auto&) { child.template GetComponent<eng::BoxCollider>()->SetCenter({0.5f, 0, 0}); }, true},
+        // A sphere about its object's origin is where it was however its object turns; one off
+        // the origin swings round with it.
+        Change{"sphere_turns", [](auto&, auto& child, auto&) { child.GetTransform().SetLocalEulerAngles({0, 90, 30}); }, false,
+               Volume::Sphere},
+        Change{"sphere_turns_in_the_world",
+               [](auto&, auto& child, auto&) { child.GetTransform().SetRotation(glm::quat(glm::vec3(0, 1, 0))); }, false,
+               Volume::Sphere},
+        Change{"offset_sphere_turns",
+               [](auto&, auto& child, auto&) { child.GetTransform().SetLocalEulerAngles({0, 90, 0}); }, true,
+               Volume::OffsetSphere},
+        Change{"sphere_turns_and_moves",
+               [](auto&, auto& child, auto&) {
+                   child.GetTransform().SetLocalEulerAngles({0, 90, 0});
+                   child.GetTransform().SetLocalPosition({2, 1, 0});
+               },
+               true, Volume::Sphere},
+        Change{"sphere_scales", [](auto&, auto& child, auto&) { child.GetTransform().SetLocalScale({1, 2, 1}); }, true,
+               Volume::Sphere},
+        Change{"sphere_root_turns", [](auto& root, auto&, auto&) { root.GetTransform().SetLocalEulerAngles({0, 60, 0}); },
+               true, Volume::Sphere},
+        Change{"sphere_recentred",
+               [](auto&, auto& child, auto&) { child.template GetComponent<eng::SphereCollider>()->SetCenter({0.5f, 0, 0}); },
+               true, Volume::Sphere}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -46,7 +46,7 @@ glm::vec3 EulerFromQuat(glm::quat q) {
 glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuat(_localRotation); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
     _localRotation = QuatFromEuler(degrees);
-    Reshaped();
+    Turned();
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -105,7 +105,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(glm::quat world) {
     world = glm::normalize(world);
     _localRotation = _parent ? glm::normalize(glm::inverse(_parent->Rotation()) * world) : world;
-    Reshaped();
+    Turned();
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }

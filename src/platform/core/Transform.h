@@ -31,12 +31,12 @@ public:
     glm::quat LocalRotation() const { return _localRotation; }
     void SetLocalRotation(glm::quat q) {
         _localRotation = glm::normalize(q);
-        Reshaped();
+        Turned();
     }
     // For a rotation already of unit length (a tween's, built from unit parts): no normalising.
     void SetLocalRotationUnit(glm::quat q) {
         _localRotation = q;
-        Reshaped();
+        Turned();
     }
     glm::vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(glm::vec3 s) {
@@ -82,12 +82,13 @@ public:
     Transform& Root();
 
     // Change stamps: the value of a counter that only grows, at the last local change, change of
-    // rotation or scale (or parent), and change of parent. A cache of derived values (the physics'
+    // rotation or scale (or parent), change of anything but the rotation, and change of parent. A cache of derived values (the physics'
     // world boxes) begins its pass with BeginStampPass(): whatever changes afterwards carries a
     // stamp above the value it returned, whatever changed before carries one at most that value.
     // Setters only store the counter, so they stay as cheap as plain assignments.
     std::uint64_t Stamp() const { return _stamp; }
     std::uint64_t BasisStamp() const { return _basisStamp; }
+    std::uint64_t PlaceStamp() const { return _placeStamp; }
     std::uint64_t HierarchyStamp() const { return _hierarchyStamp; }
     static std::uint64_t Epoch() { return _epoch; }
     static std::uint64_t BeginStampPass() { return _epoch++; }
@@ -96,9 +97,10 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
-    void Moved() { _stamp = _epoch; }
-    void Reshaped() { _stamp = _basisStamp = _epoch; }
-    void Reparented() { _stamp = _basisStamp = _hierarchyStamp = _epoch; }
+    void Moved() { _stamp = _placeStamp = _epoch; }
+    void Turned() { _stamp = _basisStamp = _epoch; }
+    void Reshaped() { _stamp = _basisStamp = _placeStamp = _epoch; }
+    void Reparented() { _stamp = _basisStamp = _placeStamp = _hierarchyStamp = _epoch; }
 
     GameObject* _gameObject;
     glm::vec3 _localPosition{0};
@@ -108,6 +110,7 @@ private:
     ChildList _children;
     std::uint64_t _stamp = 0;
     std::uint64_t _basisStamp = 0;
+    std::uint64_t _placeStamp = 0;
     std::uint64_t _hierarchyStamp = 0;
     static inline std::uint64_t _epoch = 1;
 };

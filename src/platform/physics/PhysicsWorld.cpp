@@ -155,11 +155,14 @@ bool PhysicsWorld::Refresh(Proxy& p, Aabb& bounds) {
     if (!c.IsAlive() || !c.IsActiveAndEnabled()) return false;
     bool shapeValid = p.made && c._shapeStamp <= p.shapeAt;
     bool bodyValid = p.made && p.bodyVersion == _bodiesVersion;
-    const Transform* top = &c.GetTransform();
+    const Transform* own = &c.GetTransform();
+    const Transform* top = own;
     for (const Transform* t = top; t; t = t->Parent()) {
         if (t->GetGameObject().IsDestroyPending()) return false;
         top = t;
-        if (t->Parent()) shapeValid = shapeValid && t->Stamp() <= p.shapeAt;
+        // A sphere about its object's origin stays where it is as its own object turns (a coin).
+        if (t->Parent())
+            shapeValid = shapeValid && (t == own && p.turnFree ? t->PlaceStamp() : t->Stamp()) <= p.shapeAt;
         bodyValid = bodyValid && t->HierarchyStamp() <= p.bodyAt;
     }
     // Kept in a local: read back from the proxy right after writing it, it would wait on the store.
@@ -168,6 +171,7 @@ bool PhysicsWorld::Refresh(Proxy& p, Aabb& bounds) {
         moved = top->LocalPosition() - p.rootAt;
     } else {
         p.baseShape = c.ShapeFromMatrix(WorldMatrix(c.GetTransform()));
+        p.turnFree = p.baseShape.sphere && c.Center() == glm::vec3(0);
         p.root = top;
         p.rootAt = top->LocalPosition();
         p.shapeAt = _passStamp;

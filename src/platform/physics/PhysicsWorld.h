@@ -72,6 +72,7 @@ private:
         bool trigger = false;
         bool active = false;
         bool made = false; // baseShape and body have been found once
+        bool turnFree = false; // a sphere about its object's origin: its own rotation moves nothing
         bool awake = false;   // listed in _awake
         bool inSweep = false; // has an entry in _sweep (entry is then valid)
     };
