@@ -100,10 +100,11 @@ void CaseUI::OpenCase() {
     } else if (eng::GameObject* panel = reduceTimePanel.Get()) {
         panel->SetActive(true);
         // The panel is shared by the slots: its button asks for one video, for the slot tapped last.
-        if (const ReduceTimePanel* reduce = panel->GetComponent<ReduceTimePanel>())
+        if (ReduceTimePanel* reduce = panel->GetComponent<ReduceTimePanel>())
             if (eng::Button* button = reduce->reducebutton.Get()) {
-                button->onClick.Clear();
+                if (CaseUI* last = reduce->_listener.Get()) button->onClick.Remove(last, &CaseUI::CaseTimeAd);
                 button->onClick.Add(this, &CaseUI::CaseTimeAd);
+                reduce->_listener = this;
             }
     }
     UpdateTime();
@@ -123,8 +124,11 @@ void CaseUI::CaseTimeAd() {
 
 void CaseUI::ReduceTime() {
     if (eng::GameObject* panel = reduceTimePanel.Get()) {
-        if (const ReduceTimePanel* reduce = panel->GetComponent<ReduceTimePanel>())
-            if (eng::Button* button = reduce->reducebutton.Get()) button->onClick.Clear();
+        if (ReduceTimePanel* reduce = panel->GetComponent<ReduceTimePanel>()) {
+            if (eng::Button* button = reduce->reducebutton.Get())
+                if (CaseUI* last = reduce->_listener.Get()) button->onClick.Remove(last, &CaseUI::CaseTimeAd);
+            reduce->_listener = nullptr;
+        }
         panel->SetActive(false);
     }
     if (_case && CaseHandler::Instance) CaseHandler::Instance->ReduceTime(*_case, _index);

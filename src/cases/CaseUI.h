@@ -18,10 +18,15 @@ class Image;
 class Label;
 }
 
+class CaseUI;
+
 // The panel that offers a video to shorten a wait.
 class ReduceTimePanel : public eng::Component {
 public:
     eng::Ref<eng::Button> reducebutton;
+    // The slot whose CaseTimeAd the button calls: the panel is shared, and the button's other
+    // listener (the one that shows whether a video is there) stays.
+    eng::Ref<CaseUI> _listener;
 };
 
 // One of the four case slots of the case view: the case's picture, its state by colour and

@@ -208,8 +208,13 @@ TEST_F(CaseView, AVideoTakesFourHoursOffOnePressAsksOneVideo) {
         Tap(0);
         EXPECT_TRUE(Shown("ReduceTimePanel"));
     }
-    EXPECT_EQ(tw.Get<eng::Button>("ReduceTimeButton")->onClick.Count(), 1) << "three taps, one listener";
+    EXPECT_EQ(tw.Get<eng::Button>("ReduceTimeButton")->onClick.Count(), 2) << "three taps, one slot's listener beside the video state's";
+    // With no video loaded the button says so instead of doing nothing.
+    EXPECT_FALSE(tw.Get<eng::Button>("ReduceTimeButton")->interactable);
+    EXPECT_EQ(tw.LabelText("ReduceTimeButton"), "No video right now");
     tw.Ads().SetLoaded(true);
+    tw.RunFrames(1);
+    EXPECT_EQ(tw.LabelText("ReduceTimeButton"), "Watch video");
     const int shows = tw.Ads().ShowCount();
     ASSERT_TRUE(tw.PressButton("ReduceTimeButton"));
     EXPECT_EQ(tw.Ads().ShowCount(), shows + 1);
@@ -367,6 +372,7 @@ TEST_F(CaseView, TheFreeCasePaysOncePerIntervalWhateverTheClockDoes) {
 // Every button of the case view and its windows ends with the press sound, as menu buttons do.
 TEST_F(CaseView, EveryButtonOfTheViewSounds) {
     tw.PressButton("NoticeOk");
+    tw.Ads().SetLoaded(true);
     Store().AddCase(Kind(CaseRarity::Mystical));
     Store().AddCase(Kind(CaseRarity::Alliance));
     tw.RunFrames(1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/data/Data.h"
+#include "ads/RewardedVideoButton.h"
 #include "cases/Case.h"
 #include "cases/CaseCard.h"
 #include "cases/CaseHandler.h"
@@ -183,7 +184,11 @@ void BuildOdds(eng::GameObject& ui) {
 eng::GameObject& BuildReducePanel(eng::GameObject& ui) {
     const SmallPopUp p = MakeSmallPopUp(ui, "ReduceTimePanel", "case_reduce_text", {860, 620});
     auto& reduce = p.root->AddComponent<ReduceTimePanel>();
-    reduce.reducebutton = &Localized(MakeButton(*p.window, "ReduceTimeButton", "Watch video", {0, -90}, {560, 140}, C::GREEN), "case_reduce_watch");
+    reduce.reducebutton = &Localized(MakeButton(*p.window, "ReduceTimeButton", "Watch video", {0, -90}, {560, 140}, C::GREEN), "watch_video");
+    // With no video to show the button dims and says so, rather than doing nothing.
+    auto& video = reduce.reducebutton->GetGameObject().AddComponent<RewardedVideoButton>();
+    video.button = reduce.reducebutton;
+    video.caption = reduce.reducebutton->GetGameObject().GetComponentInChildren<eng::Label>(true);
     HideOnClick(Localized(MakeButton(*p.window, "ReduceTimeClose", "Later", {0, -240}, {360, 110}, C::GREY), "case_reduce_later"), *p.root);
     p.root->SetActive(false);
     return *p.root;
