@@ -36,6 +36,7 @@ struct SeriesChecker {
     std::map<std::string, int> heroLevels, boosterLevels;
     std::set<std::string> dailyDates, eventDates;
     long long dailyClaims = 0, draws = 0, questsDone = 0, dropped = 0, opened = 0;
+    std::map<int, long long> caseVideos; // by day of the series
     app::DayRow lastEnd;
     bool hadEnd = false;
     int steps = 0;
@@ -74,6 +75,8 @@ struct SeriesChecker {
             opened += tally.Get(std::string("cases.opened.") + kind);
         }
         EXPECT_LE(opened, dropped) << "a case opens once";
+        caseVideos[step.day] += tally.Get("cases.video");
+        EXPECT_LE(caseVideos[step.day], 1) << "one video a day shortens a case's wait";
         if (step.run) {
             EXPECT_LE(tally.Get("run.revive"), 1) << "one revive video a run";
         }

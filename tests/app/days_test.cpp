@@ -21,6 +21,9 @@ TEST(DaysSeries, AWeekKeepsEveryInvariantAfterEveryRunAndRestart) {
     EXPECT_EQ(checker.steps, 7 * (3 + 3 + 3));
     EXPECT_GT(checker.dailyClaims, 3) << "a daily gift most days";
     EXPECT_GT(checker.eventDates.size(), 3u) << "an event claim most days";
+    long long caseVideos = 0;
+    for (const auto& [day, videos] : checker.caseVideos) caseVideos += videos;
+    EXPECT_GT(caseVideos, 2) << "a video shortened a case's wait on most days";
     long long runs = 0;
     for (const app::DayRow& day : result.days) runs += day.runs;
     EXPECT_EQ(runs, 21);
