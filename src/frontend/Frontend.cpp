@@ -21,6 +21,13 @@ int Run(const Options& options) {
     // The software GL driver renders on many threads; one malloc arena each would hold tens of
     // megabytes that a phone-sized game never needs.
     mallopt(M_ARENA_MAX, 2);
+    // The driver frees and takes again a few megabytes every frame. By default the heap's top goes
+    // back to the system each time and comes back as fresh pages the kernel must zero and fault in:
+    // a fifth of a menu frame. Kept, the pages are reused; the peak stays what it was.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // Setting the trim threshold fixes the size from which blocks are mapped on their own; without
+    // a raise, every block of the driver's over 128 KiB would be mapped and unmapped each frame.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
     if (!options.offscreen && !DisplayAvailable()) {
         std::fprintf(stderr, "%s\n", NO_DISPLAY_MESSAGE);
