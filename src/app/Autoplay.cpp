@@ -143,7 +143,7 @@ void Autoplay::RestartMenuVisit(eng::World& world) {
 bool Autoplay::VisitMenu(eng::World& world) {
     if (_options.tourMenu && TourMenu(world)) return true;
     if (_options.claimRewards && ClaimRewards(world)) return true;
-    _caseVisit.buysLevels = _options.buy == BuyPolicy::Cheapest || (_options.buy == BuyPolicy::SaveForBest && EveryShopHeroOwned());
+    _caseVisit.buysLevels = BuysLevels(*this);
     if (_options.playCases && _caseVisit.Step(world, [&](std::string_view name) { return TapWidget(world, name); })) return true;
     return ShopBetweenRuns(world);
 }

@@ -9,11 +9,13 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/KeyValueStore.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 #include "boosters/BoosterConfig.h"
 #include "boosters/BoosterUpgrade.h"
 #include "common/SavedKey.h"
+#include "heroes/HeroProgress.h"
 #include "heroes/Heroes.h"
 #include "heroes/SavedValues.h"
 #include "run/Money.h"
@@ -89,6 +91,21 @@ const eng::GameObject* DearestCard(eng::World& world) {
 
 } // namespace
 
+// An owned hero whose experience has reached its next level and whose level the wallet pays,
+// first in catalogue order; empty when there is none.
+std::string HeroReadyToLevel() {
+    const Money* money = Money::Instance;
+    if (!Heroes::Instance || !money) return {};
+    for (const Hero& hero : Heroes::Instance->HeroesList()) {
+        if (!SavedValues::ReadOwned(SavedKey(ShopItemUI::OWNED_KEY, hero.Name))) continue;
+        const int level = std::max(1, eng::Prefs::GetInt(HeroProgress::LevelKey(hero), 1));
+        if (level < HeroProgress::MAX_LEVEL && HeroProgress::Experience(hero) >= HeroProgress::ExperienceTarget(hero, level) &&
+            money->CanSpendMoney(HeroProgress::UpgradePrice(level)))
+            return hero.Name;
+    }
+    return {};
+}
+
 bool EveryShopHeroOwned() {
     if (!Heroes::Instance) return false;
     for (const Hero& hero : Heroes::Instance->HeroesList())
@@ -161,6 +178,11 @@ bool ShopTrip::BuyBoosterLevel(eng::World& world, Autoplay& bot) {
     TapObject(world, bot, buy->GetGameObject());
     _steps.push_back({[this](eng::World& w, Autoplay& b) { return BuyBoosterLevel(w, b); }, LOOK, 1});
     return true;
+}
+
+bool BuysLevels(const Autoplay& bot) {
+    const BuyPolicy policy = bot.GetOptions().buy;
+    return policy == BuyPolicy::Cheapest || (policy == BuyPolicy::SaveForBest && EveryShopHeroOwned());
 }
 
 bool ShopTrip::Spends(const Autoplay& bot) const {
@@ -255,9 +277,14 @@ void ShopTrip::Plan() {
         Then(tap("PromoClose"), LOOK);
     }
     Then(tap("InventoryButton"), LOOK);
-    // The newest hero and toilet bought, if there are any.
+    // The newest hero and toilet bought, if there are any; a hero ready for its next level goes
+    // first when the policy buys levels, so the next visit to the hero screen buys it.
     const auto choose = [this](bool toilets) {
-        return [this, toilets](eng::World& world, Autoplay& bot) { return Choose(world, bot, toilets ? _newestToilet : _newestHero, 6); };
+        return [this, toilets](eng::World& world, Autoplay& bot) {
+            if (toilets) return Choose(world, bot, _newestToilet, 6);
+            const std::string ready = BuysLevels(bot) ? HeroReadyToLevel() : std::string();
+            return Choose(world, bot, ready.empty() ? _newestHero : ready, 6);
+        };
     };
     Then(tap("InventoryToiletsTab"), LOOK);
     Then(choose(true), LOOK);

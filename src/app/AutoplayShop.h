@@ -17,12 +17,17 @@ enum class BuyPolicy { Cheapest, SaveForBest, Never };
 
 // Every hero the shop sells is owned (with no shop open, from the catalogue and the save).
 bool EveryShopHeroOwned();
+// Whether the bot's policy buys hero levels now: always when buying the cheapest, once every
+// hero is owned when saving for the best, never when buying nothing.
+bool BuysLevels(const Autoplay& bot);
 
 // The bot's visit to the shop between runs, as a player spends a run's coins: it buys every hero
 // and toilet it can afford, cheapest first; in the inventory it chooses the newest of them and
 // puts on one of the hero's accessories (typing the accessory's own code the first time); once
 // it redeems a promo code; and every third visit it watches a video for chips. Then it buys
-// booster levels, cheapest first. The policy of its options decides what it buys.
+// booster levels, cheapest first. The policy of its options decides what it buys; in the
+// inventory a hero ready for a level it can pay is chosen before the newest, so the hero screen
+// of the next visit buys that level.
 class ShopTrip {
 public:
     // Does this frame's part of the visit; false once the visit is over (then until Restart).

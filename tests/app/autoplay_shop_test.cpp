@@ -3,6 +3,7 @@
 #include "app/Autoplay.h"
 #include "content/Content.h"
 #include "content/game_scenes.h"
+#include "content/data/Data.h"
 #include "heroes/Heroes.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Tally.h"
@@ -105,5 +106,31 @@ INSTANTIATE_TEST_SUITE_P(Policies, BotPolicy,
                                            PolicyCase{app::BuyPolicy::SaveForBest, DEAREST_AND_SOME, true, true},
                                            PolicyCase{app::BuyPolicy::Never, 1000000, false, false},
                                            PolicyCase{app::BuyPolicy::Cheapest, 1000000, true, true}));
+
+} // namespace
+
+namespace {
+
+// A hero whose experience reached its next level is chosen in the inventory (so the hero screen
+// of the next visit buys the level) when the policy buys levels, and not when it buys nothing.
+TEST(BotShopTrip, ChoosesAHeroReadyForItsNextLevel) {
+    for (const app::BuyPolicy policy : {app::BuyPolicy::Cheapest, app::BuyPolicy::Never}) {
+        eng::TestWorld tw(gametest::GameScenes());
+        gametest::TodaysGiftTaken();
+        // Owned and ready before the menu opens, as a case's experience left it.
+        const auto& ready = content::Data().heroes.heroes[1];
+        eng::Prefs::SetInt("Skin" + ready.Name, 1);
+        eng::Prefs::SetInt("current_xp" + ready.Name, ready.XPTarget);
+        tw.LoadScene(content::MENU_SCENE);
+        tw.RunSeconds(0.3);
+        // Enough for everything the shop sells and the level after it.
+        Money::Instance->AddMoney(200000 - Money::Instance->Coins());
+        app::Autoplay::Options options;
+        options.buy = policy;
+        app::Autoplay bot(options);
+        for (int frames = 0; frames < 60 * 120 && bot.ShopBetweenRuns(tw.GetWorld()); ++frames) tw.RunFrames(1);
+        EXPECT_EQ(Heroes::Instance->CurrentHero().Name == ready.Name, policy == app::BuyPolicy::Cheapest) << ready.Name;
+    }
+}
 
 } // namespace
