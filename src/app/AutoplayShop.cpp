@@ -306,6 +306,8 @@ void ShopTrip::Plan() {
          },
          LOOK);
     Then(tap("AccessoryCodeOk"), LOOK);
+    // The first time, the code's unlock pop-up.
+    Then(tap("PopUpClose"), LOOK);
     Then(tap("InventoryClose"), LOOK);
     if (_visits % 3 == 1) {
         Then(tap("ChipsButton"), LOOK);

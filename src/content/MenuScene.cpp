@@ -135,7 +135,7 @@ void BuildMenuScene(eng::World& world) {
                &Menu::_boostersWindow, &Menu::CloseBooster);
     BuildShopPanel(layout.shop, *boosters.rowsGroup);
     Inventory& inventory = *layout.menu->_inventory.Get();
-    BuildInventoryPanel(layout.inventory, inventory, stand, heroScreen);
+    BuildInventoryPanel(layout.inventory, inventory, stand, heroScreen, *layout.canvas, heroes.CoinPopUp());
     BuildChipsPanel(layout.chips, *layout.canvas, lib.Shell().AdWindow(), heroes.CoinPopUp());
     BuildPromoButton(*layout.baseElements, *layout.canvas, *inventory.acsmanager.Get(), heroes.CoinPopUp());
     BuildCaseView(layout.cases, *layout.menu, shelf, *shelfGroup, caseWindow, heroes.CoinPopUp());

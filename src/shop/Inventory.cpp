@@ -151,6 +151,8 @@ void Inventory::UpdateInventory() {
     if (_tabShown && !_isToilets && n == static_cast<int>(_inventoryItemsUI.size())) return;
     _tabShown = true;
     _isToilets = false;
+    // The menu opens the inventory on the hero tab by this call alone, so the tabs follow it here.
+    ColourTabs(false);
     DestroyModels();
     ClearCards();
     eng::GameObject* parent = _parentItems.Get();
@@ -179,6 +181,7 @@ void Inventory::UpdateToilets() {
     if (_tabShown && _isToilets && n == static_cast<int>(_inventoryItemsUI.size())) return;
     _tabShown = true;
     _isToilets = true;
+    ColourTabs(true);
     DestroyModels();
     ClearCards();
     eng::GameObject* parent = _parentItems.Get();

@@ -8,12 +8,21 @@ void InventoryItemUI::Init(const ::Hero& hero) {
     _hero = &hero;
     _toilet = nullptr;
     if (eng::Image* icon = _icon.Get()) TextFormat::AssignIfChanged(icon->sprite, hero.InventoryIcon);
+    ShowUnselected();
 }
 
 void InventoryItemUI::Init(const ::Toilet& toilet) {
     _toilet = &toilet;
     _hero = nullptr;
     if (eng::Image* icon = _icon.Get()) TextFormat::AssignIfChanged(icon->sprite, toilet.InventoryIcon);
+    ShowUnselected();
+}
+
+// A card comes back from the shelf for another item as a fresh one would: unselected, and quietly
+// (the mark of its last showing would otherwise stay on a second card).
+void InventoryItemUI::ShowUnselected() {
+    _selected = false;
+    if (eng::Image* background = _backgroundImage.Get()) TextFormat::AssignIfChanged(background->sprite, _spriteUnselected);
 }
 
 void InventoryItemUI::OnSelect() {

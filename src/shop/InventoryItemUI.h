@@ -37,6 +37,7 @@ public:
     bool IsSelected() const { return _selected; }
 
 private:
+    void ShowUnselected();
     // Entries of the inventory's own lists, which outlive its cards.
     const ::Hero* _hero = nullptr;
     const ::Toilet* _toilet = nullptr;

@@ -68,14 +68,12 @@ void AccesoryPromocode::SetItem(const AccessoryItem* _item, AccessoryHolder* _ho
     holder = _holder;
 }
 
-// The accessory's own code unlocks it (when it is not the player's yet) and puts it on; typed
-// again, it takes it off, as the holder button does.
+// The accessory's own code puts an owned accessory on or takes it off, as its holder's press
+// does; it unlocks nothing (the promo table's codes do).
 void AccesoryPromocode::CheckPromo() {
     eng::InputField* field = _inputField.Get();
-    if (field && item && !item->promo.empty() && CaseFold::EqualsIgnoreCase(field->Text(), item->promo)) {
-        if (_AccessoriesManager* m = manager.Get(); m && !m->Owns(item->ID)) m->BuyItem(item->ID);
+    if (field && item && !item->promo.empty() && CaseFold::EqualsIgnoreCase(field->Text(), item->promo))
         if (AccessoryHolder* h = holder.Get()) h->Buy();
-    }
     if (field) field->SetText("");
     GetGameObject().SetActive(false);
 }

@@ -35,7 +35,8 @@ TEST(BotShopTrip, BuysCheapestFirstChoosesTheNewestHeroWearsAnAccessoryAndRedeem
     for (int i : {1, 2, 5}) EXPECT_EQ(eng::Prefs::GetInt("Skin" + heroes[static_cast<std::size_t>(i)].Name), 1) << heroes[static_cast<std::size_t>(i)].Name;
     EXPECT_EQ(tw.Counts().Get("shop.purchase"), 3);
     EXPECT_EQ(tw.Counts().Get("shop.coins.spent"), 2520);
-    EXPECT_EQ(tw.Counts().Get("shop.promo.redeemed"), 1);
+    // The coins code, and the accessory's own code, which unlocks it through the promo table.
+    EXPECT_EQ(tw.Counts().Get("shop.promo.redeemed"), 2);
     EXPECT_EQ(CoinLedger::Process().Of(CoinSink::BoosterLevels), 250);
     EXPECT_EQ(eng::Prefs::GetInt("BoosterLevelDoubleCoins"), 1);
     EXPECT_EQ(Money::Instance->Coins(), 3000 - 2520 + 200 - 250);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "content/data/Data.h"
@@ -22,6 +24,37 @@ TEST(ShopData, TheShippedCataloguesHoldEveryAccessoryCodeAndPackage) {
     ASSERT_EQ(shop.packages.size(), 4u);
     EXPECT_EQ(shop.packages[3].package, 5);
     EXPECT_EQ(shop.packages[3].coins, 1000);
+}
+
+// Accessories are unlocked only by codes of the promo table, so each accessory's own code is one.
+TEST(ShopData, EachAccessorysOwnCodeIsACodeOfThePromoTableUnlockingIt) {
+    std::vector<content::AccessoryData> accessories(4);
+    const char* promos[] = {"CAP-0", "", "shades", "HAT-3"};
+    for (int i = 0; i < 4; ++i) {
+        accessories[static_cast<std::size_t>(i)].item.ID = i;
+        accessories[static_cast<std::size_t>(i)].item.promo = promos[i];
+    }
+    Promocode hat;
+    hat.Key = "hat-3";
+    hat.GiveChips = true;
+    hat.ChipsAmount = 10;
+    std::vector<Promocode> codes{hat};
+    content::AddAccessoryCodes(codes, accessories);
+    ASSERT_EQ(codes.size(), 3u) << "no code for an accessory without one, none twice for a key the table has in any case";
+    EXPECT_FALSE(codes[0].OpenAccessory) << "the table's own code stands as written";
+    EXPECT_EQ(codes[1].Key, "CAP-0");
+    EXPECT_TRUE(codes[1].OpenAccessory);
+    EXPECT_EQ(codes[1].AccessoryID, 0);
+    EXPECT_FALSE(codes[1].GiveChips);
+    EXPECT_EQ(codes[2].Key, "shades");
+    EXPECT_EQ(codes[2].AccessoryID, 2);
+
+    // The shipped table unlocks every accessory.
+    const content::ShopCatalogue& shop = content::Data().shop;
+    for (const content::AccessoryData& a : shop.accessories) {
+        const auto unlocks = [&a](const Promocode& c) { return c.OpenAccessory && c.AccessoryID == a.item.ID; };
+        EXPECT_TRUE(std::any_of(shop.promocodes.begin(), shop.promocodes.end(), unlocks)) << a.item.name;
+    }
 }
 
 TEST(ShopData, BadAccessoriesKeepTheirPlaceAndTheirOwnSavedKey) {

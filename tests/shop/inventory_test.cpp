@@ -9,6 +9,7 @@
 #include "shop/AccessoryItem.h"
 #include "shop/Inventory.h"
 #include "shop/InventoryItemUI.h"
+#include "shop/PromocodeHandler.h"
 
 namespace {
 
@@ -90,6 +91,32 @@ TEST_F(InventoryView, TheToiletTabShowsTheToiletOnTheStageAndClosingBringsTheHer
     tw.RunFrames(1);
     EXPECT_EQ(Models("MenuToilet"), 0);
     EXPECT_TRUE(inventory->_currentHero->ActiveSelf());
+}
+
+// The menu reopens the inventory with UpdateInventory alone; the cards come back from the shelf.
+TEST_F(InventoryView, ReopenedAfterTheToiletTabTheHeroTabIsTheActiveOneWithOnlyTheCurrentCardMarked) {
+    eng::Prefs::SetInt("Skin" + HeroAt(1).Name, 1);
+    eng::Prefs::SetInt("Toilet" + ToiletAt(2).Name, 1);
+    ASSERT_TRUE(tw.PressButton("InventoryButton"));
+    Cards()[1]->OnSelect();
+    ASSERT_TRUE(tw.PressButton("InventoryToiletsTab"));
+    ASSERT_TRUE(tw.PressButton("InventoryClose"));
+    ASSERT_TRUE(tw.PressButton("InventoryButton"));
+    const std::vector<InventoryItemUI*> cards = Cards();
+    ASSERT_EQ(cards.size(), 2u);
+    ASSERT_NE(cards[0]->Hero(), nullptr) << "the hero tab";
+    EXPECT_EQ(inventory->_skinsButton->color, inventory->_colorsButton[1]);
+    EXPECT_EQ(inventory->_toiletsButton->color, inventory->_colorsButton[0]);
+    EXPECT_FALSE(cards[0]->IsSelected());
+    EXPECT_EQ(cards[0]->_backgroundImage->sprite, cards[0]->_spriteUnselected) << "no mark left from the card's last showing";
+    EXPECT_TRUE(cards[1]->IsSelected());
+    EXPECT_EQ(cards[1]->_backgroundImage->sprite, cards[1]->_spriteSelected);
+    // And the other way round: the toilet tab marks only the current toilet.
+    ASSERT_TRUE(tw.PressButton("InventoryToiletsTab"));
+    EXPECT_EQ(inventory->_toiletsButton->color, inventory->_colorsButton[1]);
+    int marked = 0;
+    for (InventoryItemUI* c : Cards()) marked += c->_backgroundImage->sprite == c->_spriteSelected;
+    EXPECT_EQ(marked, 1);
 }
 
 struct Accessories : InventoryView {
@@ -199,6 +226,43 @@ TEST_F(Accessories, TheAccessorysOwnCodeUnlocksAndWearsItInAnyCase) {
     EXPECT_EQ(eng::Prefs::GetInt(item.name), 1);
     EXPECT_FALSE(tw.Find("AccessoryCodeWindow")->ActiveSelf());
     EXPECT_EQ(tw.Get<eng::InputField>("AccessoryCodeField")->Text(), "");
+}
+
+// Typed into its own window, an accessory's code does what its holder's press does: it puts an
+// owned accessory on or takes it off, and unlocks nothing. The window clears and hides either way.
+TEST_F(Accessories, TheAccessorysOwnCodeOnlyTogglesAnOwnedAccessory) {
+    ASSERT_TRUE(tw.PressButton("InventoryButton"));
+    tw.RunFrames(1);
+    AccesoryPromocode* window = tw.Get<AccesoryPromocode>("AccessoryCodeWindow");
+    ASSERT_NE(window, nullptr);
+    const AccessoryItem& item = *manager->Accessories[0];
+    std::string lower = item.promo;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const struct {
+        const char* name;
+        bool owned;
+        int wornBefore;
+        std::string typed;
+        int wornAfter;
+    } CASES[] = {{"not owned", false, 0, item.promo, 0},
+                 {"owned, off", true, 0, lower, 1},
+                 {"owned, on", true, 1, item.promo, 0},
+                 {"another code", true, 0, "NOPE", 0}};
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.name);
+        manager->ownedItems.clear();
+        if (c.owned) manager->ownedItems.push_back(0);
+        eng::Prefs::SetInt(item.name, c.wornBefore);
+        manager->holder1->UpdateItems();
+        window->SetItem(&item, manager->holder1.Get());
+        window->GetGameObject().SetActive(true);
+        window->_inputField->SetText(c.typed);
+        window->CheckPromo();
+        EXPECT_EQ(manager->Owns(0), c.owned);
+        EXPECT_EQ(eng::Prefs::GetInt(item.name), c.wornAfter);
+        EXPECT_EQ(window->_inputField->Text(), "");
+        EXPECT_FALSE(window->GetGameObject().ActiveSelf());
+    }
 }
 
 } // namespace

@@ -107,6 +107,34 @@ TEST_F(PromoWindow, AnEmptyFieldNeverMatchesAndAnEmptyCodeIsNeverRedeemed) {
     EXPECT_FALSE(eng::Prefs::HasKey("PromoKey"));
 }
 
+TEST_F(PromoWindow, AnAccessorysOwnCodeUnlocksItOnceWithItsPopUp) {
+    const AccessoryItem& item = *accessories->Accessories[6];
+    ASSERT_FALSE(accessories->Owns(6));
+    Type(item.promo);
+    EXPECT_TRUE(accessories->Owns(6));
+    EXPECT_EQ(eng::Prefs::GetInt("PromoKey" + item.promo), 1);
+    const std::vector<ADChipsPopUp*> popUps = PopUps();
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(popUps[0]->ItemSprite->sprite, item.icon);
+    Type(item.promo);
+    EXPECT_EQ(PopUps().size(), 1u) << "a used code shows nothing";
+}
+
+TEST(PromoField, ThePlaceholderSpeaksThePlayersLanguage) {
+    for (const auto& [russian, placeholder] : {std::pair{false, "CODE"}, std::pair{true, "КОД"}}) {
+        eng::TestWorld tw{gametest::GameScenes()};
+        tw.LoadScene(content::MENU_SCENE);
+        tw.RunSeconds(0.3);
+        if (russian) LanguageController::Instance->SetRussian();
+        ASSERT_TRUE(tw.PressButton("PromoButton"));
+        EXPECT_EQ(tw.Get<eng::InputField>("PromoField")->placeholder, placeholder);
+        ASSERT_TRUE(tw.PressButton("InventoryButton"));
+        tw.RunFrames(1);
+        ASSERT_TRUE(tw.PressButton("AccessoryHolder1Locked"));
+        EXPECT_EQ(tw.Get<eng::InputField>("AccessoryCodeField")->placeholder, placeholder);
+    }
+}
+
 struct Chips : MenuWorld {
     ADChips* chips = nullptr;
     void SetUp() override {

@@ -1,9 +1,11 @@
 #include "content/data/ShopData.h"
 
+#include <algorithm>
 #include <array>
 
 #include <nlohmann/json.hpp>
 
+#include "common/CaseFold.h"
 #include "platform/services/DataField.h"
 
 namespace content {
@@ -110,6 +112,22 @@ std::vector<ChipsPackageData> ParseChipsPackages(const nlohmann::json& json, std
     return out;
 }
 
+void AddAccessoryCodes(std::vector<Promocode>& codes, const std::vector<AccessoryData>& accessories) {
+    for (const AccessoryData& a : accessories) {
+        const AccessoryItem& item = a.item;
+        if (item.promo.empty()) continue;
+        const auto same = [&item](const Promocode& c) { return CaseFold::EqualsIgnoreCase(c.Key, item.promo); };
+        if (std::any_of(codes.begin(), codes.end(), same)) continue;
+        Promocode c;
+        c.Key = item.promo;
+        c.Description = item.Name;
+        c.RussianDescription = item.RussianName;
+        c.OpenAccessory = true;
+        c.AccessoryID = item.ID;
+        codes.push_back(std::move(c));
+    }
+}
+
 ShopCatalogue LoadShopCatalogue(const std::string& directory) {
     ShopCatalogue c;
     const nlohmann::json none = nlohmann::json::object();
@@ -118,6 +136,7 @@ ShopCatalogue LoadShopCatalogue(const std::string& directory) {
     const std::optional<nlohmann::json> chips = eng::ReadOptionalJsonFile(directory + "/chips.json", "the built-in packages");
     c.accessories = ParseAccessories(accessories ? *accessories : none);
     c.promocodes = ParsePromocodes(codes ? *codes : none, static_cast<int>(c.accessories.size()));
+    AddAccessoryCodes(c.promocodes, c.accessories);
     c.packages = chips ? ParseChipsPackages(*chips) : BuiltInPackages();
     return c;
 }

@@ -44,6 +44,9 @@ struct ShopCatalogue {
 std::vector<AccessoryData> ParseAccessories(const nlohmann::json& json, std::string_view file = "accessories.json");
 std::vector<Promocode> ParsePromocodes(const nlohmann::json& json, int accessoryCount, std::string_view file = "promocodes.json");
 std::vector<ChipsPackageData> ParseChipsPackages(const nlohmann::json& json, std::string_view file = "chips.json");
+// Each accessory's own code is a code of the promo table too, unlocking that accessory, unless the
+// table has a code of that key already.
+void AddAccessoryCodes(std::vector<Promocode>& codes, const std::vector<AccessoryData>& accessories);
 ShopCatalogue LoadShopCatalogue(const std::string& directory);
 
 // The picture name of an accessory's icon.

@@ -114,6 +114,7 @@ void BuildPromoButton(eng::GameObject& baseElements, eng::GameObject& canvas, _A
             handler->acsManager = manager;
             handler->_promocodeActivated = popUp;
             handler->_canvas = parent;
+            if (eng::InputField* field = handler->_inputField.Get()) LocalizePlaceholder(*field, "shop.code_placeholder", "CODE");
         }
         if (auto* text = window.GetComponent<PromocodeCanvasHandler>()) {
             const eng::Localization* l = eng::Localization::Current();

@@ -35,8 +35,11 @@ eng::Image& Tab(eng::GameObject& parent, const char* name, const char* key, cons
     return *tab.GetGameObject().GetComponent<eng::Image>();
 }
 
-// The window that takes one accessory's own code, opened from a locked holder.
-AccesoryPromocode& BuildCodeWindow(eng::GameObject& parent, _AccessoriesManager& manager) {
+// The window that takes one accessory's own code, opened from a locked holder. Its OK redeems the
+// code through the promo table first (the accessory's code unlocks it there, with the reward
+// pop-up), then hands the same text to the accessory's own check, which puts it on.
+AccesoryPromocode& BuildCodeWindow(eng::GameObject& parent, _AccessoriesManager& manager, eng::GameObject& canvas,
+                                   const eng::Prefab& coinPopUp) {
     eng::GameObject& window = Panel(parent, "AccessoryCodeWindow", {0, 150}, {860, 520}, C::PANEL);
     window.GetComponent<eng::Image>()->raycastTarget = true;
     Localized(Text(window, "AccessoryCodeTitle", "Type the accessory's code", {0, 180}, {800, 90}, 48, C::GOLD), "shop.accessory_code");
@@ -49,8 +52,24 @@ AccesoryPromocode& BuildCodeWindow(eng::GameObject& parent, _AccessoriesManager&
     auto& code = window.AddComponent<AccesoryPromocode>();
     code._inputField = &field;
     code.manager = &manager;
+    auto& table = window.AddComponent<PromocodeHandler>();
+    table._inputField = &field;
+    table.acsManager = &manager;
+    table._promocodes = Data().shop.promocodes;
+    table._promocodeActivated = &coinPopUp;
+    table._canvas = &canvas;
     Localized(MakeButton(window, "AccessoryCodeOk", "OK", {-150, -150}, {260, 110}, C::GREEN), "heroes_ok")
-        .onClick.Add(&code, &AccesoryPromocode::CheckPromo);
+        .onClick.Add([typed = eng::Ref<eng::InputField>(&field), redeem = eng::Ref<PromocodeHandler>(&table),
+                      wear = eng::Ref<AccesoryPromocode>(&code)] {
+            eng::InputField* f = typed.Get();
+            PromocodeHandler* h = redeem.Get();
+            AccesoryPromocode* w = wear.Get();
+            if (!f || !h || !w) return;
+            std::string text = f->Text();
+            h->CheckPromo();
+            f->SetText(std::move(text));
+            w->CheckPromo();
+        });
     const eng::Ref<eng::GameObject> shown(&window);
     Localized(MakeButton(window, "AccessoryCodeClose", "Close", {150, -150}, {260, 110}, C::GREY), "boosters.close").onClick.Add([shown] {
         if (eng::GameObject* w = shown.Get()) w->SetActive(false);
@@ -87,6 +106,7 @@ AccessoryHolder& BuildHolder(eng::GameObject& panel, const char* name, float y, 
         AccesoryPromocode* w = window.Get();
         if (!h || !w) return;
         w->SetItem(h->item, h);
+        if (eng::InputField* field = w->_inputField.Get()) LocalizePlaceholder(*field, "shop.code_placeholder", "CODE");
         w->GetGameObject().SetActive(true);
     });
     holder.locked = &lock.GetGameObject();
@@ -114,7 +134,8 @@ const eng::Prefab& InventoryCard() {
     return prefab;
 }
 
-void BuildInventoryPanel(const MenuPanel& panel, Inventory& inventory, eng::GameObject& stage, const HeroScreenParts& heroScreen) {
+void BuildInventoryPanel(const MenuPanel& panel, Inventory& inventory, eng::GameObject& stage, const HeroScreenParts& heroScreen,
+                         eng::GameObject& canvas, const eng::Prefab& coinPopUp) {
     eng::GameObject& content = *panel.content;
     const glm::vec2 size = panel.contentSize;
     inventory._stage = &stage;
@@ -151,7 +172,7 @@ void BuildInventoryPanel(const MenuPanel& panel, Inventory& inventory, eng::Game
 
     eng::GameObject& props = Panel(heroOnly, "AccessoryHolders", {390, 60}, {220, 480}, {0, 0, 0, 0.3f});
     Localized(Text(props, "AccessoryHoldersTitle", "Wear", {0, 205}, {220, 60}, 38, C::GOLD), "shop.wear");
-    AccesoryPromocode& codeWindow = BuildCodeWindow(heroOnly, manager);
+    AccesoryPromocode& codeWindow = BuildCodeWindow(heroOnly, manager, canvas, coinPopUp);
     AccessoryHolder& first = BuildHolder(props, "AccessoryHolder1", 70, true, manager, codeWindow);
     AccessoryHolder& second = BuildHolder(props, "AccessoryHolder2", -130, false, manager, codeWindow);
     const std::vector<const AccessoryItem*>& items = manager.Accessories;

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/services/Localization.h"
 #include "platform/ui/Widgets.h"
 
 namespace content {
@@ -45,6 +46,12 @@ eng::Button& MakeButton(eng::GameObject& parent, std::string name, std::string c
 eng::Label& Localized(eng::Label& label, std::string key) {
     label.SetLocalizationKey(key);
     return label;
+}
+
+void LocalizePlaceholder(eng::InputField& field, std::string_view key, std::string_view english) {
+    eng::Localization* l = eng::Localization::Current();
+    const std::string_view text = l && l->HasKey(key) ? l->Text(key) : english;
+    if (field.placeholder != text) field.placeholder.assign(text);
 }
 
 eng::Button& Localized(eng::Button& button, std::string key) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
 namespace eng {
 class Button;
 class GameObject;
+class InputField;
 class Label;
 }
 
@@ -32,5 +34,8 @@ eng::Button& MakeButton(eng::GameObject& parent, std::string name, std::string c
 // Makes a label, or a button's caption, follow the selected language by its table key.
 eng::Label& Localized(eng::Label& label, std::string key);
 eng::Button& Localized(eng::Button& button, std::string key);
+// A field's placeholder in the selected language (or `english` with no tables); set when its
+// window opens, since a placeholder does not follow a language change by itself.
+void LocalizePlaceholder(eng::InputField& field, std::string_view key, std::string_view english);
 
 } // namespace content
