@@ -40,8 +40,11 @@ int ADChips::Watched(const Package& package) const {
 }
 
 void ADChips::OnADFinished() {
-    const int chosen = eng::Prefs::GetInt(CHOSEN_KEY, 0);
-    if (const Package* package = Find(chosen)) {
+    const int chosen = SavedValues::ReadInt(CHOSEN_KEY, 0, INT_MIN, INT_MAX);
+    const Package* package = Find(chosen);
+    if (!package && eng::Prefs::HasKey(CHOSEN_KEY))
+        eng::Debug::LogWarning("Saved \"ADChips\" holds " + std::to_string(chosen) + ", which is no package; the video pays nothing");
+    if (package) {
         const int watched = Watched(*package) + 1;
         if (watched >= package->videos) {
             // The count and the coins change in one frame, so they are committed together.

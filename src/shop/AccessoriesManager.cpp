@@ -33,7 +33,7 @@ void AccessoryHolder::UpdateItems() {
     _name = item->name;
     id = item->ID;
     _AccessoriesManager* m = manager.Get();
-    const int worn = eng::Prefs::GetInt(_name, 0);
+    const int worn = AccesoryProp::ReadWorn(_name);
     if (worn == 0) {
         Show(Selected, false);
         if (m) (order ? m->on : m->on2) = false;

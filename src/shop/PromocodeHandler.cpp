@@ -2,6 +2,7 @@
 
 #include "common/CaseFold.h"
 #include "heroes/Heroes.h"
+#include "heroes/SavedValues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
@@ -28,7 +29,9 @@ void PromocodeHandler::Awake() {
         if (!code.Key.empty() && !eng::Prefs::HasKey(Key(code))) eng::Prefs::SetInt(Key(code), 0);
 }
 
-bool PromocodeHandler::Redeemed(const Promocode& code) const { return eng::Prefs::GetInt(Key(code), 0) == 1; }
+// A used mark saved as another type still reads as used (with a line in the log), so a damaged
+// store never pays a code twice; anything but 1 is an unused code.
+bool PromocodeHandler::Redeemed(const Promocode& code) const { return SavedValues::ReadInt(Key(code), 0, 0, 1) == 1; }
 
 void PromocodeHandler::CheckPromo() {
     eng::InputField* field = _inputField.Get();

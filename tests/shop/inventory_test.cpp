@@ -143,6 +143,41 @@ TEST_F(Accessories, OwnedItemsReadTheSoundPartsAndLogTheRest) {
     }
 }
 
+// A worn flag reads 0 when none is saved, for what it says when saved as another type, and as
+// unreadable (the model left as it is) for anything else, each damaged one with a log line.
+TEST_F(Accessories, WornFlagsReadSoundlyAndDamagedOnesSaySo) {
+    const struct {
+        const char* name;
+        void (*save)(std::string_view key);
+        int read;
+        bool logged;
+    } CASES[] = {
+        {"none", [](std::string_view) {}, 0, false},
+        {"worn", [](std::string_view k) { eng::Prefs::SetInt(k, 1); }, 1, false},
+        {"five", [](std::string_view k) { eng::Prefs::SetInt(k, 5); }, AccesoryProp::UNREADABLE, true},
+        {"text one", [](std::string_view k) { eng::Prefs::SetString(k, "1"); }, 1, true},
+        {"text word", [](std::string_view k) { eng::Prefs::SetString(k, "yes"); }, AccesoryProp::UNREADABLE, true},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.name);
+        const std::string key = std::string("WornTest_") + c.name;
+        tw.GetLog().Clear();
+        c.save(key);
+        EXPECT_EQ(AccesoryProp::ReadWorn(key), c.read);
+        EXPECT_EQ(tw.GetLog().Contains(key), c.logged);
+    }
+    // On the holder: a damaged flag leaves its mark and the manager's flag as they were.
+    manager->BuyItem(0);
+    eng::Prefs::SetInt(manager->Accessories[0]->name, 1);
+    manager->holder1->item = manager->Accessories[0];
+    manager->holder1->UpdateItems();
+    ASSERT_TRUE(manager->on);
+    eng::Prefs::SetInt(manager->Accessories[0]->name, 5);
+    manager->holder1->UpdateItems();
+    EXPECT_TRUE(manager->on);
+    EXPECT_TRUE(manager->holder1->Selected->ActiveSelf());
+}
+
 TEST_F(Accessories, BuyingAnItemSavesTheSetFlushesAndASecondBuyChangesNothing) {
     const int flushes = tw.Store().FlushCount();
     manager->BuyItem(4);

@@ -120,6 +120,17 @@ TEST_F(PromoWindow, AnAccessorysOwnCodeUnlocksItOnceWithItsPopUp) {
     EXPECT_EQ(PopUps().size(), 1u) << "a used code shows nothing";
 }
 
+// A used mark kept as text (an older build, a hand-edited save) still counts as used.
+TEST_F(PromoWindow, AUsedMarkSavedAsAnotherTypeNeverPaysTheCodeAgain) {
+    UseCodes({Coins("Gold", 150)});
+    eng::Prefs::DeleteKey("PromoKeyGold");
+    eng::Prefs::SetString("PromoKeyGold", "1");
+    SetCoins(0);
+    Type("gold");
+    EXPECT_EQ(Money::Instance->Coins(), 0);
+    EXPECT_TRUE(tw.GetLog().Contains("PromoKeyGold"));
+}
+
 TEST(PromoField, ThePlaceholderSpeaksThePlayersLanguage) {
     for (const auto& [russian, placeholder] : {std::pair{false, "CODE"}, std::pair{true, "КОД"}}) {
         eng::TestWorld tw{gametest::GameScenes()};
@@ -161,6 +172,15 @@ TEST_F(Chips, PackageTwoPaysOnItsSecondVideoAndCountsTheFirst) {
     EXPECT_EQ(chips->_textChips2->text, "0/2");
     Watch(4);
     EXPECT_EQ(Money::Instance->Coins(), 200) << "no such package";
+}
+
+TEST_F(Chips, AChosenPackageThatIsNoneChangesNothingAndSaysSo) {
+    SetCoins(0);
+    eng::Prefs::SetInt("ADChipsCount2", 1);
+    Watch(7);
+    EXPECT_EQ(Money::Instance->Coins(), 0);
+    EXPECT_EQ(eng::Prefs::GetInt("ADChipsCount2"), 1);
+    EXPECT_TRUE(tw.GetLog().Contains("\"ADChips\" holds 7"));
 }
 
 TEST_F(Chips, ADamagedCountIsClampedSoThePackageNeitherLocksNorNeverPays) {

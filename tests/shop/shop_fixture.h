@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 #include "platform/services/MemoryStore.h"
 #include "platform/testing/TestWorld.h"
 #include "run/Money.h"
