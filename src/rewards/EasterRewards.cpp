@@ -19,8 +19,9 @@ void EasterRewardsSingleton::AddGifts(int amount) {
     if (amount <= 0 || IsNewToiletUnlocked()) return;
     const int before = GetGifts();
     const int gifts = Added(amount);
+    // Saved with the frame's other changes, as the coins are: a flush would wait on the disk
+    // for every gift picked up in a run.
     eng::Prefs::SetInt(K_GIFTS, gifts);
-    eng::Prefs::Flush();
     eng::Tally::Count(_giftTally, gifts - before);
     if (gifts >= giftsToUnlockToilet) UnlockNewToilet();
     OnGiftsChanged.Invoke(GetGifts(), giftsToUnlockToilet);

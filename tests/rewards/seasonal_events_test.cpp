@@ -16,6 +16,7 @@
 #include "platform/services/Audio.h"
 #include "platform/services/Clock.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/MemoryStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
@@ -252,6 +253,35 @@ TEST_F(Events, EachEditionTellsTheGiftThatGrantsTheToiletInItsOwnOrder) {
         EXPECT_TRUE(told.empty()) << "a gift after the grant is ignored";
         counter.OnGiftsChanged.RemoveId(gifts);
         counter.OnToiletUnlocked.RemoveId(unlocked);
+    }
+}
+
+// A gift is saved with its frame's other changes, as coins are, not flushed on its own (a flush
+// waits on the disk); Easter's grant of the toilet is flushed at once.
+TEST_F(Events, AGiftIsSavedWithItsFrameAndEastersGrantAtOnce) {
+    const struct {
+        const char* key;
+        bool easter;
+    } cases[] = {{"Easter_Gifts1", true}, {"NY_Gifts", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Restart();
+        GiftCounter& counter = c.easter ? static_cast<GiftCounter&>(*EasterRewardsSingleton::Instance)
+                                        : static_cast<GiftCounter&>(*NewYearRewards::Instance);
+        eng::Prefs::SetInt(c.key, 40);
+        tw.RunFrames(1);
+        const int flushes = tw.Store().FlushCount();
+        counter.AddGifts(1);
+        counter.AddGifts(1);
+        EXPECT_EQ(tw.Store().FlushCount(), flushes);
+        EXPECT_EQ(tw.Store().Committed().Find(c.key)->i, 40) << "not before the frame ends";
+        tw.RunFrames(1);
+        EXPECT_EQ(tw.Store().Committed().Find(c.key)->i, 42) << "with the frame";
+        if (!c.easter) continue;
+        eng::Prefs::SetInt(c.key, counter.giftsToUnlockToilet - 1);
+        counter.AddGifts(1);
+        EXPECT_EQ(tw.Store().FlushCount(), flushes + 1);
+        EXPECT_EQ(tw.Store().Committed().Find(c.key)->i, counter.giftsToUnlockToilet);
     }
 }
 
