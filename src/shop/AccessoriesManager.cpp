@@ -53,6 +53,7 @@ void AccessoryHolder::Buy() {
 }
 
 void _AccessoriesManager::Awake() {
+    currentId = eng::Prefs::GetInt("CurrentHero", 0);
     ownedItems.reserve(Accessories.size() + 8);
     OwnedAccessoryItems.reserve(Accessories.size());
     LoadOwnedItems();
@@ -109,13 +110,18 @@ void _AccessoriesManager::BuyItem(int itemId) {
     RebuildOwned();
 }
 
+// The search runs again only once some object or component has come, gone, shown or hidden
+// since the last one: the menu often has no wearer shown for many frames.
 void _AccessoriesManager::FindPlayer() {
     if (AccesoryCharacter* p = player.Get(); p && p->GetGameObject().ActiveInHierarchy()) return;
-    player = eng::World::Current().FindObjectOfType<AccesoryCharacter>();
+    eng::World& world = eng::World::Current();
+    if (world.ObjectsVersion() == _searchedAt) return;
+    player = world.FindObjectOfType<AccesoryCharacter>();
+    _searchedAt = world.ObjectsVersion();
 }
 
+// The hero is read when the manager wakes and whenever the holders follow a new choice.
 void _AccessoriesManager::Update() {
-    currentId = eng::Prefs::GetInt("CurrentHero", 0);
     FindPlayer();
     for (const eng::Ref<AccessoryHolder>* h : {&holder1, &holder2}) {
         AccessoryHolder* holder = h->Get();
@@ -128,6 +134,7 @@ void _AccessoriesManager::Update() {
 
 void _AccessoriesManager::UpdateAccessoryHolders() {
     const int hero = eng::Prefs::GetInt("CurrentHero", 0);
+    currentId = hero;
     if (hero >= 0 && hero < static_cast<int>(std::size(HOLDER_ITEMS))) {
         const int first = HOLDER_ITEMS[hero][0];
         const int second = HOLDER_ITEMS[hero][1];
@@ -138,6 +145,7 @@ void _AccessoriesManager::UpdateAccessoryHolders() {
         if (AccessoryHolder* h = holder2.Get(); h && second >= 0 && entry(second)) h->item = entry(second);
     }
     player = {};
+    _searchedAt = 0;
     FindPlayer();
 }
 

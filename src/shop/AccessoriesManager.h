@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -67,4 +68,5 @@ private:
     void RebuildOwned();
     void Equip(int id, eng::GameObject* selected, bool& worn, bool first);
     void FindPlayer();
+    std::uint64_t _searchedAt = 0; // the world's objects version at the last wearer search
 };

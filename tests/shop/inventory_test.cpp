@@ -73,6 +73,7 @@ TEST_F(InventoryView, ChoosingAHeroSavesItReplacesTheModelAndRefreshesTheHeroPan
     const _AccessoriesManager* m = inventory->acsmanager.Get();
     EXPECT_EQ(m->holder1->item->ID, 8);
     EXPECT_EQ(m->holder2->item->ID, 9);
+    EXPECT_EQ(m->currentId, 4);
 }
 
 TEST_F(InventoryView, TheToiletTabShowsTheToiletOnTheStageAndClosingBringsTheHeroBack) {
@@ -226,6 +227,28 @@ TEST_F(Accessories, PressingAWornHolderTakesItOffAndPressingAgainPutsItBackOnThe
     // Holder 2's accessory is not owned: its press changes nothing.
     manager->EquipItem2(1, nullptr);
     EXPECT_FALSE(Wearer()->prop2->ActiveSelf());
+}
+
+// The wearer is looked for only when objects changed; it must still be found whenever it shows,
+// however many frames went by without one.
+TEST_F(Accessories, TheWearerIsFoundAgainWhenTheMenuHeroShowsAgainOrAnotherComes) {
+    tw.RunFrames(1);
+    ASSERT_EQ(manager->player.Get(), Wearer());
+    inventory->_currentHero->SetActive(false);
+    tw.RunFrames(5);
+    EXPECT_EQ(manager->player.Get(), nullptr) << "no wearer is shown";
+    inventory->_currentHero->SetActive(true);
+    tw.RunFrames(1);
+    EXPECT_EQ(manager->player.Get(), Wearer());
+
+    inventory->_currentHero->SetActive(false);
+    tw.RunFrames(3);
+    eng::GameObject& stranger = tw.GetWorld().CreateObject("Stranger");
+    tw.RunFrames(3);
+    EXPECT_EQ(manager->player.Get(), nullptr);
+    AccesoryCharacter& other = stranger.AddComponent<AccesoryCharacter>();
+    tw.RunFrames(1);
+    EXPECT_EQ(manager->player.Get(), &other) << "a wearer added to an object already shown";
 }
 
 TEST_F(Accessories, AWornAccessoryIsWornByTheRunHeroToo) {

@@ -43,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> owned, ComponentCalls calls) 
     c._gameObject = this;
     c.RegisterSelf();
     _components.push_back(std::move(owned));
+    _world->ObjectsChanged();
     _world->Register(c, calls);
     if (_world->IsBuilding()) {
         _world->QueueActivation(*this);

@@ -269,6 +269,7 @@ void World::Destroy(GameObject& o, float delay) {
 void World::Destroy(Component& c) {
     if (c._destroyPending) return;
     c._destroyPending = true;
+    ObjectsChanged();
     _pendingComponentDestroy.push_back(&c);
 }
 

@@ -60,6 +60,10 @@ public:
 
     // Look-ups over active objects of the loaded scenes.
     GameObject* Find(std::string_view name) const;
+    // Grows whenever an object is made, destroyed, (de)activated, renamed or moved between scenes,
+    // or a component is added or destroyed: a search of the objects gives what it gave before
+    // while this stays the same.
+    std::uint64_t ObjectsVersion() const { return _objectsVersion; }
     void FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
