@@ -144,6 +144,27 @@ TEST_F(BackKeyTest, TheCasesOddsWindowClosesBeforeTheCasesView) {
     EXPECT_FALSE(Shown("QuitQuestion"));
 }
 
+// The accessory's code window over the inventory: Back closes it alone, and closing the
+// inventory under it closes it too, so it is not waiting at the next opening.
+TEST_F(BackKeyTest, TheAccessoryCodeWindowClosesBeforeTheInventoryAndWithIt) {
+    LoadMenu();
+    ASSERT_TRUE(tw.PressButton("InventoryButton"));
+    tw.RunSeconds(0.3);
+    ASSERT_TRUE(tw.PressButton("AccessoryHolder1Locked"));
+    tw.RunFrames(1);
+    ASSERT_TRUE(Shown("AccessoryCodeWindow"));
+    tw.PressKey(eng::Key::Escape);
+    tw.RunFrames(1);
+    EXPECT_FALSE(Shown("AccessoryCodeWindow"));
+    EXPECT_TRUE(Shown("InventoryWindow"));
+    ASSERT_TRUE(tw.PressButton("AccessoryHolder1Locked"));
+    ASSERT_TRUE(tw.PressButton("InventoryClose"));
+    tw.RunSeconds(0.3);
+    ASSERT_TRUE(tw.PressButton("InventoryButton"));
+    tw.RunSeconds(0.3);
+    EXPECT_FALSE(Shown("AccessoryCodeWindow"));
+}
+
 // A question over an open panel closes first, then the panel, then the quit question comes.
 TEST_F(BackKeyTest, BackClosesTheLastShownFirst) {
     LoadMenu();

@@ -1,5 +1,6 @@
 #include "content/ui/InventoryPanel.h"
 
+#include "common/BackClose.h"
 #include "content/data/Data.h"
 #include "content/ui/HeroPictures.h"
 #include "content/ui/HeroPanels.h"
@@ -71,9 +72,12 @@ AccesoryPromocode& BuildCodeWindow(eng::GameObject& parent, _AccessoriesManager&
             w->CheckPromo();
         });
     const eng::Ref<eng::GameObject> shown(&window);
-    Localized(MakeButton(window, "AccessoryCodeClose", "Close", {150, -150}, {260, 110}, C::GREY), "boosters.close").onClick.Add([shown] {
+    eng::Button& close = Localized(MakeButton(window, "AccessoryCodeClose", "Close", {150, -150}, {260, 110}, C::GREY), "boosters.close");
+    close.onClick.Add([shown] {
         if (eng::GameObject* w = shown.Get()) w->SetActive(false);
     });
+    // Back closes this window before the inventory under it.
+    window.AddComponent<BackClose>().button = &close;
     window.SetActive(false);
     return code;
 }
@@ -173,6 +177,11 @@ void BuildInventoryPanel(const MenuPanel& panel, Inventory& inventory, eng::Game
     eng::GameObject& props = Panel(heroOnly, "AccessoryHolders", {390, 60}, {220, 480}, {0, 0, 0, 0.3f});
     Localized(Text(props, "AccessoryHoldersTitle", "Wear", {0, 205}, {220, 60}, 38, C::GOLD), "shop.wear");
     AccesoryPromocode& codeWindow = BuildCodeWindow(heroOnly, manager, canvas, coinPopUp);
+    // Closing the inventory closes the window too, so it is not waiting at the next opening.
+    if (panel.close)
+        panel.close->onClick.Add([code = eng::Ref<eng::GameObject>(&codeWindow.GetGameObject())] {
+            if (eng::GameObject* w = code.Get(); w && w->ActiveSelf()) w->SetActive(false);
+        });
     AccessoryHolder& first = BuildHolder(props, "AccessoryHolder1", 70, true, manager, codeWindow);
     AccessoryHolder& second = BuildHolder(props, "AccessoryHolder2", -130, false, manager, codeWindow);
     const std::vector<const AccessoryItem*>& items = manager.Accessories;
