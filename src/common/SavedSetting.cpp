@@ -13,3 +13,10 @@ bool SavedIntHasWrongType(std::string_view key) {
 }
 
 int SavedInt(std::string_view key, int def) { return eng::Prefs::ReadInt(key, def); }
+
+void ReportOddSwitch(std::string_view key) {
+    if (!eng::Prefs::HasKey(key) || SavedIntHasWrongType(key)) return;
+    const int value = eng::Prefs::GetInt(key, 0);
+    if (value == 0 || value == 1) return;
+    eng::Debug::LogWarning("Saved \"" + std::string(key) + "\" holds " + std::to_string(value) + ", neither 0 nor 1; it counts as off");
+}

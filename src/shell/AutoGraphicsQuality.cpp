@@ -12,6 +12,7 @@
 bool AutoGraphicsQuality::BadGraphicsActive() const { return SavedInt(_badGraphicsKey, 0) == 1; }
 
 void AutoGraphicsQuality::Awake() {
+    ReportOddSwitch(PREF_KEY_AUTO_DOWNGRADED);
     if (SavedInt(PREF_KEY_AUTO_DOWNGRADED, 0) == 1) SetEnabled(false);
 }
 

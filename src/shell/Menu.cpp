@@ -87,7 +87,8 @@ void Menu::CloseShop() {
     PressSound();
 }
 
-void Menu::PopUpOpen(PopUpPanel panel, const eng::Ref<eng::GameObject>& window, const eng::Ref<eng::GameObject>& background) {
+void Menu::PopUpOpen(PopUpPanel panel, const eng::Ref<eng::GameObject>& window, const eng::Ref<eng::GameObject>& background,
+                     bool sound) {
     eng::GameObject* w = window.Get();
     if (w) w->GetTransform().SetLocalScale(glm::vec3(0));
     Show(background, true);
@@ -97,7 +98,7 @@ void Menu::PopUpOpen(PopUpPanel panel, const eng::Ref<eng::GameObject>& window, 
                                                            "shell.panel.boosters", "shell.panel.quests", "shell.panel.easter",
                                                            "shell.panel.donate"};
     eng::Tally::Count(COUNTERS[panel]);
-    PressSound();
+    if (sound) PressSound();
 }
 
 void Menu::PopUpClose(PopUpPanel panel, const eng::Ref<eng::GameObject>& window, const eng::Ref<eng::GameObject>& background) {
@@ -120,10 +121,11 @@ void Menu::CloseEaster() { PopUpClose(EASTER, _easterWindow, _easterBackground);
 void Menu::OpenDonate() { PopUpOpen(DONATE, _donateWindow, _donateBackground); }
 void Menu::CloseDonate() { PopUpClose(DONATE, _donateWindow, _donateBackground); }
 
-// The quest titles follow the language of the moment the panel opens.
+// The quest titles follow the language of the moment the panel opens; the press sound still comes last.
 void Menu::OpenQuests() {
-    PopUpOpen(QUESTS, _questsWindow, _questsBackground);
+    PopUpOpen(QUESTS, _questsWindow, _questsBackground, false);
     if (QuestsUI::Instance) QuestsUI::Instance->UpdateNames();
+    PressSound();
 }
 
 void Menu::CloseQuests() { PopUpClose(QUESTS, _questsWindow, _questsBackground); }

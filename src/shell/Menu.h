@@ -72,7 +72,8 @@ public:
 
 private:
     enum PopUpPanel { SETTINGS, DAILY, CHIPS, BOOSTERS, QUESTS, EASTER, DONATE, POP_UP_COUNT };
-    void PopUpOpen(PopUpPanel panel, const eng::Ref<eng::GameObject>& window, const eng::Ref<eng::GameObject>& background);
+    void PopUpOpen(PopUpPanel panel, const eng::Ref<eng::GameObject>& window, const eng::Ref<eng::GameObject>& background,
+                   bool sound = true);
     void PopUpClose(PopUpPanel panel, const eng::Ref<eng::GameObject>& window, const eng::Ref<eng::GameObject>& background);
     void MoveCamera(glm::vec3 to, float seconds);
     eng::Routine PlayRoutine();

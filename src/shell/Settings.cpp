@@ -1,5 +1,7 @@
 #include "shell/Settings.h"
 
+#include <initializer_list>
+
 #include "common/AudioController.h"
 #include "common/SavedSetting.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +21,7 @@ void Show(const eng::Ref<eng::GameObject>& object, bool shown) {
 int Settings::Read(const std::string& key) const { return SavedInt(key, key == _graphicKey ? 0 : 1); }
 
 void Settings::Start() {
+    for (const std::string* key : {&_soundKey, &_musicKey, &_graphicKey}) ReportOddSwitch(*key);
     Show(_buttonSound, Read(_soundKey) == 1);
     Show(_buttonMusic, Read(_musicKey) == 1);
     Show(_buttonGraphic, Read(_graphicKey) == 1);

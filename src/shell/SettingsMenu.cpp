@@ -1,5 +1,7 @@
 #include "shell/SettingsMenu.h"
 
+#include <initializer_list>
+
 #include "common/AudioMixer.h"
 #include "common/LanguageController.h"
 #include "common/SavedSetting.h"
@@ -39,6 +41,7 @@ void SettingsMenu::SetVolume(bool music, bool on) const {
 }
 
 void SettingsMenu::Awake() {
+    for (const std::string* key : {&_musicKey, &_soundKey, &_badGraphicsKey}) ReportOddSwitch(*key);
     ShowMarks();
     SetQuality(BadGraphicsActive());
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "common/AudioController.h"
 #include "common/AudioMixer.h"
@@ -114,6 +115,37 @@ TEST_F(SettingsFixture, SwitchesSavedWithTheWrongTypeFallBackToTheirDefaults) {
     Open();
     ASSERT_TRUE(tw.PressButton("MusicSwitch"));
     EXPECT_EQ(eng::Prefs::GetInt("Music", -1), 0) << "the switch writes a clean value over the bad one";
+}
+
+// Whole numbers other than 0 and 1 (a damaged save) count as off, as the switches only test for 1,
+// and each place that first reads one says so in the log.
+TEST_F(SettingsFixture, SwitchesHoldingOtherNumbersCountAsOffAndSaySo) {
+    const std::pair<const char*, int> saved[] = {{"Music", 5}, {"Sound", -3}, {"BadGraphics", 7}, {"Graphic", 2},
+                                                 {AutoGraphicsQuality::PREF_KEY_AUTO_DOWNGRADED, 4}};
+    for (const auto& [key, value] : saved) eng::Prefs::SetInt(key, value);
+    Open();
+    EXPECT_FLOAT_EQ(Db(tw, AudioMixer::MUSIC_VOLUME), AudioMixer::OFF_DB);
+    EXPECT_FLOAT_EQ(Db(tw, AudioMixer::SOUND_VOLUME), AudioMixer::OFF_DB);
+    EXPECT_EQ(tw.GetDevice().QualityLevel(), 2);
+    EXPECT_TRUE(Shown(tw, "MusicOff"));
+    EXPECT_TRUE(Shown(tw, "SoundOff"));
+    EXPECT_FALSE(Shown(tw, "BadGraphicsOn"));
+    const AutoGraphicsQuality* watch = tw.GetWorld().FindObjectOfType<AutoGraphicsQuality>();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_TRUE(watch->Enabled()) << "only 1 means the drop has happened";
+    tw.LoadScene(content::GAME_SCENE);
+    tw.RunFrames(2);
+    tw.Find("PauseWindow")->SetActive(true);
+    tw.RunFrames(1);
+    EXPECT_FALSE(Shown(tw, "PauseMusicOn"));
+    EXPECT_FALSE(Shown(tw, "PauseSoundOn"));
+    for (const auto& [key, value] : saved)
+        EXPECT_GE(tw.GetLog().Count("Saved \"" + std::string(key) + "\" holds " + std::to_string(value) + ", neither 0 nor 1"), 1)
+            << key;
+    // The switch writes a clean value over the odd one.
+    Open();
+    ASSERT_TRUE(tw.PressButton("MusicSwitch"));
+    EXPECT_EQ(eng::Prefs::GetInt("Music", -1), 1);
 }
 
 // Switched off in one session, muted from the first sound of the next.
