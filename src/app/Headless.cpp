@@ -51,7 +51,12 @@ std::unique_ptr<eng::Services> MakeServices(const HeadlessOptions& options, eng:
     ads = stepped.get();
     services->ads = std::move(stepped);
     services->log = std::make_unique<eng::Log>(options.logThreshold, true);
-    if (!options.savePath.empty()) services->store = std::make_unique<eng::SqliteStore>(options.savePath);
+    if (!options.savePath.empty()) {
+        // One commit per frame, in the frames' order: the same play leaves the same file.
+        auto store = std::make_unique<eng::SqliteStore>(options.savePath);
+        store->SetLockstep(true);
+        services->store = std::move(store);
+    }
     if (options.configureServices) options.configureServices(*services);
     // The hook may have put another SDK in; only the stepped one is stepped.
     if (services->ads.get() != ads) ads = nullptr;

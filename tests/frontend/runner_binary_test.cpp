@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -131,8 +132,12 @@ TEST_F(RunnerBinary, BadDaysInputIsOneLineAndExitTwo) {
     std::filesystem::remove(blocked);
 }
 
-// Every row of a save file, in key order. (The file's bytes are not compared: the store commits
-// from a thread of its own, so the pages' layout follows the commits' timing.)
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every row of a save file, in key order.
 std::string SavedRows(const std::string& file) {
     std::string rows;
     sqlite3* db = nullptr;
@@ -158,7 +163,7 @@ TEST_F(RunnerBinary, DaysAreTheSameInEveryTimeZone) {
     const auto dir = std::filesystem::temp_directory_path() / ("runner_days_tz_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::vector<std::string> lines, saves;
+    std::vector<std::string> lines, saves, bytes;
     for (const char* zone : {"UTC", "Etc/GMT-14", "Etc/GMT+12"}) {
         const std::string save = (dir / (std::to_string(lines.size()) + ".db")).string();
         const Outcome out = RunCommand(std::string("(TZ=") + zone + " '" + BINARY +
@@ -168,12 +173,15 @@ TEST_F(RunnerBinary, DaysAreTheSameInEveryTimeZone) {
         EXPECT_NE(out.output.find("day 2 2027-01-01"), std::string::npos) << zone << ": " << out.output;
         lines.push_back(out.output);
         saves.push_back(SavedRows(save));
+        bytes.push_back(ReadBytes(save));
     }
     EXPECT_EQ(lines[1], lines[0]);
     EXPECT_EQ(lines[2], lines[0]);
     EXPECT_NE(saves[0].find("CurrentDay"), std::string::npos) << saves[0];
     EXPECT_EQ(saves[1], saves[0]) << "every saved key, its type and value";
     EXPECT_EQ(saves[2], saves[0]) << "every saved key, its type and value";
+    EXPECT_FALSE(bytes[0].empty());
+    EXPECT_TRUE(bytes[1] == bytes[0] && bytes[2] == bytes[0]) << "the save files' bytes";
     std::filesystem::remove_all(dir);
 }
 

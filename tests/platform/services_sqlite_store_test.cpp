@@ -138,6 +138,26 @@ TEST_F(SqliteStoreFile, AFramesPurchaseLandsWhole) {
     EXPECT_FALSE(sawHalf);
 }
 
+// In lockstep a frame's changes are on disk when EndFrame returns, and two stores given the same
+// frames of changes leave files with the same bytes.
+TEST_F(SqliteStoreFile, LockstepFramesAreOnDiskAtEndFrameAndLeaveTheSameBytes) {
+    const std::string second = dir.File("second.db");
+    for (const std::string& file : {path, second}) {
+        SqliteStore s(file);
+        s.SetLockstep(true);
+        for (int frame = 0; frame < 40; ++frame) {
+            s.SetInt("Coin", frame * 10);
+            if (frame % 3 == 0) s.SetString("slot" + std::to_string(frame % 5), "case " + std::to_string(frame));
+            if (frame % 7 == 0) s.DeleteKey("slot2");
+            s.EndFrame();
+            SqliteStore reader(file);
+            ASSERT_EQ(reader.GetInt("Coin"), frame * 10) << file << " frame " << frame;
+        }
+    }
+    EXPECT_FALSE(ReadFile(path).empty());
+    EXPECT_TRUE(ReadFile(path) == ReadFile(second));
+}
+
 TEST_F(SqliteStoreFile, CreatesAMissingFolder) {
     const std::string nested = dir.File("a/b/c/prefs.db");
     {

@@ -620,7 +620,13 @@ void SqliteStore::HandOver(bool wait) {
     _wake.notify_one();
 }
 
-void SqliteStore::EndFrame() { PassOn(false); }
+void SqliteStore::EndFrame() {
+    PassOn(_lockstep);
+    if (!_lockstep || !IsPersistent() || _closed) return;
+    std::unique_lock lock(_mutex);
+    const std::uint64_t target = _handedSeq;
+    _progress.wait(lock, [&] { return _triedSeq >= target || _writerDone; });
+}
 
 void SqliteStore::PassOn(bool wait) {
     if (!_table.HasChanges()) return;
@@ -714,6 +720,7 @@ void SqliteStore::WriterLoop(std::unique_ptr<Database> database) {
         }
 
         lock.lock();
+        _triedSeq = seq;
         if (synced) _syncedSeq = seq;
         if (sync) _syncTried = syncTarget;
         _progress.notify_all();

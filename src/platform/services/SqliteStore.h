@@ -52,6 +52,10 @@ public:
     bool IsPersistent() const override { return _state == StoreState::Saving; }
     // Where an unreadable file was moved at open, or empty.
     const std::string& SetAsidePath() const { return _setAside; }
+    // In lockstep every frame's changes are one commit, finished before EndFrame returns, so the
+    // file's bytes follow from the changes alone (the headless simulations compare saves byte for
+    // byte). The game keeps the hand-over that never waits on the disk.
+    void SetLockstep(bool on) { _lockstep = on; }
 
 private:
     class Database;
@@ -85,6 +89,7 @@ private:
     StoreBatch _discarded; // changes dropped when nothing is saved
     bool _closed = false;
     bool _warnedClosed = false;
+    bool _lockstep = false;
 
     std::mutex _mutex; // guards everything below; never held during SQLite calls
     std::condition_variable _wake;
@@ -94,6 +99,7 @@ private:
     std::uint64_t _syncedSeq = 0;    // hand-overs committed and synced
     std::uint64_t _syncWanted = 0;   // Flush asks for a sync up to this hand-over
     std::uint64_t _syncTried = 0;    // the writer has answered sync requests up to here
+    std::uint64_t _triedSeq = 0;     // the writer has tried to commit hand-overs up to here
     bool _stop = false;
     bool _writerDone = false;
     std::thread _writer;
