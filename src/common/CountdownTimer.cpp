@@ -5,7 +5,10 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Widgets.h"
 
-void CountdownTimer::Start() {
+void CountdownTimer::Start() { Restart(startValue); }
+
+void CountdownTimer::Restart(float value) {
+    startValue = value;
     _remaining = startValue;
     _ended = false;
     if (eng::Slider* s = slider.Get()) {

@@ -16,6 +16,8 @@ public:
     eng::Event<> Ended;
 
     float Remaining() const { return _remaining; }
+    // Runs the slider down again from value, which becomes the start value.
+    void Restart(float value);
     void Start() override;
     void Update() override;
 

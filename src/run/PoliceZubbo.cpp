@@ -28,18 +28,6 @@ void SetRespWinActive(bool active) {
     if (eng::GameObject* window = GameManager::Instance->_respWin.Get()) window->SetActive(active);
 }
 
-float* GlitchParameter(int index) {
-    eng::RenderSettings& render = eng::World::Current().Render();
-    switch (index) {
-    case 0: return &render.analogScanLineJitter;
-    case 1: return &render.analogVerticalJump;
-    case 2: return &render.analogHorizontalShake;
-    case 3: return &render.analogColorDrift;
-    case 4: return &render.digitalIntensity;
-    default: return nullptr;
-    }
-}
-
 } // namespace
 
 void PoliceZubbo::Awake() { Instance = this; }
@@ -52,6 +40,8 @@ void PoliceZubbo::Start() {
     startTime = scaleTime;
     const float x = GetTransform().Position().x;
     endPosTart = x + endPos;
+    _analogGlitch = &eng::World::Current().Render();
+    _digitalGlitch = _analogGlitch;
     if (Movement::Instance) target = Movement::Instance->Target();
     startPosX = x;
     _spawner = eng::FindObjectOfType<ChunkSpawner>();
@@ -64,6 +54,19 @@ void PoliceZubbo::OnDestroy() {
 ChunkSpawner* PoliceZubbo::Spawner() {
     if (!_spawner) _spawner = eng::FindObjectOfType<ChunkSpawner>();
     return _spawner.Get();
+}
+
+float* PoliceZubbo::GlitchParameter(int index) const {
+    if (index >= 0 && index <= 3 && !_analogGlitch) return nullptr;
+    if (index == 4 && !_digitalGlitch) return nullptr;
+    switch (index) {
+    case 0: return &_analogGlitch->analogScanLineJitter;
+    case 1: return &_analogGlitch->analogVerticalJump;
+    case 2: return &_analogGlitch->analogHorizontalShake;
+    case 3: return &_analogGlitch->analogColorDrift;
+    case 4: return &_digitalGlitch->digitalIntensity;
+    default: return nullptr;
+    }
 }
 
 eng::Animator* PoliceZubbo::PlayerAnimator() const { return Player::Instance ? Player::Instance->animator.Get() : nullptr; }

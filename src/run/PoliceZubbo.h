@@ -8,6 +8,7 @@
 class ChunkSpawner;
 namespace eng {
 class Animator;
+class RenderSettings;
 class GameObject;
 class Label;
 }
@@ -29,6 +30,9 @@ public:
     float speed = 0.1f;
     float endPos = 0;
     eng::Ref<eng::GameObject> newCam;
+    // The scene's screen glitch effects: both are parameters of the camera's post pass.
+    eng::RenderSettings* _analogGlitch = nullptr;
+    eng::RenderSettings* _digitalGlitch = nullptr;
     float speedGlitch = 0;
     eng::Ref<eng::GameObject> endPosTra;
     eng::Ref<eng::GameObject> PosTra;
@@ -65,6 +69,7 @@ private:
     eng::Routine RespTimerRoutine();
     eng::Routine LostRoutine();
     eng::Routine GlitchRoutine(int index);
+    float* GlitchParameter(int index) const;
     ChunkSpawner* Spawner();
     static bool VideoShowing();
     eng::Animator* PlayerAnimator() const;

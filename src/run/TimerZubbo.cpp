@@ -6,7 +6,10 @@
 #include "common/TextFormat.h"
 #include "platform/ui/Widgets.h"
 
-void TimerZubbo::Start() { HP = 4; }
+void TimerZubbo::Start() {
+    if (CountdownTimer* countdown = timer.Get()) countdown->Restart(START_SECONDS);
+    HP = 4;
+}
 
 void TimerZubbo::Update() {
     if (eng::Label* label = _text.Get(); label && slider) {
@@ -15,5 +18,5 @@ void TimerZubbo::Update() {
         TextFormat::AssignIfChanged(label->text, {text, static_cast<std::size_t>(n)});
     }
     if (HP <= 0)
-        if (eng::Component* countdown = timer.Get()) countdown->SetEnabled(false);
+        if (CountdownTimer* countdown = timer.Get()) countdown->SetEnabled(false);
 }

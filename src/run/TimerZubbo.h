@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "common/CountdownTimer.h"
 #include "platform/core/Registry.h"
 
 namespace eng {
@@ -10,8 +11,10 @@ class Slider;
 // Label of a countdown: shows the slider's whole seconds followed by "s".
 class TimerZubbo : public eng::Component {
 public:
+    static constexpr float START_SECONDS = 20;
+
     int HP = 0;
-    eng::Ref<eng::Component> timer; // the countdown, stopped once HP runs out
+    eng::Ref<CountdownTimer> timer; // starts from START_SECONDS; stopped once HP runs out
     eng::Ref<eng::Slider> slider;
     eng::Ref<eng::Label> _text;
 

@@ -263,6 +263,7 @@ TEST(TimerZubboLabel, ShowsWholeSecondsAndStopsTheCountdownWithoutHp) {
     eng::GameObject& o = tw.GetWorld().CreateObject("PursuerTimer");
     auto& slider = o.AddComponent<eng::Slider>();
     auto& countdown = o.AddComponent<CountdownTimer>();
+    countdown.startValue = 5; // the label's own start value wins, even over a countdown that started first
     countdown.slider = &slider;
     auto& label = tw.GetWorld().CreateObject("PursuerTimerText").AddComponent<eng::Label>();
     auto& zubbo = o.AddComponent<TimerZubbo>();
@@ -271,6 +272,7 @@ TEST(TimerZubboLabel, ShowsWholeSecondsAndStopsTheCountdownWithoutHp) {
     zubbo._text = &label;
     tw.RunFrames(1);
     EXPECT_EQ(zubbo.HP, 4);
+    EXPECT_FLOAT_EQ(countdown.startValue, 20);
     tw.RunSeconds(2.5);
     EXPECT_EQ(label.text, "17s");
     zubbo.HP = 0;
