@@ -209,3 +209,17 @@ TEST_F(ShopTabs, TabsColourTheActiveButtonAndTheBoostersTabBorrowsTheBoosterRows
 }
 
 } // namespace
+
+namespace {
+
+// The open shop lies over the menu's best score line; its wallet hides that line whole.
+TEST_F(ShopTabs, TheWalletCoversTheMenusBestScoreLine) {
+    tw.RunSeconds(1);
+    const eng::Rect wallet = tw.Find("ShopWallet")->GetComponent<eng::UiRect>()->CanvasRect();
+    const eng::Rect best = tw.Find("MenuBestScore")->GetComponent<eng::UiRect>()->CanvasRect();
+    EXPECT_TRUE(wallet.Contains(best.min) && wallet.Contains(best.max))
+        << "wallet " << wallet.min.x << "," << wallet.min.y << " to " << wallet.max.x << "," << wallet.max.y << "; best " << best.min.x << ","
+        << best.min.y << " to " << best.max.x << "," << best.max.y;
+}
+
+} // namespace

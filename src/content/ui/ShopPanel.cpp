@@ -130,10 +130,11 @@ void BuildShopPanel(const MenuPanel& panel, eng::GameObject& boosterRows) {
     shop._boostersButton = &Tab(tabs, "ShopBoostersTab", "shop.boosters", "Boosters", 340, shop, &Shop::OpenBoosters);
     shop._skinsButton->color = ACTIVE_TAB;
 
-    // Opaque: the menu's best score lies right under it, behind the window's veil.
-    eng::GameObject& wallet = Panel(content, "ShopWallet", {0, size.y / 2 - 175}, {420, 76}, {0.05f, 0.06f, 0.1f, 1});
-    Text(wallet, "ShopCoin", "$", {-150, 0}, {60, 76}, 48, {1, 0.82f, 0.2f, 1});
-    eng::Label& balance = Text(wallet, "ShopBalance", "0", {30, 0}, {300, 76}, 48);
+    // Opaque, and as wide and tall as the menu's best score line right under it, behind the window's
+    // veil, so no letter of that line shows round the balance in either language.
+    eng::GameObject& wallet = Panel(content, "ShopWallet", {0, size.y / 2 - 187}, {720, 100}, {0.05f, 0.06f, 0.1f, 1});
+    Text(wallet, "ShopCoin", "$", {-150, 0}, {60, 90}, 48, {1, 0.82f, 0.2f, 1});
+    eng::Label& balance = Text(wallet, "ShopBalance", "0", {30, 0}, {300, 90}, 48);
     wallet.AddComponent<MoneyText>()._text = &balance;
 
     const float areaY = -size.y / 2 + GRID_HEIGHT / 2 + 10;
