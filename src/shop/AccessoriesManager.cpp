@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <string_view>
 
+#include "heroes/SavedValues.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
@@ -66,6 +68,17 @@ bool _AccessoriesManager::Owns(int id) const { return std::find(ownedItems.begin
 void _AccessoriesManager::LoadOwnedItems() {
     ownedItems.clear();
     const std::string saved = eng::Prefs::GetString(OWNED_ITEMS_KEY, "");
+    // Kept as another type (a damaged or hand-edited save): a whole number is the one id it names,
+    // and the set is stored back as text, so the next purchase does not write over it.
+    if (saved.empty() && eng::Prefs::HasKey(OWNED_ITEMS_KEY) && eng::Prefs::GetString(OWNED_ITEMS_KEY, "-") == "-") {
+        const int id = SavedValues::ReadInt(OWNED_ITEMS_KEY, -1, 0, INT_MAX);
+        eng::Debug::LogWarning(std::string("Saved \"OwnedItems\" is not text; ") +
+                               (id >= 0 ? "reading it as accessory " + std::to_string(id) : std::string("nothing in it reads")));
+        if (id >= 0) ownedItems.push_back(id);
+        SaveOwnedItems();
+        RebuildOwned();
+        return;
+    }
     std::string_view rest(saved);
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');

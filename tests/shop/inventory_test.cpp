@@ -179,6 +179,36 @@ TEST_F(Accessories, WornFlagsReadSoundlyAndDamagedOnesSaySo) {
     EXPECT_TRUE(manager->holder1->Selected->ActiveSelf());
 }
 
+// "OwnedItems" kept as a number is the one accessory it names, stored back as text, so the next
+// purchase adds to it instead of writing over it.
+TEST_F(Accessories, OwnedItemsKeptAsANumberKeepsThatAccessory) {
+    const struct {
+        const char* name;
+        void (*save)();
+        std::vector<int> owned;
+        std::string storedBack;
+    } CASES[] = {
+        {"int", [] { eng::Prefs::SetInt("OwnedItems", 5); }, {5}, "5"},
+        {"float", [] { eng::Prefs::SetFloat("OwnedItems", 3.0f); }, {3}, "3"},
+        {"negative", [] { eng::Prefs::SetInt("OwnedItems", -2); }, {}, ""},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.name);
+        eng::Prefs::DeleteKey("OwnedItems");
+        tw.GetLog().Clear();
+        c.save();
+        manager->LoadOwnedItems();
+        EXPECT_EQ(manager->ownedItems, c.owned);
+        EXPECT_EQ(eng::Prefs::GetString("OwnedItems", "none"), c.storedBack);
+        EXPECT_TRUE(tw.GetLog().Contains("\"OwnedItems\" is not text"));
+    }
+    eng::Prefs::DeleteKey("OwnedItems");
+    eng::Prefs::SetInt("OwnedItems", 5);
+    manager->LoadOwnedItems();
+    manager->BuyItem(1);
+    EXPECT_EQ(eng::Prefs::GetString("OwnedItems"), "5,1");
+}
+
 TEST_F(Accessories, BuyingAnItemSavesTheSetFlushesAndASecondBuyChangesNothing) {
     const int flushes = tw.Store().FlushCount();
     manager->BuyItem(4);
