@@ -42,8 +42,8 @@ eng::GameObject& TransitionHandler::SpawnOverlay(bool& selfRemoving) {
     return root;
 }
 
-// Counts real time, so a scene change asked for while the game is paused still goes ahead
-// instead of waiting for ever.
+// Counts game time: it completes only while the time scale is above 0, so callers set it to 1
+// first (the menu at its start, the run before it leaves).
 eng::Completion TransitionHandler::ShowTransition() {
     if (AudioController::Instance) AudioController::Instance->PlayTransition();
     bool selfRemoving = false;
@@ -57,10 +57,10 @@ eng::Completion TransitionHandler::ShowTransition() {
 }
 
 eng::Routine TransitionHandler::Cover(eng::Completion done, eng::Ref<eng::GameObject> overlay, bool lift) {
-    co_await eng::WaitForSecondsRealtime{_transitionDelay};
+    co_await eng::WaitForSeconds{_transitionDelay};
     done.Complete();
     if (!lift) co_return;
-    // The plain cover lifts once the new scene has had as long to appear.
+    // The plain cover lifts once the new scene has had as long to appear, whatever its time scale.
     co_await eng::WaitForSecondsRealtime{_transitionDelay};
     if (eng::GameObject* o = overlay.Get()) eng::Destroy(*o);
 }

@@ -19,7 +19,7 @@ public:
     std::vector<const eng::Prefab*> _transitionPrefab; // overlay templates, one chosen at random
     float _transitionDelay = 0.5f;
 
-    // Completes _transitionDelay seconds after the overlay covers the screen.
+    // Completes _transitionDelay seconds of game time after the overlay covers the screen.
     eng::Completion ShowTransition();
     eng::GameObject* Overlay() const { return _overlay.Get(); }
 

@@ -70,4 +70,21 @@ TEST_F(WarmMenu, SwitchingTheSettingsBackAndForthAllocatesNothing) {
     EXPECT_EQ(allocations, 0u);
 }
 
+// The first start's notice, and the other game's window on the second return to the menu: steady
+// frames under either take nothing from the heap.
+TEST(MenuWindows, SteadyFramesUnderTheNoticeAndThePromotionAllocateNothing) {
+    alloc_test::GameWorld game;
+    game.world.LoadSceneNow(content::MENU_SCENE);
+    game.Frames(30);
+    ASSERT_NE(game.world.Find("NoticeOk"), nullptr);
+    EXPECT_EQ(alloc_test::Counted([&] { game.Frames(60); }), 0u) << "under the notice";
+    for (int i = 0; i < 2; ++i) {
+        game.world.LoadSceneNow(content::MENU_SCENE);
+        game.Frames(30);
+    }
+    const eng::GameObject* promo = game.world.Find("PromoLater");
+    ASSERT_TRUE(promo && promo->ActiveInHierarchy()) << "the second return shows the window";
+    EXPECT_EQ(alloc_test::Counted([&] { game.Frames(60); }), 0u) << "under the other game's window";
+}
+
 } // namespace

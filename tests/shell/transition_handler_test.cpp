@@ -23,12 +23,16 @@ struct TransitionFixture : ::testing::Test {
 
 } // namespace
 
-// Real time: a scene change asked for while paused still completes.
-TEST_F(TransitionFixture, CompletesAfterItsDelayEvenWhilePaused) {
+// Game time: while the time scale is 0 it waits; once the time runs again it completes after
+// its delay.
+TEST_F(TransitionFixture, CompletesAfterItsDelayOfGameTime) {
     eng::Time::SetTimeScale(0);
     eng::Completion done = handler->ShowTransition();
     EXPECT_EQ(tw.Audio().CountOf("transition"), 1);
     ASSERT_NE(handler->Overlay(), nullptr);
+    tw.RunSeconds(2);
+    EXPECT_FALSE(done.IsDone());
+    eng::Time::SetTimeScale(1);
     tw.RunSeconds(0.45);
     EXPECT_FALSE(done.IsDone());
     tw.RunSeconds(0.1);
