@@ -11,7 +11,7 @@ class Slider;
 
 // The boss's health and the end of its fight: only the spawner can be hurt (its tapped heads fly
 // back into it); at no health left it winds the countdown down within a few frames.
-class BossBehavior : public eng::Component {
+class BossBehavior final : public eng::Component {
 public:
     static constexpr int START_HEALTH = 5;
     static constexpr double FIGHT_SECONDS_AT_CREATION = 30;

@@ -19,7 +19,7 @@ class Label;
 // road's speed, the road cleared for the fight, the banner, the health bar and the countdown, and
 // the 500 coins paid at the end. A fight counts as on during the scene's first seconds, so the
 // road settles before anything can start.
-class BossFightManager : public eng::Component, public FightSeam {
+class BossFightManager final : public eng::Component, public FightSeam {
 public:
     static inline BossFightManager* Instance = nullptr;
     static constexpr float WARM_UP_SECONDS = 7;

@@ -14,7 +14,7 @@ class GameObject;
 
 // The boss's kind: drawn when the boss appears, never the same as the previous boss's, and shown
 // by making that kind's model the only one active.
-class BossTypeManager : public eng::Component {
+class BossTypeManager final : public eng::Component {
 public:
     // Model order of bossObjects: the shooter, the laser boss, the spawner.
     static constexpr int SHOOTER_MODEL = 0;

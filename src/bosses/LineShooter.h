@@ -18,7 +18,7 @@ class GameObject;
 // announces the attack (PrepareAttack, Attacked) and sends the boss kind's projectiles down the
 // lane or lanes: bullets for the shooter, lasers for the laser boss, heads for the spawner.
 // Its flags carry over from one fight to the next.
-class LineShooter : public eng::Component {
+class LineShooter final : public eng::Component {
 public:
     static constexpr float AIM_SHOOT_DELAY = 0.8f;
     static constexpr double REARM_BELOW = 18;

@@ -14,7 +14,7 @@ class Animator;
 
 // Moves the boss across the road after the player's lane: it glides from stop to stop (the three
 // lane centres and the two points between them), pausing at each.
-class PathsManager : public eng::Component {
+class PathsManager final : public eng::Component {
 public:
     static constexpr float X = 14.55f;
     static constexpr float Y = 1.8f;

@@ -11,7 +11,7 @@ class GameObject;
 // A boss's projectile flying down its lane (along its own -x). A spawner's head may be tappable:
 // tapped, it stops, a shot flies to it from the hero, and it flies back into the boss, which
 // loses a point of health a second later. Touching the hero, it bursts.
-class SummonBullet : public eng::Component {
+class SummonBullet final : public eng::Component {
 public:
     static constexpr float HIT_BOSS_AFTER = 1;
     static constexpr float SHOT_SECONDS = 0.25f;

@@ -8,7 +8,7 @@
 namespace {
 
 // Marks a copy with the pool it belongs to, so whoever ends it can hand it back.
-class PooledCopy : public eng::Component {
+class PooledCopy final : public eng::Component {
 public:
     eng::Ref<ObjectPool> pool;
 };

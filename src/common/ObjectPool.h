@@ -18,7 +18,7 @@ class GameObject;
 // for the lifetime it was spawned with, or until Despawn; either way it is only hidden, at the
 // end of the frame's late update, as a destroy would take effect at the end of the frame. The
 // copies belong to the scene and go with it.
-class ObjectPool : public eng::Component {
+class ObjectPool final : public eng::Component {
 public:
     // Makes `count` resting copies of the template ahead of play.
     void Prewarm(const eng::Prefab& prefab, int count);

@@ -19,7 +19,7 @@ class Slider;
 
 // Shows `shown` while the object's animator plays "Shoot" or "Show", pulsing it; without one it
 // shows the object's own label.
-class StateShowLook : public eng::Component {
+class StateShowLook final : public eng::Component {
 public:
     eng::Ref<eng::GameObject> shown;
     float pulse = 0.12f;

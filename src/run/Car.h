@@ -7,7 +7,7 @@
 class CarObstacle;
 
 // The car model of a car slot.
-class Car : public eng::Component {
+class Car final : public eng::Component {
 public:
     eng::Ref<CarObstacle> carObstacle;
     float speed = 5;

@@ -8,7 +8,7 @@ class GameObject;
 }
 
 // A barrier on the road.
-class Obstacles : public ObstacleBase {
+class Obstacles final : public ObstacleBase {
 public:
     eng::Ref<eng::GameObject> Object; // the part a blaster shot hides
     bool slideMode = false;

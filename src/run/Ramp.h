@@ -8,7 +8,7 @@ class GameObject;
 }
 
 // A ramp; it may carry parked cars that show when asked.
-class Ramp : public eng::Component {
+class Ramp final : public eng::Component {
 public:
     eng::PooledVector<eng::Ref<eng::GameObject>> Cars; // pooled: chunks spawn in steady play
     int ActiveCars();

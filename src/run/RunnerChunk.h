@@ -8,7 +8,7 @@ class GameObject;
 }
 
 // Sits on every track chunk and moves it toward the player each physics step.
-class RunnerChunk : public eng::Component {
+class RunnerChunk final : public eng::Component {
 public:
     eng::Ref<ChunkSpawner> spawner;
     eng::Ref<eng::GameObject> boost; // the chunk's booster pickup, may be absent

@@ -10,7 +10,7 @@ class GameObject;
 struct AccessoryItem;
 
 // On each hero's menu model: the models of the hero's two accessories.
-class AccesoryCharacter : public eng::Component {
+class AccesoryCharacter final : public eng::Component {
 public:
     eng::Ref<eng::GameObject> prop1;
     eng::Ref<eng::GameObject> prop2;
@@ -19,7 +19,7 @@ public:
 };
 
 // On each accessory model (the menu model's and the run body's): shows it while it is worn.
-class AccesoryProp : public eng::Component {
+class AccesoryProp final : public eng::Component {
 public:
     static constexpr int UNREADABLE = -1;
     const AccessoryItem* item = nullptr;

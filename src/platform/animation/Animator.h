@@ -25,7 +25,7 @@ struct AnimatorStateInfo {
 // Plays a shared AnimatorController on one object: parameter values, the current state of
 // every layer and its time. The AnimatorSystem advances it once per frame after LateUpdate;
 // its animation events reach every component of the object through OnAnimationEvent.
-class Animator : public Component {
+class Animator final : public Component {
 public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
     ~Animator() override;

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -12,6 +14,16 @@ namespace eng {
 
 class Scene;
 class World;
+
+// A component as T, or null. A final class is matched by its exact type, a fraction of the cost of
+// a dynamic_cast: the components looked up every frame (colliders, bodies, animators, widgets)
+// are final for it.
+template <class T> T* ComponentAs(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 // A scene object: name, tag, layer, active flag, a transform and the components it owns.
 class GameObject final : public Object {
@@ -48,13 +60,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) return t;
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->_destroyPending) return t;
         return nullptr;
     }
     // Any list of pointers will do (a pooled one, in a component that templates spawn).
     template <class T, class A> void GetComponents(std::vector<T*, A>& out) const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->_destroyPending) out.push_back(t);
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) return nullptr;

@@ -68,7 +68,7 @@ private:
     std::uint32_t _proxy = 0;
 };
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
     BoxCollider() = default;
     explicit BoxCollider(glm::vec3 size, glm::vec3 center = glm::vec3(0), bool trigger = false) : _size(size) {
@@ -88,7 +88,7 @@ private:
     glm::vec3 _size{1};
 };
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
 public:
     SphereCollider() = default;
     explicit SphereCollider(float radius, glm::vec3 center = glm::vec3(0), bool trigger = false) : _radius(radius) {
@@ -110,7 +110,7 @@ private:
 
 // A physics body: kinematic bodies move only when code moves them; others fall under gravity
 // and rest on solid colliders.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     Rigidbody();
     ~Rigidbody() override;

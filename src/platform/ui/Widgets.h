@@ -63,7 +63,7 @@ public:
 
 enum class TextAlign : unsigned char { Left, Center, Right };
 
-class Label : public Component {
+class Label final : public Component {
 public:
     std::string text;
     float fontSize = 48;
@@ -92,7 +92,7 @@ private:
 enum class FillMethod : unsigned char { None, Horizontal, Vertical, Radial360 };
 enum class ImageShape : unsigned char { Rect, Rounded, Circle };
 
-class Image : public Component {
+class Image final : public Component {
 public:
     std::string sprite;
     glm::vec4 color{1};
@@ -103,7 +103,7 @@ public:
 };
 
 // Clickable widget. Clicks arrive when a press that began on it ends on it, or by Click().
-class Button : public Component {
+class Button final : public Component {
 public:
     ~Button() override;
     bool interactable = true;
@@ -118,7 +118,7 @@ private:
     bool _pressed = false;
 };
 
-class Slider : public Component {
+class Slider final : public Component {
 public:
     ~Slider() override;
     float minValue = 0;
@@ -139,7 +139,7 @@ private:
     float _value = 0;
 };
 
-class Toggle : public Component {
+class Toggle final : public Component {
 public:
     ~Toggle() override;
     bool interactable = true;
@@ -153,7 +153,7 @@ private:
     bool _isOn = false;
 };
 
-class InputField : public Component {
+class InputField final : public Component {
 public:
     ~InputField() override;
     bool interactable = true;
@@ -188,7 +188,7 @@ enum class LayoutKind : unsigned char { Horizontal, Vertical, Grid };
 
 // Arranges the direct children's rects; with scrolling, content beyond the rect is reached by
 // dragging and clipped when drawn.
-class LayoutGroup : public Component {
+class LayoutGroup final : public Component {
 public:
     LayoutKind kind = LayoutKind::Vertical;
     float spacing = 16;
