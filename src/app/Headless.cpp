@@ -50,7 +50,9 @@ std::unique_ptr<eng::Services> MakeServices(const HeadlessOptions& options, eng:
     auto stepped = SteppedAds();
     ads = stepped.get();
     services->ads = std::move(stepped);
-    services->log = std::make_unique<eng::Log>(options.logThreshold, true);
+    // Lines go to stderr from the threshold up and are kept nowhere, as in the app: nobody reads
+    // them back, and keeping each would take the heap in play (a boss head's tap writes one).
+    services->log = std::make_unique<eng::Log>(options.logThreshold, false);
     if (!options.savePath.empty()) {
         // One commit per frame, in the frames' order: the same play leaves the same file.
         auto store = std::make_unique<eng::SqliteStore>(options.savePath);
