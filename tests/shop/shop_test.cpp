@@ -223,3 +223,22 @@ TEST_F(ShopTabs, TheWalletCoversTheMenusBestScoreLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Equal final prices keep the order the list has (the catalogue's), and keep it at every rebuild.
+TEST_F(ShopTabs, EqualPricesKeepCatalogueOrder) {
+    std::vector<Hero> list;
+    for (int i : {3, 4, 5, 6}) list.push_back(HeroAt(i));
+    for (Hero& h : list) h.Price = 1000;
+    list[3].Price = 900;
+    shop->_shopItems = list;
+    for (int pass = 0; pass < 2; ++pass) {
+        shop->OpenShop();
+        std::vector<int> indexes;
+        for (ShopItemUI* card : HeroCards()) indexes.push_back(card->_item->Index);
+        EXPECT_EQ(indexes, (std::vector<int>{6, 3, 4, 5})) << "pass " << pass;
+    }
+}
+
+} // namespace
