@@ -217,6 +217,10 @@ TEST(PauseSettings, SwitchesShareTheSavedKeysAndAreHeardAtOnce) {
     EXPECT_TRUE(Shown(tw, "PauseMusicOn")) << "no saved key means on, as in the settings panel";
     ASSERT_TRUE(tw.PressButton("PauseMusic"));
     EXPECT_FALSE(Shown(tw, "PauseMusicOn"));
+    // With no label beside it, the off face says off with a cross, as the settings panel does.
+    ASSERT_NE(tw.Find("PauseMusicOffCross"), nullptr);
+    EXPECT_TRUE(tw.Find("PauseMusicOffCross")->ActiveInHierarchy());
+    EXPECT_EQ(tw.Find("PauseMusicOffCross")->GetComponent<eng::Label>()->text, "\xE2\x9C\x96");
     EXPECT_EQ(eng::Prefs::GetInt("Music", -1), 0);
     EXPECT_FLOAT_EQ(tw.Audio().GroupVolumeDb("Music"), AudioMixer::OFF_DB);
     ASSERT_TRUE(tw.PressButton("PauseSound"));

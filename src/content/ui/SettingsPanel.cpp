@@ -101,6 +101,14 @@ void ResetControl(eng::GameObject& slot, glm::vec2 size) {
     Bound(yes, reset, &PlayerPreffsDecrtoedInfo::DeleteKey);
 }
 
+// The pause row has no labels, so an off switch keeps its note and gets the settings panel's red
+// cross in a corner; the green "on" face covers both.
+eng::Button& PauseSwitch(eng::GameObject& row, const std::string& name, float x, const char* glyph) {
+    eng::Button& button = MakeButton(row, name, glyph, {x, 0}, {240, 130}, OFF_GREY);
+    Text(button.GetGameObject(), name + "OffCross", "\xE2\x9C\x96", {85, 30}, {60, 60}, 40, RED);
+    return button;
+}
+
 } // namespace
 
 void BuildSettingsPanel(const MenuPanel& panel) {
@@ -146,10 +154,10 @@ void BuildSettingsPanel(const MenuPanel& panel) {
 void BuildPauseSettings(eng::GameObject& pauseWindow) {
     eng::GameObject& row = Panel(pauseWindow, "PauseSettings", {0, -420}, {560, 150}, glm::vec4(0));
     auto& settings = row.AddComponent<Settings>();
-    eng::Button& music = MakeButton(row, "PauseMusic", MUSIC_GLYPH, {-140, 0}, {240, 130}, OFF_GREY);
+    eng::Button& music = PauseSwitch(row, "PauseMusic", -140, MUSIC_GLYPH);
     settings._buttonMusic = &Mark(music.GetGameObject(), "PauseMusicOn", true, MUSIC_GLYPH);
     Bound(music, settings, &Settings::ToggleMusic);
-    eng::Button& sound = MakeButton(row, "PauseSound", SOUND_GLYPH, {140, 0}, {240, 130}, OFF_GREY);
+    eng::Button& sound = PauseSwitch(row, "PauseSound", 140, SOUND_GLYPH);
     settings._buttonSound = &Mark(sound.GetGameObject(), "PauseSoundOn", true, SOUND_GLYPH);
     Bound(sound, settings, &Settings::ToggleSound);
 }
