@@ -20,6 +20,7 @@
 #include "platform/ui/Widgets.h"
 #include "run/Money.h"
 #include "shop/AccessoriesManager.h"
+#include "shop/AccessoryItem.h"
 #include "screenshot_checks.h"
 
 // The menu and each of its panels as the window draws them, in both languages for the menu.
@@ -126,15 +127,25 @@ private:
         script.At(130, [](eng::World& w) { w.FindObjectOfType<_AccessoriesManager>()->BuyItem(0); });
         script.At(132, [](eng::World& w) { Press(w, "AccessoryHolder1"); });
         script.At(150, nullptr, "inventory");
-        script.At(151, [](eng::World& w) { Press(w, "InventoryClose"); });
-        script.At(175, nullptr, "menu-accessory");
-        script.At(176, [](eng::World& w) { Press(w, "PromoButton"); });
-        script.At(195, [](eng::World& w) {
+        // The second holder's accessory is locked: its code window, then the code's unlock pop-up.
+        script.At(151, [](eng::World& w) { Press(w, "AccessoryHolder2Locked"); });
+        script.At(160, nullptr, "accessory-code");
+        script.At(161, [](eng::World& w) {
+            const _AccessoriesManager* m = w.FindObjectOfType<_AccessoriesManager>();
+            w.Find("AccessoryCodeField")->GetComponent<eng::InputField>()->SetText(m->holder2->item->promo);
+            Press(w, "AccessoryCodeOk");
+        });
+        script.At(180, nullptr, "accessory-unlocked");
+        script.At(181, [](eng::World& w) { Press(w, "PopUpClose"); });
+        script.At(201, [](eng::World& w) { Press(w, "InventoryClose"); });
+        script.At(225, nullptr, "menu-accessory");
+        script.At(226, [](eng::World& w) { Press(w, "PromoButton"); });
+        script.At(245, [](eng::World& w) {
             w.Find("PromoField")->GetComponent<eng::InputField>()->SetText("welcome");
             Press(w, "PromoOk");
         });
-        script.At(215, nullptr, "popup");
-        return RunSession("shop-" + language, language, false, script, 217 / 60.0);
+        script.At(265, nullptr, "popup");
+        return RunSession("shop-" + language, language, false, script, 267 / 60.0);
     }
     // An English start switched to Russian in the settings: every text changes at once.
     static std::map<std::string, frontend::Picture> LanguageSession() {
@@ -258,6 +269,21 @@ TEST_F(MenuScreens, AnAccessoryPutOnInTheInventoryIsWornByTheMenuHero) {
         EXPECT_TRUE(PixelsDiffer(English("menu"), worn, {0, 150}, {200, 200})) << language << ": the hero's face wears something";
         EXPECT_GT(ShareNear(worn, {0, 150}, {200, 200}, {0.08f, 0.08f, 0.1f}, 0.08f), 0.02) << language << ": dark lenses";
     }
+}
+
+// The locked holder's code window (its field's placeholder in the player's language), and the
+// accessory that code unlocked, announced by the reward pop-up with its hero.
+TEST_F(MenuScreens, AnAccessorysCodeWindowAndItsUnlockPopUpAreDrawn) {
+    for (const std::string language : {"English", "Russian"}) {
+        const frontend::Picture& code = Shop(language, "accessory-code");
+        ASSERT_EQ(code.width, WIDTH) << language;
+        EXPECT_GT(ShareNear(code, {0, 114}, {600, 80}, {1, 1, 1}, 0.1f), 0.5) << language << ": the white field";
+        EXPECT_GT(ShareNear(code, {0, 254}, {760, 80}, {1, 0.82f, 0.2f}, 0.2f), 0.02) << language << ": the gold title";
+        const frontend::Picture& unlocked = Shop(language, "accessory-unlocked");
+        EXPECT_TRUE(PixelsDiffer(code, unlocked, {0, 150}, {600, 400})) << language << ": the pop-up over the window";
+        EXPECT_GT(ShareNear(unlocked, {0, -10}, {700, 100}, {1, 0.82f, 0.25f}, 0.15f), 0.03) << language << ": \"Unlocked accessory\"";
+    }
+    EXPECT_TRUE(PixelsDiffer(Shop("English", "accessory-code"), Shop("Russian", "accessory-code"), {0, 114}, {600, 80})) << "КОД";
 }
 
 TEST_F(MenuScreens, APromoCodesRewardPopsUp) {
