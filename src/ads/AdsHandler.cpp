@@ -32,6 +32,9 @@ eng::RewardedAdsSdk* AdsHandler::ReadySdk() const {
 
 void AdsHandler::ShowRewardedAd(eng::Action action) {
     _action = std::move(action);
+    // The request's action waits for the next finished report even when no video shows now (one
+    // shown later, by ShowRewarded or by the SDK itself, pays it).
+    _rewardPending.store(true, std::memory_order_release);
     eng::Debug::Log("Try To Show REWARDED");
     eng::Tally::Count("ads.request");
     if (eng::RewardedAdsSdk* sdk = ReadySdk()) {
@@ -88,7 +91,7 @@ void AdsHandler::OnAdShowFailed(std::string_view) {
 
 void AdsHandler::OnAdRewarded() {
     if (!_rewardPending.exchange(false, std::memory_order_acq_rel)) {
-        eng::Debug::LogWarning("RewardedVideo finished, but no video of ours was due a reward (a second report?); nothing paid");
+        eng::Debug::LogWarning("RewardedVideo finished, but the request or video it would pay was paid or failed already (a second report?); nothing paid");
         return;
     }
     _finishedTrigger.store(true, std::memory_order_release);

@@ -7,13 +7,13 @@
 #include "platform/services/Ads.h"
 
 // The rewarded-video front: shows a video and runs the reward on the frame loop one frame after
-// the SDK reports it watched to the end, once per video shown, never for one that failed to show
-// or was closed early. Kept for the whole application.
+// the SDK reports a video watched to the end, once per request or video shown, never for one that
+// failed to show or was closed early. Kept for the whole application.
 class AdsHandler : public eng::Component, public eng::AdsListener {
 public:
     static inline AdsHandler* Instance = nullptr;
 
-    bool _testMode = true;
+    bool _testMode = false;
     std::string _adsAppKey;
 
     void ShowRewardedAd(eng::Action action);
@@ -48,8 +48,9 @@ private:
     void ShowVideo(eng::RewardedAdsSdk& sdk);
 
     std::atomic<bool> _finishedTrigger{false};
-    // A video we asked the SDK for may still pay: set by the show, spent by its finished report
-    // (so a second report of one video pays nothing) or by its failure to show.
+    // One finished report may still pay: set by every request and by every video shown, spent by
+    // the finished report that pays (so a second report of one video pays nothing) or by a
+    // failure to show.
     std::atomic<bool> _rewardPending{false};
     // Set by the SDK's closed or show-failed report, consumed by the frame loop like the reward.
     std::atomic<bool> _videoEndedTrigger{false};

@@ -71,7 +71,8 @@ TEST_F(AdsFixture, RewardRunsWhileTheGameIsFrozen) {
     EXPECT_EQ(rewards, 1);
 }
 
-// The stored action waits for a later video; a finished report with no video of ours pays nothing.
+// A request with no video loaded stores its action and shows nothing; nothing runs until a later
+// finished report, which pays it once; a later video shown without a request pays it again.
 TEST_F(AdsFixture, WithoutAVideoNothingShowsAndTheActionWaits) {
     tw.Ads().SetLoaded(false);
     int rewards = 0;
@@ -81,14 +82,28 @@ TEST_F(AdsFixture, WithoutAVideoNothingShowsAndTheActionWaits) {
     tw.RunFrames(2);
     EXPECT_EQ(rewards, 0);
     tw.Ads().ReportRewarded();
+    EXPECT_EQ(rewards, 0) << "never inside the report";
     tw.RunFrames(1);
-    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(rewards, 1);
+    tw.Ads().ReportRewarded();
+    tw.RunFrames(1);
+    EXPECT_EQ(rewards, 1) << "a second report of the same request";
     EXPECT_TRUE(tw.GetLog().Contains(eng::LogLevel::Warning, "nothing paid"));
     tw.Ads().SetLoaded(true);
     ads->ShowRewarded();
     tw.Ads().ReportRewarded();
     tw.RunFrames(1);
-    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(rewards, 2);
+}
+
+// The test switch is off unless the build's settings turn it on.
+TEST(AdsSettings, AHandlerWithoutSettingsStartsTheSdkOutOfTestMode) {
+    eng::TestWorld tw;
+    eng::Prefab bare{"Managers", [](eng::GameObject& root) { root.AddComponent<AdsHandler>(); }};
+    tw.GetWorld().Instantiate(bare);
+    tw.RunFrames(1);
+    EXPECT_TRUE(tw.Ads().IsInitialized());
+    EXPECT_FALSE(tw.Ads().TestMode());
 }
 
 // From the request until the SDK says the video ended, whichever way, the frame loop knows a video

@@ -217,9 +217,12 @@ TEST_F(AdWindowFixture, WithNoVideoTheWindowClosesAndGrantsNothing) {
     tw.RunSeconds(0.25);
     EXPECT_FALSE(copy);
     EXPECT_EQ(tw.Ads().ShowCount(), 0);
-    tw.Ads().ReportRewarded();
     tw.RunFrames(2);
     EXPECT_EQ(rewards, 0);
+    // The window's action stays the stored one: it is what the next finished report pays.
+    tw.Ads().ReportRewarded();
+    tw.RunFrames(1);
+    EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(AdWindowFixture, NoThanksClosesWithoutAVideo) {
