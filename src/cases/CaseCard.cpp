@@ -8,7 +8,6 @@
 #include "heroes/Heroes.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/Localization.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -19,12 +18,6 @@ void Write(const eng::Ref<eng::Label>& label, std::string_view text) {
 
 void SetActive(eng::Component* c, bool active) {
     if (c) c->GetGameObject().SetActive(active);
-}
-
-std::string LevelSuffix() {
-    eng::Localization* localization = eng::Localization::Current();
-    if (localization && localization->HasKey("heroes_level_suffix")) return localization->Get("heroes_level_suffix");
-    return " level";
 }
 
 } // namespace
@@ -59,7 +52,7 @@ void CaseCard::Init(const Hero& hero, int count) {
         if (eng::Image* q = _questionImage.Get()) q->color = _colorRarity[static_cast<std::size_t>(rarity)];
         if (eng::Label* r = _rarity.Get()) r->color = _colorRarity[static_cast<std::size_t>(rarity)];
     }
-    Write(_level, std::to_string(level) + LevelSuffix());
+    Write(_level, HeroProgress::LevelText(level));
     Write(_count, "x" + std::to_string(count));
     if (eng::Slider* slider = _slider.Get()) {
         slider->minValue = 0;

@@ -7,6 +7,7 @@
 #include "heroes/Hero.h"
 #include "heroes/SavedValues.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Localization.h"
 
 namespace HeroProgress {
 
@@ -37,6 +38,12 @@ int UpgradePrice(int level) {
 int ExperienceTarget(const Hero& hero, int level) {
     const std::int64_t target = static_cast<std::int64_t>(level) * hero.XPTarget;
     return static_cast<int>(std::clamp<std::int64_t>(target, INT_MIN, INT_MAX));
+}
+
+std::string LevelText(int level) {
+    eng::Localization* localization = eng::Localization::Current();
+    const bool translated = localization && localization->HasKey("heroes_level_suffix");
+    return std::to_string(level) + (translated ? localization->Get("heroes_level_suffix") : std::string(" level"));
 }
 
 } // namespace HeroProgress

@@ -27,4 +27,7 @@ int UpgradePrice(int level);
 // Experience from `level` to the next: level x XPTarget, at most INT_MAX.
 int ExperienceTarget(const Hero& hero, int level);
 
+// The level as the upgrade panel and the case cards show it: "3 level" ("3 уровень" in Russian).
+std::string LevelText(int level);
+
 } // namespace HeroProgress

@@ -1,10 +1,10 @@
 #include "heroes/UpgradeController.h"
 
+#include "common/TextFormat.h"
 #include "heroes/HeroProgress.h"
 #include "heroes/Heroes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/services/Localization.h"
 #include "platform/services/Tally.h"
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/Widgets.h"
@@ -14,13 +14,6 @@ namespace {
 
 void Show(const eng::Ref<eng::Label>& label, std::string text) {
     if (eng::Label* l = label.Get()) l->text = std::move(text);
-}
-
-// " level" after the number, in the language the game speaks.
-std::string LevelSuffix() {
-    eng::Localization* localization = eng::Localization::Current();
-    if (localization && localization->HasKey("heroes_level_suffix")) return localization->Get("heroes_level_suffix");
-    return " level";
 }
 
 } // namespace
@@ -69,8 +62,8 @@ void UpgradeController::UpdateUI() {
         s->maxValue = static_cast<float>(xpTarget);
         s->SetValueWithoutNotify(static_cast<float>(xp));
     }
-    Show(levelText, std::to_string(level) + LevelSuffix());
-    Show(xpText, std::to_string(xp) + " / " + std::to_string(xpTarget));
+    Show(levelText, HeroProgress::LevelText(level));
+    Show(xpText, TextFormat::FractionSpaced(xp, xpTarget));
     ColourBuyButton();
 }
 
