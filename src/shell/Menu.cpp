@@ -133,7 +133,7 @@ void Menu::CloseQuests() { PopUpClose(QUESTS, _questsWindow, _questsBackground);
 void Menu::OpenCase() {
     Show(_UIBaseElements, false);
     Show(_caseWindow, true);
-    if (eng::GameObject* camera = _camera.Get()) camera->GetTransform().SetPosition(CAMERA_CASE);
+    PlaceCamera(CAMERA_CASE);
     _caseOpen = true;
     eng::Tally::Count("shell.panel.cases");
     PressSound();
@@ -143,8 +143,16 @@ void Menu::OpenCase() {
 void Menu::CloseCase() {
     Show(_UIBaseElements, true);
     Show(_caseWindow, false);
-    if (eng::GameObject* camera = _camera.Get()) camera->GetTransform().SetPosition(CAMERA_HOME);
+    PlaceCamera(CAMERA_HOME);
     _caseOpen = false;
+}
+
+// A glide still under way (the inventory's) would carry the camera off the place it is put at.
+void Menu::PlaceCamera(glm::vec3 at) {
+    if (eng::GameObject* camera = _camera.Get()) {
+        eng::Tweens::Kill(*camera);
+        camera->GetTransform().SetPosition(at);
+    }
 }
 
 void Menu::MoveCamera(glm::vec3 to, float seconds) {

@@ -75,6 +75,7 @@ private:
     void PopUpOpen(PopUpPanel panel, const eng::Ref<eng::GameObject>& window, const eng::Ref<eng::GameObject>& background,
                    bool sound = true);
     void PopUpClose(PopUpPanel panel, const eng::Ref<eng::GameObject>& window, const eng::Ref<eng::GameObject>& background);
+    void PlaceCamera(glm::vec3 at);
     void MoveCamera(glm::vec3 to, float seconds);
     eng::Routine PlayRoutine();
 

@@ -166,6 +166,22 @@ TEST_F(MenuFixture, TheInventoryMovesTheCameraAndTellsTheInventory) {
     EXPECT_EQ(PressSounds(), opening + 1);
 }
 
+// The case view's camera is put up at once even while the camera is still gliding back from the
+// inventory: the glide does not carry it off again.
+TEST_F(MenuFixture, TheCaseViewRightAfterTheInventoryKeepsItsCamera) {
+    ASSERT_TRUE(tw.PressButton("InventoryButton"));
+    tw.RunSeconds(0.35);
+    ASSERT_TRUE(tw.PressButton("InventoryClose"));
+    tw.RunSeconds(0.1);
+    ASSERT_TRUE(tw.PressButton("CasesButton"));
+    EXPECT_EQ(CameraPosition(), Menu::CAMERA_CASE);
+    tw.RunSeconds(0.4);
+    EXPECT_EQ(CameraPosition(), Menu::CAMERA_CASE);
+    ASSERT_TRUE(tw.PressButton("CaseClose"));
+    tw.RunSeconds(0.4);
+    EXPECT_EQ(CameraPosition(), Menu::CAMERA_HOME);
+}
+
 TEST_F(MenuFixture, PlaySelectSkinKeepsTheIndexAndStartsTheRunOnce) {
     menu->PlaySelectSkin(3);
     menu->Play();
