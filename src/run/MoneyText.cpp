@@ -12,7 +12,7 @@ void MoneyText::OnEnable() {
         [self = eng::Ref<MoneyText>(this)] {
             MoneyText* text = self.Get();
             if (!text || !Money::Instance) return;
-            Money::Instance->MoneyChanged.Add(text, &MoneyText::UpdateText);
+            text->Changed(*Money::Instance).Add(text, &MoneyText::UpdateText);
             ++text->_subscriptions;
             text->UpdateText();
         },
@@ -30,9 +30,17 @@ void MoneyText::OnDestroy() {
 void MoneyText::Unsubscribe() {
     if (_subscriptions == 0) return;
     --_subscriptions;
-    if (Money::Instance) Money::Instance->MoneyChanged.Remove(this, &MoneyText::UpdateText);
+    if (Money::Instance) Changed(*Money::Instance).Remove(this, &MoneyText::UpdateText);
 }
 
 void MoneyText::UpdateText() {
-    if (eng::Label* label = _text.Get(); label && Money::Instance) label->text = std::to_string(Money::Instance->Coins());
+    if (eng::Label* label = _text.Get(); label && Money::Instance) label->text = std::to_string(Balance(*Money::Instance));
 }
+
+int MoneyText::Balance(const Money& money) const { return money.Coins(); }
+
+eng::Event<>& MoneyText::Changed(Money& money) const { return money.MoneyChanged; }
+
+int DonateMoneyText::Balance(const Money& money) const { return money.DonateCoins(); }
+
+eng::Event<>& DonateMoneyText::Changed(Money& money) const { return money.DonateMoneyChanged; }

@@ -25,6 +25,9 @@ TEST(MenuScene, BootShowsTheBalanceAndPlayLoadsTheGameBehindTheTransition) {
     tw.RunSeconds(0.1);
     EXPECT_EQ(tw.GetWorld().ActiveScene().Name(), content::MENU_SCENE);
     EXPECT_EQ(tw.LabelText("MoneyText"), std::to_string(content::Library::Get().Data().tuning.startCoins));
+    EXPECT_EQ(tw.LabelText("DonateBalance"), "0") << "the gems, beside their icon";
+    Money::Instance->AddDonateMoney(25);
+    EXPECT_EQ(tw.LabelText("DonateBalance"), "25");
     ASSERT_TRUE(tw.PressButton("PlayButton"));
     ASSERT_TRUE(tw.PressButton("PlayButton")) << "a second press is taken but must not load twice";
     tw.RunSeconds(TransitionHandler::Instance->_transitionDelay - 0.05);

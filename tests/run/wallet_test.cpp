@@ -186,11 +186,11 @@ namespace {
 struct LabelFixture : WalletFixture {
     eng::Label* label = nullptr;
     MoneyText* text = nullptr;
-    void MakeLabel(bool active = true) {
+    template <class Shown = MoneyText> void MakeLabel(bool active = true) {
         eng::GameObject& o = tw.GetWorld().CreateObject("Balance");
         o.SetActive(active);
         label = &o.AddComponent<eng::Label>();
-        text = &o.AddComponent<MoneyText>();
+        text = &o.AddComponent<Shown>();
         text->_text = label;
     }
 };
@@ -215,6 +215,28 @@ TEST_F(LabelFixture, LabelHiddenBeforeItsDelayStillSubscribesAndUpdatesWhileHidd
     EXPECT_EQ(label->text, "300");
     money.AddMoney(1);
     EXPECT_EQ(label->text, "301");
+}
+
+// The gems label follows the donate balance only, and the coin label the coins only.
+TEST_F(LabelFixture, TheGemsLabelShowsTheDonateBalanceAndFollowsItAlone) {
+    eng::Prefs::SetInt("DonateCoin", 7);
+    Money& money = MakeWallet(300);
+    MakeLabel<DonateMoneyText>();
+    eng::Label& gems = *label;
+    MakeLabel();
+    eng::Label& coins = *label;
+    tw.RunFrames(2);
+    EXPECT_EQ(gems.text, "7");
+    EXPECT_EQ(coins.text, "300");
+    money.AddDonateMoney(5);
+    EXPECT_EQ(gems.text, "12");
+    EXPECT_EQ(coins.text, "300");
+    money.SpendMoney(100);
+    EXPECT_EQ(gems.text, "12");
+    EXPECT_EQ(coins.text, "200");
+    const int handlers = money.DonateMoneyChanged.Count();
+    gems.GetGameObject().SetActive(false);
+    EXPECT_EQ(money.DonateMoneyChanged.Count(), handlers - 1) << "hidden, it leaves the donate event";
 }
 
 // The hidden label above is still subscribed; destroying it must take it out of the event.

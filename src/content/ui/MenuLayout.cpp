@@ -116,7 +116,10 @@ void TopBar(MenuLayout& layout, Menu& menu) {
 
     eng::Button& donate = MakeButton(base, "DonateButton", "", {110, TOP_Y}, {300, 120}, {0.3f, 0.3f, 0.55f, 0.9f});
     Icon(donate.GetGameObject(), MenuIcon::Gem, 90, {-95, 0});
-    Localized(Text(donate.GetGameObject(), "DonateCaption", "Gems", {40, 0}, {200, 100}, 44), "donate");
+    // The gems beside their icon, as the coins are beside theirs; the word "Gems" is the panel's title.
+    eng::Label& gems = Text(donate.GetGameObject(), "DonateBalance", "0", {50, 0}, {180, 100}, 56);
+    gems.align = eng::TextAlign::Left;
+    donate.GetGameObject().AddComponent<DonateMoneyText>()._text = &gems;
     Bind(donate, menu, &Menu::OpenDonate);
 
     eng::Button& settings = MakeButton(base, "SettingsButton", "", {450, TOP_Y}, {140, 140}, {0.35f, 0.38f, 0.5f, 1});
