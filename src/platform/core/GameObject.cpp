@@ -19,6 +19,10 @@ GameObject::~GameObject() {
 void GameObject::Retire() {
     while (!_components.empty()) _components.pop_back();
     _transform._children.clear();
+    // The lists go back to the pool: a shell made into a coin after holding a chunk's children
+    // would keep that list, and the shells kept would hold ever more pooled blocks.
+    ComponentList().swap(_components);
+    Transform::ChildList().swap(_transform._children);
     _transform._parent = nullptr;
     UnregisterObject();
 }

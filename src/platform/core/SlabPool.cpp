@@ -131,6 +131,11 @@ void KeepHeadroom() {
     }
 }
 
+std::size_t SlabCount() {
+    std::lock_guard lock(slabsMutex);
+    return Slabs().size();
+}
+
 std::size_t LiveBlocks() {
     const ThreadPool* pool = Pool();
     return pool ? pool->live : 0;

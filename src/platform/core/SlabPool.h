@@ -15,6 +15,8 @@ void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;
 // Blocks handed out and not freed yet, on this thread (for tests).
 std::size_t LiveBlocks();
+// Slabs carved so far, by every thread: the pool's memory is this many times 64 KB.
+std::size_t SlabCount();
 
 // Busier moments than any before would carve new slabs mid-play: called while a scene loads, this
 // gives every size class room for a quarter more blocks than it ever had out at once, on this
