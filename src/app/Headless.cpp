@@ -145,9 +145,10 @@ RunResult HeadlessGame::PlayRun() {
     else
         result.ending = startTime < 0 ? "never started" : STOPPED;
     result.paid = walletBefore < 0 ? 0 : Wallet() - walletBefore;
-    if (const eng::Tally* tally = eng::Tally::Current())
-        for (std::size_t i = 0; i < tally->Size(); ++i)
-            result.counts.emplace_back(std::string(tally->At(i).Name()), tally->At(i).value);
+    if (const eng::Tally* tally = eng::Tally::Current()) {
+        result.counts.Reserve(tally->Size());
+        for (std::size_t i = 0; i < tally->Size(); ++i) result.counts.Add(tally->At(i).Name(), tally->At(i).value);
+    }
     return result;
 }
 
@@ -176,11 +177,7 @@ HeadlessReport RunHeadless(const HeadlessOptions& options, std::ostream* out) {
 
 bool RunResult::Stopped() const { return ending == STOPPED; }
 
-long long RunResult::Count(const std::string& name) const {
-    for (const auto& [key, value] : counts)
-        if (key == name) return value;
-    return 0;
-}
+long long RunResult::Count(const std::string& name) const { return counts.Get(name); }
 
 std::string FormatRunLine(int index, const RunResult& run) {
     std::ostringstream s;
@@ -201,7 +198,11 @@ std::string FormatTotals(const HeadlessReport& report) {
     nlohmann::json heroes = nlohmann::json::object();
     for (const RunResult& r : report.runs) {
         if (!r.hero.empty()) heroes[r.hero] = heroes.value(r.hero, 0) + 1;
-        for (const auto& [key, value] : r.counts) counts[key] = counts.value(key, 0LL) + value;
+        for (std::size_t i = 0; i < r.counts.Size(); ++i) {
+            const auto [name, value] = r.counts.At(i);
+            const std::string key(name);
+            counts[key] = counts.value(key, 0LL) + value;
+        }
         score += r.score;
         coins += r.paid;
         if (r.Stopped()) {

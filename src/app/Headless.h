@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "app/RunCounts.h"
 #include "platform/services/Log.h"
 #include "run/CoinLedger.h"
 
@@ -44,7 +45,7 @@ struct RunResult {
     bool Stopped() const;   // called off at the time limit, so never paid
     std::string hero;       // the hero it was run with
     // The run's named counters (eng::Tally): pickups per kind, fights, ability uses, ...
-    std::vector<std::pair<std::string, long long>> counts;
+    RunCounts counts;
     long long Count(const std::string& name) const;
 };
 
