@@ -16,6 +16,7 @@ void AutoplayRevive::Reset(Autoplay&) {
     _take = false;
     _wait = 0;
     _presses = 0;
+    _answerNo = false;
 }
 
 bool AutoplayRevive::Act(Autoplay& bot, eng::World& world) {
@@ -27,12 +28,14 @@ bool AutoplayRevive::Act(Autoplay& bot, eng::World& world) {
         _take = std::uniform_real_distribution<float>(0, 1)(bot.Rng()) < _share;
         _wait = BotTuning::REVIVE_LOOK_FRAMES;
         if (_take) eng::Tally::Count("bot.revive.video");
+        _answerNo = !_take && _declined++ % 2 == 1;
     }
-    if (!_take || (AdsHandler::Instance && AdsHandler::Instance->VideoShowing())) return false;
+    if (!_take && !_answerNo) return false;
+    if (AdsHandler::Instance && AdsHandler::Instance->VideoShowing()) return false;
     if (--_wait > 0 || _presses >= 3) return false;
     _wait = BotTuning::REVIVE_RETRY_FRAMES;
     ++_presses;
-    return bot.TapWidget(world, "VideoButton");
+    return bot.TapWidget(world, _take ? "VideoButton" : "GiveUpButton");
 }
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Localization.h"
+#include "platform/services/Tally.h"
 #include "platform/ui/Widgets.h"
 #include "run/Money.h"
 
@@ -118,6 +119,7 @@ void BoosterUpgrade::Upgrade() {
     const int level = Level();
     Money::Instance->SpendMoney(cost, CoinSink::BoosterLevels);
     eng::Prefs::SetInt(_levelKey(), level + 1);
+    eng::Tally::Count("boosters.upgrade");
     if (AudioController::Instance) AudioController::Instance->PlayPressButton();
     UpdateLevel();
 }

@@ -28,6 +28,11 @@ void SetRespWinActive(bool active) {
     if (eng::GameObject* window = GameManager::Instance->_respWin.Get()) window->SetActive(active);
 }
 
+bool RespWinShown() {
+    const eng::GameObject* window = GameManager::Instance ? GameManager::Instance->_respWin.Get() : nullptr;
+    return window && window->ActiveInHierarchy();
+}
+
 } // namespace
 
 void PoliceZubbo::Awake() { Instance = this; }
@@ -154,6 +159,7 @@ eng::Routine PoliceZubbo::PreLostRoutine() {
         co_return;
     }
     SetRespWinActive(true);
+    eng::Tally::Count("run.revive.offered");
     co_await eng::WaitForSecondsRealtime{0.7f};
     // A revive or a give-up within the first moments ends the offer before the countdown.
     if (alive || _Lost) co_return;
@@ -177,7 +183,11 @@ eng::Routine PoliceZubbo::RespTimerRoutine() {
     }
     _respTimer = {};
     const eng::GameObject* panel = RevivePanel.Get();
-    if (panel && panel->ActiveInHierarchy()) FinalLost();
+    if (panel && panel->ActiveInHierarchy()) {
+        eng::Tally::Count("run.revive.expired");
+        _expired = true;
+        FinalLost();
+    }
 }
 
 bool PoliceZubbo::VideoShowing() { return AdsHandler::Instance && AdsHandler::Instance->VideoShowing(); }
@@ -209,6 +219,9 @@ void PoliceZubbo::Respawn() {
 }
 
 void PoliceZubbo::FinalLost() {
+    // Given up on the offer (its countdown was still running): the headless summary tells the
+    // ways an offer ends apart.
+    if (!_Lost && !_expired && RespWinShown()) eng::Tally::Count("run.revive.declined");
     _Lost = true;
     eng::Time::SetTimeScale(1);
     SetRespWinActive(false);

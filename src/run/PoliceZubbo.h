@@ -79,6 +79,7 @@ private:
     eng::Ref<eng::GameObject> target;
     bool _move = false;
     bool _dead = false;
+    bool _expired = false; // the countdown ran out: the give-up is not the player's
     float startPosX = 0;
     float startTime = 0;
     float endPosTart = 0;

@@ -95,15 +95,25 @@ TEST(Headless, TheBotTakesTheReviveOfferInItsShareOfRuns) {
         o.bot.reviveShare = share;
         const app::HeadlessReport report = app::RunHeadless(o, nullptr);
         int revived = 0;
-        long long videos = 0, revives = 0;
+        long long videos = 0, revives = 0, offers = 0, declined = 0, expired = 0;
         for (const app::RunResult& r : report.runs) {
             revived += r.revived ? 1 : 0;
             EXPECT_EQ(r.ending, r.revived ? "caught after a revive" : "caught without revive");
             videos += r.Count("bot.revive.video");
             revives += r.Count("run.revive");
+            offers += r.Count("run.revive.offered");
+            declined += r.Count("run.revive.declined");
+            expired += r.Count("run.revive.expired");
         }
         EXPECT_EQ(revives, videos) << "every video watched to the end revives";
         EXPECT_EQ(revived, revives);
+        // One offer a run; each ends as a revive, a "No, thanks" or a countdown run out.
+        EXPECT_EQ(offers, 8) << "share " << share;
+        EXPECT_EQ(revives + declined + expired, offers) << "share " << share;
+        if (share == 0) {
+            EXPECT_EQ(declined, 4) << "the bot answers every second offer it turns down";
+            EXPECT_EQ(expired, 4);
+        }
         if (share == 0) {
             EXPECT_EQ(revived, 0);
         } else if (share == 1) {
