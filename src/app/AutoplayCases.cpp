@@ -86,7 +86,15 @@ bool CaseVisit::Step(eng::World& world, const Tap& tap) {
         _stage = Stage::Hero;
         return true;
     case Stage::Hero:
-        _stage = press("HeroButton", LOOK) ? Stage::HeroLeave : Stage::Over;
+        _stage = press("HeroButton", LOOK) ? Stage::HeroAbility : Stage::Over;
+        return true;
+    case Stage::HeroAbility:
+        // A hero with an ability has its description: opened, then closed.
+        _stage = press("AbilityInfoButton", LOOK) ? Stage::HeroDescription : Stage::HeroLeave;
+        return true;
+    case Stage::HeroDescription:
+        press("AbilityDescriptionClose", LOOK);
+        _stage = Stage::HeroLeave;
         return true;
     case Stage::HeroLeave: {
         // The buy button's colour says whether a press would buy.

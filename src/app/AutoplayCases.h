@@ -23,7 +23,7 @@ public:
     bool videoAllowed = true; // may watch a video to shorten a case's wait (once a visit)
 
 private:
-    enum class Stage { Enter, Cases, Leave, Hero, HeroLeave, Over };
+    enum class Stage { Enter, Cases, Leave, Hero, HeroAbility, HeroDescription, HeroLeave, Over };
     bool ActInView(eng::World& world, const Tap& tap);
 
     Stage _stage = Stage::Enter;

@@ -4,6 +4,7 @@
 #include "heroes/Heroes.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Tally.h"
 #include "platform/tweens/Tween.h"
 #include "platform/ui/Widgets.h"
 
@@ -61,6 +62,7 @@ void DescriptionController::OpenSuperAbilityDesctiption() {
 }
 
 void DescriptionController::Open(const std::string& text, const std::string& icon) {
+    eng::Tally::Count("heroes.description");
     if (eng::Label* label = descriptionText.Get()) label->text = text;
     if (eng::Image* image = descriptionIcon.Get()) image->sprite = icon;
     if (isWindowOpen) return;

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
+#include "platform/services/Tally.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ void Money::SpendMoney(int value, CoinSink sink) {
 
 bool Money::CanSpendMoney(int value) const { return static_cast<std::int64_t>(_coins) - value >= 0; }
 
-void Money::AddDonateMoney(int value) { Change(_donateCoins, value, DONATE_COIN_KEY, DonateMoneyChanged); }
+// Counted for the session's summary: nothing in the game spends them, so what came in is the story.
+void Money::AddDonateMoney(int value) { eng::Tally::Count("wallet.donate", Change(_donateCoins, value, DONATE_COIN_KEY, DonateMoneyChanged)); }
 
 void Money::SpendDonateMoney(int value) {
     EnsureLoaded();

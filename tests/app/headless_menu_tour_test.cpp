@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Headless.h"
+#include "app/HeroOption.h"
 
 namespace {
 
@@ -24,6 +25,17 @@ TEST(HeadlessMenuTour, TheSummaryCountsEveryPanelSettingLanguageAndThePromotion)
     EXPECT_EQ(counts.value("shell.language.ru", 0LL), 1);
     EXPECT_EQ(counts.value("shell.language.en", 0LL), 1);
     EXPECT_EQ(counts.value("shell.promo.shown", 0LL), 1) << "the first return arms it, the second shows it";
+}
+
+// On the hero screen the bot reads the ability's description of a hero that has one; the summary
+// counts each opening.
+TEST(HeadlessMenuTour, TheSummaryCountsTheHeroScreensAbilityDescription) {
+    app::HeadlessOptions o;
+    o.seed = 5;
+    o.runs = 2;
+    o.configureServices = app::ChooseHero(4);
+    const nlohmann::json counts = nlohmann::json::parse(app::FormatTotals(app::RunHeadless(o, nullptr)))["counts"];
+    EXPECT_GE(counts.value("heroes.description", 0LL), 1) << counts.dump();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
+#include "platform/services/Tally.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Widgets.h"
 #include "run/Money.h"
@@ -215,6 +216,17 @@ TEST_F(LabelFixture, LabelHiddenBeforeItsDelayStillSubscribesAndUpdatesWhileHidd
     EXPECT_EQ(label->text, "300");
     money.AddMoney(1);
     EXPECT_EQ(label->text, "301");
+}
+
+// Nothing spends donate coins; the session's summary counts what came in, as the balance moved.
+TEST_F(WalletFixture, DonateCoinsAreCountedAsTheyComeIn) {
+    Money& money = MakeWallet(100);
+    tw.RunFrames(1);
+    money.AddDonateMoney(3);
+    money.AddDonateMoney(9);
+    money.SpendDonateMoney(50); // refused
+    EXPECT_EQ(money.DonateCoins(), 12);
+    EXPECT_EQ(tw.Counts().Get("wallet.donate"), 12);
 }
 
 // The gems label follows the donate balance only, and the coin label the coins only.
