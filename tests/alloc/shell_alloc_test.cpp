@@ -5,7 +5,9 @@
 
 #include "GameWorld.h"
 #include "content/Content.h"
+#include "heroes/DescriptionController.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/KeyValueStore.h"
 #include "platform/ui/Widgets.h"
 #include "shell/Menu.h"
 
@@ -68,6 +70,36 @@ TEST_F(WarmMenu, SwitchingTheSettingsBackAndForthAllocatesNothing) {
         }
     });
     EXPECT_EQ(allocations, 0u);
+}
+
+// The hero screen with its ability description open, and the video offer over the chips panel:
+// steady frames under either take nothing from the heap.
+TEST_F(WarmMenu, SteadyFramesOnTheHeroScreenAndUnderTheVideoOfferAllocateNothing) {
+    eng::Prefs::SetInt("SkinSpeaker Man", 1);
+    eng::Prefs::SetInt("CurrentHero", 4);
+    Press("HeroButton");
+    Frames(20);
+    // As the inventory does when a hero is chosen.
+    DescriptionController* description = world.Find("HeroDescription")->GetComponent<DescriptionController>();
+    description->SetHeroName(4);
+    Press("AbilityInfoButton");
+    Frames(30);
+    ASSERT_TRUE(description->isWindowOpen);
+    const std::string& shown = world.Find("AbilityDescriptionText")->GetComponent<eng::Label>()->text;
+    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(shown, description->englishDescriptionArray[4]);
+    EXPECT_EQ(alloc_test::Counted([&] { Frames(60); }), 0u) << "the hero screen and its description";
+    Press("AbilityDescriptionClose");
+    Press("HeroScreenClose");
+    Frames(20);
+
+    Press("ChipsButton");
+    Frames(20);
+    Press("ChipsWatch1");
+    Frames(30);
+    const eng::GameObject* offer = world.Find("AdWindowWatch");
+    ASSERT_TRUE(offer && offer->ActiveInHierarchy()) << "the offer is up";
+    EXPECT_EQ(alloc_test::Counted([&] { Frames(60); }), 0u) << "under the video offer";
 }
 
 // The first start's notice, and the other game's window on the second return to the menu: steady
