@@ -53,7 +53,9 @@ void Heroes::GiveVantuz() {
     const std::string oldKey = std::string(SKIN_KEY_PREFIX) + OLD_NAME;
     const std::string newKey = std::string(SKIN_KEY_PREFIX) + NEW_NAME;
     const bool hadOld = SavedValues::ReadOwned(oldKey);
-    const bool rewarded = eng::Prefs::GetInt(VANTUZ_REWARD) != 0;
+    // A mark kept as another type still counts (read for what it says), so the coins are never
+    // paid twice; an unreadable one counts as set, with a log line.
+    const bool rewarded = eng::Prefs::HasKey(VANTUZ_REWARD) && SavedValues::ReadInt(VANTUZ_REWARD, 1, INT_MIN, INT_MAX) != 0;
     if (hadOld && SavedValues::ReadOwned(newKey) && !rewarded) {
         if (eng::GameObject* canvas = eng::Find("Canvas"); canvas && _popUp) {
             eng::GameObject& popUp = eng::Instantiate(*_popUp, &canvas->GetTransform());

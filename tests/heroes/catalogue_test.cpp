@@ -276,6 +276,23 @@ TEST_P(VantuzCarryOver, RunsOnceAtTheCatalogueStart) {
     EXPECT_EQ(eng::Prefs::GetInt("current_levelPlunger Man"), c.levelAfter);
 }
 
+// The mark that the carry-over ran, kept as a float or a text by an older build or a hand-edited
+// save, still counts: the 18000 coins are not paid again.
+TEST(VantuzCarryOverMark, KeptAsAnotherTypeStillCounts) {
+    for (const bool asText : {true, false}) {
+        eng::TestWorld tw(gametest::GameScenes());
+        eng::Prefs::SetInt("SkinVantuz Man", 1);
+        eng::Prefs::SetInt("SkinPlunger Man", 1);
+        if (asText) eng::Prefs::SetString("VantuzReward", "1");
+        else eng::Prefs::SetFloat("VantuzReward", 1.0f);
+        tw.LoadScene(content::MENU_SCENE);
+        const int start = Money::Instance->Coins();
+        tw.RunSeconds(0.4);
+        EXPECT_EQ(Money::Instance->Coins(), start) << (asText ? "text" : "float");
+        EXPECT_EQ(tw.Find("CoinPopUp(Clone)"), nullptr);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Owners, VantuzCarryOver,
                          ::testing::Values(CarryOver{"OldOnly", true, false, 5, 0, 40, 0, true, 5, 40, 0},
                                            CarryOver{"Both", true, true, 2, 4, 70, 10, true, 4, 70, 18000},
