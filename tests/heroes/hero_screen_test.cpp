@@ -177,3 +177,19 @@ TEST_F(HeroScreen, TheStageShowsTheCurrentHerosMenuModel) {
 }
 
 } // namespace
+
+namespace {
+
+// Every button of the hero screen ends its press with the press sound, as every menu button does.
+TEST_F(HeroScreen, EveryButtonPlaysThePressSound) {
+    Description().SetHeroName(4);
+    for (const char* name : {"AbilityInfoButton", "SuperAbilityInfoButton", "AbilityDescriptionClose", "UpgradeBuyButton",
+                             "HeroScreenClose", "HeroButton"}) {
+        const int presses = tw.Audio().CountOf("PressButton");
+        ASSERT_TRUE(tw.PressButton(name)) << name;
+        EXPECT_EQ(tw.Audio().CountOf("PressButton"), presses + 1) << name;
+        tw.RunSeconds(0.4);
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "content/data/Data.h"
 #include "common/ADChipsPopUp.h"
+#include "common/AudioController.h"
 #include "common/BackClose.h"
 #include "common/PopUp.h"
 #include "common/UiFlash.h"
@@ -38,6 +39,14 @@ eng::Image& Picture(eng::GameObject& parent, const char* name, glm::vec2 at, flo
     eng::GameObject& o = Panel(parent, name, at, {size, size}, {1, 1, 1, 0.08f});
     ShowPictures(o, Data().heroes);
     return *o.GetComponent<eng::Image>();
+}
+
+// The press sound ends the button's operation, as on every menu button: added after it.
+eng::Button& EndsWithPressSound(eng::Button& button) {
+    button.onClick.Add([] {
+        if (AudioController::Instance) AudioController::Instance->PlayPressButton();
+    });
+    return button;
 }
 
 } // namespace
@@ -107,11 +116,13 @@ DescriptionController& BuildHeroDescription(eng::GameObject& parent) {
     eng::Button& ability = MakeButton(group, "AbilityInfoButton", "", {-110, -40}, {170, 170}, C::BLUE);
     d.buttonIcon = &Picture(ability.GetGameObject(), "AbilityInfoIcon", {0, 0}, 120);
     ability.onClick.Add(&d, &DescriptionController::OpenDesctiption);
+    EndsWithPressSound(ability);
     d.abilityDescriptionButton = &ability.GetGameObject();
     eng::Button& super = MakeButton(group, "SuperAbilityInfoButton", "", {110, -40}, {170, 170}, {0.75f, 0.3f, 0.85f, 1});
     d.superButtonIcon = &Picture(super.GetGameObject(), "SuperAbilityInfoIcon", {0, 0}, 120);
     d.superButtonIcon->sprite = d.speakeranTitanSuperAbilityIcon;
     super.onClick.Add(&d, &DescriptionController::OpenSuperAbilityDesctiption);
+    EndsWithPressSound(super);
     d.superAilityDescriptionButton = &super.GetGameObject();
 
     eng::GameObject& window = Panel(group, "AbilityDescription", {0, 430}, {900, 480}, C::PANEL);
@@ -119,7 +130,9 @@ DescriptionController& BuildHeroDescription(eng::GameObject& parent) {
     d.descriptionIcon = &Picture(window, "AbilityDescriptionIcon", {-300, 80}, 220);
     // Clear of the picture on its left and the close button in the top right corner.
     d.descriptionText = &Text(window, "AbilityDescriptionText", "", {75, 40}, {460, 340}, 38);
-    MakeButton(window, "AbilityDescriptionClose", "X", {380, 190}, {90, 90}, C::GREY).onClick.Add(&d, &DescriptionController::CloseDescription);
+    eng::Button& closeWindow = MakeButton(window, "AbilityDescriptionClose", "X", {380, 190}, {90, 90}, C::GREY);
+    closeWindow.onClick.Add(&d, &DescriptionController::CloseDescription);
+    EndsWithPressSound(closeWindow);
     window.GetTransform().SetLocalScale(glm::vec3(0));
     d.descriptionWindow = &window;
     return d;
@@ -139,6 +152,7 @@ UpgradeController& BuildHeroUpgrade(eng::GameObject& parent, const eng::Prefab& 
     u.priceText = &Text(buy.GetGameObject(), "UpgradePrice", "300", {20, 0}, {200, 100}, 52);
     Text(buy.GetGameObject(), "UpgradeCoin", "$", {-85, 0}, {60, 100}, 52, GOLD);
     buy.onClick.Add(&u, &UpgradeController::BuyUpgrade);
+    EndsWithPressSound(buy);
     u.buyButton = buy.GetGameObject().GetComponent<eng::Image>();
     u._colorButtonBuy = {C::GREY, C::GREEN};
     u._buyEffect = &upgradeFlash;
@@ -171,9 +185,11 @@ HeroScreenParts BuildHeroScreen(eng::GameObject& buttonParent, eng::GameObject& 
         p.upgrade = panel.Get();
         OpenHeroScreen(p);
     });
+    EndsWithPressSound(open);
     close.onClick.Add([shown] {
         if (eng::GameObject* s = shown.Get()) s->SetActive(false);
     });
+    EndsWithPressSound(close);
     return parts;
 }
 
