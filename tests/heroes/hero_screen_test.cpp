@@ -193,3 +193,40 @@ TEST_F(HeroScreen, EveryButtonPlaysThePressSound) {
 }
 
 } // namespace
+
+namespace {
+
+// Back with the ability description open closes the description and leaves the screen up; the
+// next Back leaves the screen. Leaving with it open closes it, so the screen opens again without it.
+TEST_F(HeroScreen, BackClosesTheOpenDescriptionFirstAndLeavingClosesIt) {
+    // The first start's notice takes Back before anything else: it is answered first.
+    if (Shown("NoticeOk")) {
+        ASSERT_TRUE(tw.PressButton("NoticeOk"));
+        tw.RunSeconds(0.4);
+    }
+    Description().SetHeroName(4);
+    ASSERT_TRUE(tw.PressButton("AbilityInfoButton"));
+    tw.RunSeconds(0.4);
+    ASSERT_TRUE(Description().isWindowOpen);
+    tw.PressKey(eng::Key::Escape);
+    tw.RunSeconds(0.4);
+    EXPECT_FALSE(Description().isWindowOpen);
+    EXPECT_NEAR(WindowScale(), 0, 1e-4f);
+    EXPECT_TRUE(Shown("HeroScreen")) << "the first Back closed only the description";
+    tw.PressKey(eng::Key::Escape);
+    tw.RunSeconds(0.4);
+    EXPECT_FALSE(Shown("HeroScreen"));
+
+    ASSERT_TRUE(tw.PressButton("HeroButton"));
+    tw.RunSeconds(0.4);
+    ASSERT_TRUE(tw.PressButton("AbilityInfoButton"));
+    tw.RunSeconds(0.4);
+    ASSERT_TRUE(tw.PressButton("HeroScreenClose"));
+    tw.RunSeconds(0.1);
+    EXPECT_FALSE(Description().isWindowOpen);
+    ASSERT_TRUE(tw.PressButton("HeroButton"));
+    tw.RunSeconds(0.4);
+    EXPECT_NEAR(WindowScale(), 0, 1e-4f) << "opened again without the description";
+}
+
+} // namespace

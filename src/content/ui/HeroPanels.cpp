@@ -175,7 +175,19 @@ HeroScreenParts BuildHeroScreen(eng::GameObject& buttonParent, eng::GameObject& 
     parts.upgrade = &BuildHeroUpgrade(screen, upgradeFlash);
     parts.description = &BuildHeroDescription(screen);
     eng::Button& close = Localized(MakeButton(screen, "HeroScreenClose", "Back", {0, -640}, {360, 130}, C::GREY), "heroes_back");
-    screen.AddComponent<BackClose>().button = &close;
+    // Back closes the ability description first when it is open, then the screen.
+    BackClose& back = screen.AddComponent<BackClose>();
+    back.steps = true;
+    const eng::Ref<eng::Button> closeButton(&close);
+    const eng::Ref<DescriptionController> description(parts.description);
+    back.onBack = [closeButton, description] {
+        if (DescriptionController* d = description.Get(); d && d->isWindowOpen) {
+            d->CloseDescription();
+            if (AudioController::Instance) AudioController::Instance->PlayPressButton();
+        } else if (eng::Button* b = closeButton.Get()) {
+            b->Click();
+        }
+    };
     screen.SetActive(false);
     const eng::Ref<eng::GameObject> shown(&screen);
     const eng::Ref<UpgradeController> panel(parts.upgrade);
@@ -186,7 +198,9 @@ HeroScreenParts BuildHeroScreen(eng::GameObject& buttonParent, eng::GameObject& 
         OpenHeroScreen(p);
     });
     EndsWithPressSound(open);
-    close.onClick.Add([shown] {
+    // Leaving closes the description too, so the screen opens again without it.
+    close.onClick.Add([shown, description] {
+        if (DescriptionController* d = description.Get(); d && d->isWindowOpen) d->CloseDescription();
         if (eng::GameObject* s = shown.Get()) s->SetActive(false);
     });
     EndsWithPressSound(close);
