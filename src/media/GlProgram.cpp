@@ -60,4 +60,10 @@ GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
     return *this;
 }
 
+std::string ShaderVariant(const char* define, const char* body) {
+    std::string source = "#version 300 es\n";
+    if (define) source += std::string("#define ") + define + "\n";
+    return source + body;
+}
+
 } // namespace frontend

@@ -25,4 +25,8 @@ private:
     GLuint _id = 0;
 };
 
+// A shader's source for one variant: the version line, `#define define` when one is given, then
+// the body (written without a version line).
+std::string ShaderVariant(const char* define, const char* body);
+
 } // namespace frontend

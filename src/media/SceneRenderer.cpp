@@ -103,14 +103,10 @@ void main() {
 }
 )";
 
-std::string VertexFor(const char* define) {
-    return std::string("#version 300 es\n#define ") + define + "\n" + VERTEX_SHADER;
-}
-
 } // namespace
 
 SceneRenderer::Pass SceneRenderer::MakePass(const char* define, const char* fragmentSource) {
-    Pass pass{GlProgram(VertexFor(define).c_str(), fragmentSource)};
+    Pass pass{GlProgram(ShaderVariant(define, VERTEX_SHADER).c_str(), fragmentSource)};
     const GlProgram& p = pass.program;
     pass.viewProj = p.Uniform("uViewProj");
     pass.eye = p.Uniform("uEye");

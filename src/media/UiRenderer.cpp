@@ -31,9 +31,9 @@ void main() {
 
 // One fragment program per kind of quad: a software driver runs every branch of a shader for
 // every pixel, so one program for all would make each shape pay for a texture read and an arc
-// tangent it does not use.
-const char* SHAPE_SHADER = R"(#version 300 es
-precision mediump float;
+// tangent it does not use. PARTIAL adds the fills shown only in part: horizontal, vertical and
+// radial (cooldowns, sliders).
+const char* SHAPE_SHADER = R"(precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
@@ -47,6 +47,15 @@ void main() {
     float rounded = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     float circle = length(p) - 0.5 * min(size.x, size.y);
     float d = vFill.z > 0.5 ? circle : rounded;
+#ifdef PARTIAL
+    int method = int(vFill.x + 0.5);
+    if (method == 1 && vUv.x > vFill.y) discard;
+    if (method == 2 && vUv.y > vFill.y) discard;
+    if (method == 3) {
+        float a = atan(p.x, p.y);
+        if ((a < 0.0 ? a + 6.2831853 : a) / 6.2831853 > vFill.y) discard;
+    }
+#endif
     fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
 }
 )";
@@ -68,37 +77,6 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)).a);
-}
-)";
-
-// Shapes shown only in part: horizontal, vertical and radial fills (cooldowns, sliders).
-const char* FILLED_SHADER = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vShape;
-in vec4 vFill;
-out vec4 fragColor;
-void main() {
-    vec2 size = vShape.xy;
-    vec2 p = (vUv - 0.5) * size;
-    float d;
-    if (vFill.z > 0.5) {
-        d = length(p) - 0.5 * min(size.x, size.y);
-    } else {
-        float r = min(vShape.z, 0.5 * min(size.x, size.y));
-        vec2 q = abs(p) - (0.5 * size - r);
-        d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-    }
-    float alpha = clamp(0.5 - d, 0.0, 1.0);
-    int method = int(vFill.x + 0.5);
-    if (method == 1 && vUv.x > vFill.y) discard;
-    if (method == 2 && vUv.y > vFill.y) discard;
-    if (method == 3) {
-        float a = atan(p.x, p.y);
-        if ((a < 0.0 ? a + 6.2831853 : a) / 6.2831853 > vFill.y) discard;
-    }
-    fragColor = vec4(vColor.rgb, vColor.a * alpha);
 }
 )";
 
@@ -125,8 +103,8 @@ eng::Rect Shifted(eng::Rect r, float dy) {
 } // namespace
 
 UiRenderer::UiRenderer(std::unique_ptr<TextFace> face)
-    : _programs{GlProgram(VERTEX_SHADER, SHAPE_SHADER), GlProgram(VERTEX_SHADER, TEXT_SHADER), GlProgram(),
-                GlProgram(VERTEX_SHADER, FLAT_SHADER)},
+    : _programs{GlProgram(VERTEX_SHADER, ShaderVariant(nullptr, SHAPE_SHADER).c_str()),
+                GlProgram(VERTEX_SHADER, TEXT_SHADER), GlProgram(), GlProgram(VERTEX_SHADER, FLAT_SHADER)},
       _texts(std::move(face)) {
     for (std::size_t i = 0; i < PROGRAM_COUNT; ++i) _uScreen[i] = _programs[i].Uniform("uScreen");
     _uTexture = _programs[TEXT].Uniform("uTexture");
@@ -184,7 +162,7 @@ void UiRenderer::Submit() {
     // Partial fills are rare on screen (cooldowns, sliders): their program is built when the first
     // one shows, sparing the start a compile.
     if (!_filledBuilt && std::any_of(_batches.begin(), _batches.end(), [](const Batch& b) { return b.pass == FILLED; })) {
-        _programs[FILLED] = GlProgram(VERTEX_SHADER, FILLED_SHADER);
+        _programs[FILLED] = GlProgram(VERTEX_SHADER, ShaderVariant("PARTIAL", SHAPE_SHADER).c_str());
         _uScreen[FILLED] = _programs[FILLED].Uniform("uScreen");
         _programs[FILLED].Use();
         glUniform2f(_uScreen[FILLED], _screen.x, _screen.y);
