@@ -30,6 +30,18 @@ inline bool HoldsInt(std::string_view key) {
 
 inline std::int64_t Now(eng::World& world) { return world.GetServices().clock->UnixSeconds(); }
 
+// What the player sees of their progress, compared field by field.
+inline void ExpectSameProgress(const app::DayRow& seen, const app::DayRow& expected) {
+    EXPECT_EQ(seen.wallet, expected.wallet);
+    EXPECT_EQ(seen.heroesOwned, expected.heroesOwned);
+    EXPECT_EQ(seen.toiletsOwned, expected.toiletsOwned);
+    EXPECT_EQ(seen.heroLevels, expected.heroLevels);
+    EXPECT_EQ(seen.boosterLevels, expected.boosterLevels);
+    EXPECT_EQ(seen.casesInSlots, expected.casesInSlots);
+    EXPECT_EQ(seen.dailyStep, expected.dailyStep);
+    EXPECT_EQ(seen.eventStreak, expected.eventStreak);
+}
+
 struct SeriesChecker {
     long long start = 0;
     std::set<std::string> heroes, toilets;
@@ -122,16 +134,7 @@ struct SeriesChecker {
 
         // A restart changes nothing the player sees.
         using When = app::DaysOptions::When;
-        if (step.when == When::SessionStart && hadEnd) {
-            EXPECT_EQ(state.wallet, lastEnd.wallet);
-            EXPECT_EQ(state.heroesOwned, lastEnd.heroesOwned);
-            EXPECT_EQ(state.toiletsOwned, lastEnd.toiletsOwned);
-            EXPECT_EQ(state.heroLevels, lastEnd.heroLevels);
-            EXPECT_EQ(state.boosterLevels, lastEnd.boosterLevels);
-            EXPECT_EQ(state.casesInSlots, lastEnd.casesInSlots);
-            EXPECT_EQ(state.dailyStep, lastEnd.dailyStep);
-            EXPECT_EQ(state.eventStreak, lastEnd.eventStreak);
-        }
+        if (step.when == When::SessionStart && hadEnd) ExpectSameProgress(state, lastEnd);
         if (step.when == When::SessionEnd) {
             lastEnd = state;
             hadEnd = true;

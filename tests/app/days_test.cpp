@@ -117,15 +117,7 @@ TEST(DaysSeries, SameOptionsSameReportAndAResumedSeriesEqualsOneGo) {
         app::HeadlessGame game(reload);
         app::DayRow state;
         app::ReadPlayerState(state);
-        const app::DayRow& last = whole.days.back();
-        EXPECT_EQ(state.wallet, last.wallet);
-        EXPECT_EQ(state.heroesOwned, last.heroesOwned);
-        EXPECT_EQ(state.toiletsOwned, last.toiletsOwned);
-        EXPECT_EQ(state.heroLevels, last.heroLevels);
-        EXPECT_EQ(state.boosterLevels, last.boosterLevels);
-        EXPECT_EQ(state.casesInSlots, last.casesInSlots);
-        EXPECT_EQ(state.dailyStep, last.dailyStep);
-        EXPECT_EQ(state.eventStreak, last.eventStreak);
+        daystest::ExpectSameProgress(state, whole.days.back());
     }
 
     for (const auto& file : {o.savePath, again.savePath, first.savePath}) RemoveSave(file);
